@@ -1,0 +1,41 @@
+# tc_module(NAME <target> [DEPS <targets...>] [LIBS <external libs...>])
+#
+# Builds the folder that calls it into one static library. Headers are included by
+# their path from the repository root ("engine/core/Transform.h"), but a module only
+# sees the headers of itself and of the modules it links: each module publishes its
+# folder through a private include root of symbolic links, so an include of a module
+# that is not a dependency fails to compile.
+#
+# Sources: every *.cpp in the folder except *_test.cpp and *_bench.cpp.
+# Tests:   every *_test.cpp in the folder, built into <target>_tests and run by CTest.
+function(tc_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  list(FILTER sources EXCLUDE REGEX "_(test|bench)\\.cpp$")
+
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include/${M_NAME})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${rel})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${rel} SYMBOLIC)
+  endif()
+
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    target_include_directories(${M_NAME} PUBLIC ${root})
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} ${M_LIBS})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${root})
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS} ${M_LIBS})
+  endif()
+
+  if(tests)
+    add_executable(${M_NAME}_tests ${tests})
+    target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${M_NAME}_tests PRIVATE TC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${M_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

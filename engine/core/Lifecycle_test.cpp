@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include <algorithm>
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Behaviour {
+ public:
+  std::string tag = "p";
+  std::function<void(Probe*)> onUpdate;
+  std::function<void(Probe*)> onAwake;
+  std::function<void(Probe*)> onStart;
+
+ protected:
+  void Awake() override {
+    journal.push_back(tag + ".Awake");
+    if (onAwake) onAwake(this);
+  }
+  void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+  void Start() override {
+    journal.push_back(tag + ".Start");
+    if (onStart) onStart(this);
+  }
+  void Update() override {
+    journal.push_back(tag + ".Update");
+    if (onUpdate) onUpdate(this);
+  }
+  void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+  void FixedUpdate() override { journal.push_back(tag + ".FixedUpdate"); }
+  void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { journal.clear(); }
+  Runtime runtime{RuntimeOptions{.frameDelta = 0.02f, .fixedDelta = 0.02f}};
+};
+
+Probe* MakeProbe(const std::string& tag, GameObject* go = nullptr) {
+  if (!go) go = GameObject::Create(tag);
+  auto* p = go->AddComponent<Probe>();
+  p->tag = tag;
+  return p;
+}
+
+using Journal = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(LifecycleTest, FirstFrameRunsStartBeforeFixedUpdateAndUpdate) {
+  MakeProbe("a");
+  // Awake ran with the tag still default: the component was made by AddComponent.
+  EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable"}));
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivationChangesDriveEnableAndDisable) {
+  struct Row {
+    const char* what;
+    std::function<void(Probe*)> act;
+    Journal expected;
+  };
+  std::vector<Row> rows = {
+      {"deactivate object", [](Probe* p) { p->GetGameObject()->SetActive(false); }, {"a.OnDisable"}},
+      {"disable behaviour", [](Probe* p) { p->SetEnabled(false); }, {"a.OnDisable"}},
+      {"deactivate parent",
+       [](Probe* p) {
+         auto* parent = GameObject::Create("parent");
+         p->GetTransform()->SetParent(parent->GetTransform());
+         parent->SetActive(false);
+       },
+       {"a.OnDisable"}},
+      {"destroy", [](Probe* p) { Object::Destroy(p->GetGameObject()); }, {}},
+  };
+  for (const auto& row : rows) {
+    journal.clear();
+    Probe* p = MakeProbe("a");
+    p->tag = "a";
+    runtime.Step();
+    journal.clear();
+    row.act(p);
+    EXPECT_EQ(journal, row.expected) << row.what;
+  }
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakensOnFirstActivation) {
+  auto* go = GameObject::Create("sleeper");
+  go->SetActive(false);
+  MakeProbe("s", go);
+  EXPECT_TRUE(journal.empty());
+  go->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"s.Awake", "s.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
+  Probe* p = MakeProbe("a");
+  p->tag = "a";
+  Ref<Probe> ref(p);
+  runtime.Step();
+  journal.clear();
+  p->onUpdate = [](Probe* self) { Object::Destroy(self->GetGameObject()); };
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(ref.IsStale());
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+  Probe* maker = MakeProbe("m");
+  maker->tag = "m";
+  runtime.Step();
+  bool made = false;
+  maker->onUpdate = [&](Probe*) {
+    if (made) return;
+    made = true;
+    MakeProbe("n")->tag = "n";
+  };
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"m.FixedUpdate", "m.Update", "p.Awake", "p.OnEnable", "m.LateUpdate"}));
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"n.Start", "m.FixedUpdate", "n.FixedUpdate", "m.Update", "n.Update", "m.LateUpdate",
+                              "n.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ConstructionScopeDefersAwakeUntilAllComponentsExist) {
+  Probe* second = nullptr;
+  {
+    Runtime::ConstructionScope scope;
+    Probe* first = MakeProbe("a");
+    first->tag = "a";
+    first->onAwake = [&](Probe*) { journal.push_back(second ? "second exists" : "second missing"); };
+    second = MakeProbe("b");
+    second->tag = "b";
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_EQ(journal, (Journal{"a.Awake", "second exists", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
+  Probe* a = MakeProbe("a");
+  a->tag = "a";
+  Probe* b = MakeProbe("b");
+  b->tag = "b";
+  a->onUpdate = [](Probe*) { throw std::runtime_error("boom"); };
+  std::vector<std::string> logged;
+  Log::SetEcho(false);
+  Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType) { logged.push_back(text); });
+  runtime.Step();
+  Log::SetEcho(true);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "b.Update"), journal.end());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("boom"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsButNotUpdates) {
+  Probe* p = MakeProbe("a");
+  p->tag = "a";
+  runtime.Step();
+  Time::SetTimeScale(0);
+  journal.clear();
+  runtime.RunFrames(3);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.FixedUpdate"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Update"), 3);
+  EXPECT_DOUBLE_EQ(Time::DeltaTime(), 0.0);
+  EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.02, 1e-6);
+}
