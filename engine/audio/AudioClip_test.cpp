@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,25 @@ TEST_F(AudioClipTest, SetDataRefusesWhatDoesNotFit) {
   EXPECT_FALSE(clip->SetData({1, 2, 3, 4}, 3));
   EXPECT_FALSE(clip->SetData({1}, -1));
   EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedSounds, EveryNamedSoundDecodesAsSmallMono22k) {
+  Runtime runtime;
+  auto clips = AudioClip::LoadAllUnder(std::string(TC_SOURCE_DIR) + "/data/resources", "Sounds/NonLanguage");
+  std::set<std::string> names;
+  for (const auto& clip : clips) {
+    names.insert(clip->Name());
+    EXPECT_EQ(clip->Channels(), 1) << clip->Name();
+    EXPECT_EQ(clip->Frequency(), 22050) << clip->Name();
+    EXPECT_LE(clip->Length(), 5.0f) << clip->Name();
+  }
+  for (const char* needed : {"Button - Click", "SFX_gravity_change", "SFX_teleport_short_in", "SFX_teleport_short_out",
+                             "close_button_click", "reward", "SFX_drop", "track1", "track2", "BGMusic"})
+    EXPECT_TRUE(names.contains(needed)) << needed;
 }
 
 }  // namespace
