@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -25,6 +26,18 @@ bool IsSoundExtension(const fs::path& path) {
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext == ".wav" || ext == ".ogg" || ext == ".flac";
 }
+// Resources::Load<AudioClip>("Sounds/NonLanguage/reward") finds the sound file by path;
+// the clip is named after the last part of the resource path.
+const bool resourceLoader = [] {
+  Resources::RegisterLoader(typeid(AudioClip), {".wav", ".ogg", ".flac"},
+                            [](const std::string& filePath, const std::string&) -> std::shared_ptr<Object> {
+                              std::shared_ptr<AudioClip> clip;
+                              AudioClip::LoadFromFile(filePath, clip);
+                              return clip;
+                            });
+  return true;
+}();
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int frames, int channels, int frequency)

@@ -3,7 +3,8 @@
 // assets: shared by every source that plays them and owned by whoever loaded them (a
 // std::shared_ptr); a source keeps its clip alive while it holds it.
 //
-// Loading decodes WAV, OGG/Vorbis and FLAC through libsndfile. A missing, corrupt or empty
+// Resources::Load<AudioClip>(path) and LoadAll<AudioClip>(folder) load clips by resource
+// path once this module is linked. Loading decodes WAV, OGG/Vorbis and FLAC through libsndfile. A missing, corrupt or empty
 // file logs one error naming the path and yields no clip; it never throws.
 #include <cstdint>
 #include <memory>

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Resources.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -143,6 +144,22 @@ TEST(ShippedSounds, EveryNamedSoundDecodesAsSmallMono22k) {
   for (const char* needed : {"Button - Click", "SFX_gravity_change", "SFX_teleport_short_in", "SFX_teleport_short_out",
                              "close_button_click", "reward", "SFX_drop", "track1", "track2", "BGMusic"})
     EXPECT_TRUE(names.contains(needed)) << needed;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedSounds, LoadByResourcePath) {
+  RuntimeOptions options;
+  options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
+  Runtime runtime(options);
+  auto clip = Resources::Load<AudioClip>("Sounds/NonLanguage/reward");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->Name(), "reward");
+  EXPECT_GT(clip->Length(), 0.0f);
+  EXPECT_EQ(clip, Resources::Load<AudioClip>("Sounds/NonLanguage/reward")) << "cached per path";
+  EXPECT_GE(Resources::LoadAll<AudioClip>("Sounds/NonLanguage").size(), 40u);
 }
 
 }  // namespace
