@@ -14,12 +14,6 @@ namespace {
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-// A control's value as an action sees it: buttons and axes on x, 2D controls whole.
-Vector2 ValueOf(const InputControl& control) {
-  const Vector2 v = control.ReadVector2();
-  return control.Kind() == ControlKind::Vector2 ? v : Vector2{v.x, 0.0f};
-}
-
 }  // namespace
 
 const char* InputActionPhaseName(InputActionPhase phase) {
@@ -147,22 +141,21 @@ void InputAction::Raise(InputActionPhase phase, Event<const CallbackContext&>& e
   event.Invoke(CallbackContext{this, phase, _activeControl, _value});
 }
 
-void InputAction::Update(InputSystem& input) {
-  if (_boundGeneration != input.DeviceGeneration()) Rebind(input);
-
-  // The binding pushed furthest drives the action.
-  float actuation = 0.0f;
-  Vector2 value{0.0f, 0.0f};
-  InputControl* driver = nullptr;
-  auto strongest = [](const Part& part, InputControl*& control) {
+float InputAction::Evaluate(bool previous, Vector2& value, InputControl*& driver) const {
+  auto read = [previous](const InputControl& c) {
+    const Vector2 v = previous ? c.ReadPreviousVector2() : c.ReadVector2();
+    return c.Kind() == ControlKind::Vector2 ? v : Vector2{v.x, 0.0f};
+  };
+  auto strongest = [&](const Part& part, InputControl*& control) {
     float best = 0.0f;
     for (InputControl* c : part.controls)
-      if (c->Magnitude() > best) {
-        best = c->Magnitude();
+      if (Length(read(*c)) > best) {
+        best = Length(read(*c));
         control = c;
       }
     return best;
   };
+  float actuation = 0.0f;
   for (const Binding& binding : _bindings) {
     Vector2 v{0.0f, 0.0f};
     InputControl* control = nullptr;
@@ -174,7 +167,7 @@ void InputAction::Update(InputSystem& input) {
       for (InputControl* c : {up, down, left, right})
         if (c) control = c;
     } else if (strongest(binding.whole, control) > 0.0f) {
-      v = ValueOf(*control);
+      v = read(*control);
     }
     if (Length(v) > actuation) {
       actuation = Length(v);
@@ -182,6 +175,15 @@ void InputAction::Update(InputSystem& input) {
       driver = control;
     }
   }
+  return actuation;
+}
+
+void InputAction::Update(InputSystem& input) {
+  if (_boundGeneration != input.DeviceGeneration()) Rebind(input);
+
+  Vector2 value{0.0f, 0.0f};
+  InputControl* driver = nullptr;
+  const float actuation = Evaluate(false, value, driver);
 
   _pressedBefore = _pressed;
   _pressed = actuation >= PressPoint;
@@ -192,7 +194,9 @@ void InputAction::Update(InputSystem& input) {
   if (_firstUpdate) {
     _firstUpdate = false;
     // A button held since before the enable gives no press until it is let go.
-    if (_type == InputActionType::Button) _pressedBefore = _pressed;
+    Vector2 unusedValue;
+    InputControl* unusedDriver = nullptr;
+    if (_type == InputActionType::Button) _pressedBefore = Evaluate(true, unusedValue, unusedDriver) >= PressPoint;
   }
 
   const bool running = _phase == InputActionPhase::Started || _phase == InputActionPhase::Performed;

@@ -119,6 +119,8 @@ class InputAction {
   };
   InputSystem* System() const;
   void Rebind(InputSystem& input);
+  // The furthest push over all bindings, at this frame's or the previous frame's sample.
+  float Evaluate(bool previous, Vector2& value, InputControl*& driver) const;
   void Raise(InputActionPhase phase, Event<const CallbackContext&>& event);
 
   std::string _name;

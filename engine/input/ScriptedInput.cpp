@@ -43,7 +43,8 @@ void ScriptedInput::Drag(Vector2 from, Vector2 to, float seconds) {
       _input.QueueTouch(finger, TouchAction::Up, to);
       return true;
     }
-    const float t = seconds > 0.0f ? std::min(elapsed / seconds, 1.0f) : 1.0f;
+    // Frame deltas summed in float fall a hair short of the total: count that as arrived.
+    const float t = elapsed >= seconds - 1e-4f ? 1.0f : elapsed / seconds;
     _input.QueueTouch(finger, TouchAction::Move, from + (to - from) * t);
     arrived = t >= 1.0f;
     return false;
