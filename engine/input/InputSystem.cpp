@@ -91,6 +91,12 @@ InputDevice* InputSystem::FindDevice(int deviceId) const {
   return nullptr;
 }
 
+InputDevice* InputSystem::FindDevice(std::string_view name) const {
+  for (const auto& device : _devices)
+    if (device->Name() == name) return device.get();
+  return nullptr;
+}
+
 Keyboard* InputSystem::CurrentKeyboard() const { return FirstOf<Keyboard>(_devices); }
 Mouse* InputSystem::CurrentMouse() const { return FirstOf<Mouse>(_devices); }
 Touchscreen* InputSystem::CurrentTouchscreen() const { return FirstOf<Touchscreen>(_devices); }

@@ -47,6 +47,7 @@ class InputSystem : public RuntimeSystem {
   T& AddDevice(std::string name);
   void RemoveDevice(int deviceId);
   InputDevice* FindDevice(int deviceId) const;
+  InputDevice* FindDevice(std::string_view name) const;
   Keyboard* CurrentKeyboard() const;
   Mouse* CurrentMouse() const;
   Touchscreen* CurrentTouchscreen() const;
