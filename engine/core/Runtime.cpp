@@ -61,13 +61,19 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
   _routines->StopAll();
-  // Systems go first: they may hold handles into scene objects and unregister from them.
-  for (auto it = _systemOrder.rbegin(); it != _systemOrder.rend(); ++it) _systems.erase(*it);
-  _systemOrder.clear();
+  // Objects go first, while the systems they unregister from (physics, audio) still exist;
+  // then the systems, newest first.
   for (auto& scene : _scenes)
     if (scene->_loaded) UnloadSceneNow(scene.get());
   _routines->StopAll();
   _objects.clear();
+  while (!_systemOrder.empty()) {
+    auto type = _systemOrder.back();
+    _systemOrder.pop_back();
+    auto system = std::move(_systems[type]);
+    _systems.erase(type);
+    system.reset();
+  }
   for (auto& hook : ResetHooks()) Guarded(hook);
   Log::ResetHandlers();
   LayerMask::ResetNames();
