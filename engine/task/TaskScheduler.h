@@ -45,7 +45,6 @@ class TaskScheduler final : public RuntimeSystem {
   ~TaskScheduler() override;
 
   void Add(Wait wait);
-  std::size_t WaitingCount() const { return _waits.size(); }
   static double ClockNow(DelayType clock);
 
   void Track(std::coroutine_handle<> frame) { _frames.insert(frame.address()); }

@@ -2,7 +2,6 @@
 // Tweener<T>: a tween of one value through a getter and a setter. Internal to the module;
 // Tweens::To and the shortcuts make them.
 #include <functional>
-#include <optional>
 
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenValue.h"
@@ -26,11 +25,10 @@ class Tweener final : public TweenCore {
   }
   void SetPath(Path path) { _path = std::move(path); }
   void SetEndAdjust(EndAdjust adjust) { _adjust = std::move(adjust); }
-  void SetFrom(T from) { _from = from; }
 
  protected:
   void Startup() override {
-    _start = _from ? *_from : _getter();
+    _start = _getter();
     if (relative && !_path) _end = TweenValue<T>::Add(_start, _end);
     if (_adjust) _adjust(_start, _end);
     _change = TweenValue<T>::Change(_start, _end);
@@ -59,7 +57,6 @@ class Tweener final : public TweenCore {
   Setter _setter;
   Path _path;
   EndAdjust _adjust;
-  std::optional<T> _from;
   T _start{};
   T _end;
   T _change{};

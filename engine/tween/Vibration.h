@@ -19,7 +19,6 @@ class Vibration {
   static Vibration Shake(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut);
 
   Vector3 Offset(float progress) const;
-  const std::vector<Vector3>& Points() const { return _points; }
 
  private:
   static int Swings(float duration, int vibrato);
