@@ -1,5 +1,7 @@
 #include "engine/di/ProjectContext.h"
 
+#include "engine/scene/SceneManager.h"
+
 namespace Engine {
 
 ProjectContext::ProjectContext() : _runtime(Runtime::Current()) {}
@@ -15,6 +17,8 @@ void ProjectContext::Build() {
     return;
   }
   _container.Build();
+  // Objects of every scene loaded from now on get their services before they awake.
+  SceneManager::SceneBuilt().Add([this](Scene* scene) { _container.InjectScene(scene); });
   _tickHandler = _runtime.AddStageHandler(FrameStage::Tasks, [this] { _container.Tick(); }, kTickOrder);
 }
 
