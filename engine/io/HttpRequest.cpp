@@ -1,5 +1,6 @@
 #include "engine/io/HttpRequest.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
