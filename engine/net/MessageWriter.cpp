@@ -1,5 +1,7 @@
 #include "engine/net/MessageWriter.h"
 
+#include <cstring>
+
 #include "engine/net/NetConstants.h"
 
 namespace Engine::Net {
@@ -32,8 +34,23 @@ MessageWriter& MessageWriter::Bool(bool value) {
   return *this;
 }
 
+// msgpack-c packs whole-numbered floats as integers; a property float must stay a float,
+// so floats and doubles are written in their own forms here.
 MessageWriter& MessageWriter::Float(float value) {
-  _packer.pack_float(value);
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof(bits));
+  char bytes[5] = {static_cast<char>(0xca)};
+  for (int i = 4; i >= 1; --i, bits >>= 8) bytes[i] = static_cast<char>(bits & 0xff);
+  _buffer.write(bytes, sizeof(bytes));
+  return *this;
+}
+
+MessageWriter& MessageWriter::Double(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof(bits));
+  char bytes[9] = {static_cast<char>(0xcb)};
+  for (int i = 8; i >= 1; --i, bits >>= 8) bytes[i] = static_cast<char>(bits & 0xff);
+  _buffer.write(bytes, sizeof(bytes));
   return *this;
 }
 
@@ -61,8 +78,8 @@ MessageWriter& MessageWriter::Value(const PropertyValue& value) {
     void operator()(bool v) const { w.Bool(v); }
     void operator()(std::int32_t v) const { w._packer.pack_int32(v); }
     void operator()(std::int64_t v) const { w.Long(v); }
-    void operator()(float v) const { w._packer.pack_float(v); }
-    void operator()(double v) const { w._packer.pack_double(v); }
+    void operator()(float v) const { w.Float(v); }
+    void operator()(double v) const { w.Double(v); }
     void operator()(const std::string& v) const { w.String(v); }
     void operator()(const PropertyArray& v) const { w.Array(v); }
     void operator()(const PropertyTable& v) const { w.Table(v); }

@@ -23,6 +23,7 @@ class MessageWriter {
   MessageWriter& Long(std::int64_t value);  // a property long: keeps its kind on the wire
   MessageWriter& Bool(bool value);
   MessageWriter& Float(float value);
+  MessageWriter& Double(double value);
   MessageWriter& String(std::string_view value);
   MessageWriter& Bytes(const void* data, std::size_t size);
   MessageWriter& Nil();

@@ -743,6 +743,7 @@ void RoomServer::SendRoomListToLobby() {
 
 void RoomServer::Send(const Client& client, const MessageWriter& message, bool reliable) {
   if (!client.peer) return;
+  if (_options.sendTap) _options.sendTap(message.Data(), message.Size());
   ENetPacket* packet = enet_packet_create(message.Data(), message.Size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (!packet) return;
   if (enet_peer_send(client.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 // ServerOptions: how a RoomServer listens and what it allows. The defaults suit one machine.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/net/NetConstants.h"
@@ -18,6 +19,8 @@ struct ServerOptions {
   int offenceLimit = kOffenceLimit;
   int maxPlayerTtlMs = 10 * 60 * 1000;     // ms: longer requests are clamped
   int maxEmptyRoomTtlMs = 5 * 60 * 1000;   // ms
+  // Sees every payload the server sends, on the server's thread (traffic dumps, tests).
+  std::function<void(const char* data, std::size_t size)> sendTap;
 };
 
 }  // namespace Engine::Net
