@@ -186,15 +186,15 @@ void RoomServer::OnReceive(ENetPeer* peer, const std::uint8_t* data, std::size_t
   MessageReader message;
   std::string error;
   if (!message.Parse(data, size, error)) {
-    Refuse(*client, MessageType::Hello, error);
+    Refuse(*client, "packet", error);
     return;
   }
-  if (!Handle(*client, message, channel, error)) Refuse(*client, message.Type(), error);
+  if (!Handle(*client, message, channel, error)) Refuse(*client, MessageTypeName(message.Type()), error);
 }
 
-void RoomServer::Refuse(Client& client, MessageType type, const std::string& reason) {
+void RoomServer::Refuse(Client& client, const char* what, const std::string& reason) {
   ++_stats.refusedMessages;
-  Log::Warning(fmt::format("server: refused {} from {}: {}", MessageTypeName(type), client.label, reason));
+  Log::Warning(fmt::format("server: refused {} from {}: {}", what, client.label, reason));
   // An unverified peer gets no second chance: its slot is only lent for the handshake.
   if (!client.verified || ++client.offences >= _options.offenceLimit) {
     ++_stats.kickedPeers;

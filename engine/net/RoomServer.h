@@ -98,7 +98,7 @@ class RoomServer {
   bool HandleViewUpdates(Client& client, const MessageReader& m, std::string& error);
   bool HandleSetMaster(Client& client, const MessageReader& m, std::string& error);
 
-  void Refuse(Client& client, MessageType type, const std::string& reason);
+  void Refuse(Client& client, const char* what, const std::string& reason);
   void Fail(Client& client, MessageType operation, ErrorCode code);
   void EnterRoom(Client& client, ServerRoom& room, ServerActor& actor, bool created, bool rejoined);
   // Takes the client out of its room: inactive keeps the actor for the room's time-to-live.
