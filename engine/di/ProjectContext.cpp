@@ -1,0 +1,21 @@
+#include "engine/di/ProjectContext.h"
+
+namespace Engine {
+
+ProjectContext::ProjectContext() : _runtime(Runtime::Current()) {}
+
+ProjectContext::~ProjectContext() {
+  if (_tickHandler) _runtime.RemoveStageHandler(_tickHandler);
+  _container.Dispose();
+}
+
+void ProjectContext::Build() {
+  if (_container.IsBuilt()) {
+    Log::Warning("ProjectContext: the project container is already built");
+    return;
+  }
+  _container.Build();
+  _tickHandler = _runtime.AddStageHandler(FrameStage::Tasks, [this] { _container.Tick(); }, kTickOrder);
+}
+
+}  // namespace Engine
