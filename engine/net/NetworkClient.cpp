@@ -15,6 +15,8 @@
 #include "engine/net/EnetLibrary.h"
 #include "engine/net/MessageReader.h"
 #include "engine/net/MessageWriter.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine::Net {
 namespace {
@@ -757,9 +759,8 @@ NetworkView* NetworkClient::MakeObject(int viewId, int owner, const std::string&
   try {
     if (_instantiateHook) {
       object = _instantiateHook(path, position, rotation);
-    } else {
-      const auto slash = path.rfind('/');
-      object = GameObject::Create(slash == std::string::npos ? path : path.substr(slash + 1));
+    } else if (auto original = Resources::Load<GameObjectTemplate>(path)) {
+      object = Engine::Instantiate(*original, position, rotation);
     }
   } catch (const std::exception& e) {
     Log::Exception(e);

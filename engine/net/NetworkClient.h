@@ -44,6 +44,7 @@ class MessageWriter;
 class NetworkClient {
  public:
   // Makes the local object of a networked instantiation; null when the template is missing.
+  // Without a hook the client instantiates the template at the resource path.
   using InstantiateHook = std::function<GameObject*(const std::string& resourcePath, Vector3 position, Quaternion rotation)>;
 
   explicit NetworkClient(NetworkSettings settings = {});

@@ -301,6 +301,7 @@ TEST_F(NetTest, InactivePlayerIsRemovedWhenTheTimeToLiveEnds) {
 TEST(NetworkClientOffline, OfflineRoomIsARoomOfOneThatOwnsEverything) {
   Runtime runtime;
   NetworkClient client;
+  client.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
   client.SetNickName("Solo");
   client.SetOfflineMode(true);
   std::vector<std::string> events;

@@ -98,6 +98,7 @@ TEST_F(HostileTest, HostileMessagesAreCountedAndDroppedWhileOthersAreServed) {
   });
   const int aView = a.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation())->GetComponent<NetworkView>()->ViewId();
   NetworkClient& other = Creator("Olga", "Elsewhere");
+  other.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
   // View ids are per room: the second object's id exists only in the other room.
   other.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation());
   other.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation());
