@@ -18,6 +18,7 @@ struct PathInfo {
 
   PathInfo() = default;
   PathInfo(std::string prefixText, std::string postfixText) : prefix(std::move(prefixText)), postfix(std::move(postfixText)) {}
+  PathInfo(const char* prefixText, const char* postfixText) : PathInfo(std::string(prefixText), std::string(postfixText)) {}
   // prefix empty when unique, else "main".
   PathInfo(std::string postfixText, bool unique) : prefix(unique ? "" : main_project_folder), postfix(std::move(postfixText)) {}
 

@@ -3,20 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/io/DateTime.h"
+#include "engine/io/Md5.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
 
 namespace ORBEX {
-namespace {
-
-// 100-ns ticks from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
-constexpr std::uint64_t kLocalKindBit = 0x8000000000000000ULL;
-constexpr std::uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
-
-}  // namespace
-
 void Utils::LogException(const std::exception& e, const std::string& prefix) { CatchedException::Log(prefix, e); }
 
 std::string Utils::GetUID() {
@@ -27,13 +20,11 @@ std::string Utils::GetUID() {
   return uid;
 }
 
-std::string Utils::TimeStampText(std::chrono::system_clock::time_point moment) {
-  auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
-  std::uint64_t ticks = static_cast<std::uint64_t>(since / 100 + kUnixEpochTicks) & kTicksMask;
-  return std::to_string(static_cast<std::int64_t>(ticks | kLocalKindBit));
+std::string Utils::TimeStampText(std::int64_t utcTicks) {
+  return std::to_string(Engine::DateTime(utcTicks, Engine::DateTimeKind::Utc).ToLocalTime().ToBinary());
 }
 
-bool Utils::TryParseTimeStamp(const std::string& text, std::chrono::system_clock::time_point& out) {
+bool Utils::TryParseTimeStamp(const std::string& text, std::int64_t& utcTicks) {
   if (text.empty()) return false;
   std::size_t used = 0;
   long long value = 0;
@@ -43,14 +34,12 @@ bool Utils::TryParseTimeStamp(const std::string& text, std::chrono::system_clock
     return false;
   }
   if (used != text.size()) return false;
-  std::int64_t ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & kTicksMask);
-  out = std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds((ticks - kUnixEpochTicks) * 100)));
+  utcTicks = Engine::DateTime::FromBinary(value).ToUniversalTime().Ticks();
   return true;
 }
 
 void Utils::SetCurrentTimeToPref(const std::string& prefKey) {
-  Engine::PlayerPrefs::SetString(prefKey, TimeStampText(std::chrono::system_clock::now()));
+  Engine::PlayerPrefs::SetString(prefKey, TimeStampText(Engine::DateTime::UtcNow().Ticks()));
   NextFrameCall::SavePrefs();
 }
 
@@ -58,11 +47,13 @@ bool Utils::HasTimePassed(const std::string& prefKey, int days, bool defVal) {
   return HasTimePassed(prefKey, std::chrono::hours(24) * days, defVal);
 }
 
-bool Utils::HasTimePassed(const std::string& prefKey, std::chrono::system_clock::duration delay, bool defVal) {
-  std::chrono::system_clock::time_point stored;
+bool Utils::HasTimePassed(const std::string& prefKey, std::chrono::seconds delay, bool defVal) {
+  std::int64_t stored = 0;
   if (!TryParseTimeStamp(Engine::PlayerPrefs::GetString(prefKey, ""), stored)) return defVal;
-  return std::chrono::system_clock::now() > stored + delay;
+  return Engine::DateTime::UtcNow().Ticks() > stored + delay.count() * Engine::DateTime::TicksPerSecond;
 }
+
+std::string Utils::Md5Sum(const std::string& text) { return Engine::Md5::Hex(text); }
 
 std::string Utils::UnencodeHtml(const std::string& text) {
   std::string out;

@@ -32,9 +32,11 @@ class Utils {
   // (100 ns since 0001-01-01) with bit 63 set, the mark of a local time (so it is negative).
   static void SetCurrentTimeToPref(const std::string& prefKey);
   static bool HasTimePassed(const std::string& prefKey, int days, bool defVal = true);
-  static bool HasTimePassed(const std::string& prefKey, std::chrono::system_clock::duration delay, bool defVal = true);
-  static std::string TimeStampText(std::chrono::system_clock::time_point moment);
-  static bool TryParseTimeStamp(const std::string& text, std::chrono::system_clock::time_point& out);
+  static bool HasTimePassed(const std::string& prefKey, std::chrono::seconds delay, bool defVal = true);
+  // The stamp of a UTC moment given in 100-ns ticks since 0001-01-01.
+  static std::string TimeStampText(std::int64_t utcTicks);
+  static bool TryParseTimeStamp(const std::string& text, std::int64_t& utcTicks);
+  static std::string Md5Sum(const std::string& text);
 
   template <typename T>
   static const T& GetRandomElement(const std::vector<T>& list) {
