@@ -7,8 +7,13 @@ namespace Engine {
 namespace {
 
 std::shared_ptr<Object> LoadSprite(const std::string&, const std::string& path) {
-  // The texture is shared with Load<Texture2D> of the same path.
+  // The texture is shared with Load<Texture2D> of the same path. Resources also offers this
+  // loader to texture loads that failed; the guard stops that from recursing.
+  static thread_local bool loading = false;
+  if (loading) return nullptr;
+  loading = true;
   auto texture = Resources::Load<Texture2D>(path);
+  loading = false;
   if (!texture) return nullptr;
   auto sprite = Sprite::Create(texture, Rect{0, 0, float(texture->Width()), float(texture->Height())});
   if (sprite) sprite->SetName(texture->Name());
