@@ -14,7 +14,7 @@ const bool typeNames = EnumNames<LightType>::Register({{LightType::Directional, 
 
 const bool Light::registered = TypeBuilder<Light>("Light")
                                    .Base<Behaviour>()
-                                   .Field("type", &Light::type)
+                                   .Field("lightType", &Light::type)  // "type" names the component in data files
                                    .Field("color", &Light::color)
                                    .Field("intensity", &Light::intensity)
                                    .Field("range", &Light::range)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/TypedAssetLoader.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
@@ -18,6 +19,10 @@ V Lookup(const Map& map, const std::string& material, const std::string& name, V
   }
   return it->second;
 }
+}  // namespace
+
+namespace {
+const bool typedLoader = RegisterTypedAssetLoader<Material>();
 }  // namespace
 
 const bool Material::registered =

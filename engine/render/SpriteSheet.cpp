@@ -1,6 +1,7 @@
 #include "engine/render/SpriteSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TypedAssetLoader.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
@@ -9,6 +10,10 @@ const bool entryFields = StructFields<SpriteSheetEntry>::Add("name", &SpriteShee
                          StructFields<SpriteSheetEntry>::Add("rect", &SpriteSheetEntry::rect) &&
                          StructFields<SpriteSheetEntry>::Add("pivot", &SpriteSheetEntry::pivot) &&
                          StructFields<SpriteSheetEntry>::Add("border", &SpriteSheetEntry::border);
+}  // namespace
+
+namespace {
+const bool typedLoader = RegisterTypedAssetLoader<SpriteSheet>();
 }  // namespace
 
 const bool SpriteSheet::registered = TypeBuilder<SpriteSheet>("SpriteSheet")
