@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -22,12 +24,28 @@ GameWindow::~GameWindow() { Close(); }
 
 bool GameWindow::Open(const WindowSettings& settings) {
   if (_window) return true;
+  // Checked before SDL starts, whose display probes print noise of their own.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    Log::Error("No display available (neither DISPLAY nor WAYLAND_DISPLAY is set): run with --headless, or start a "
+               "virtual display with xvfb-run");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Error(std::string("No display available (") + SDL_GetError() +
                "): run with --headless, or start a virtual display with xvfb-run");
     return false;
   }
   _ownsVideo = true;
+  // Without X11 or Wayland, SDL falls back to drivers that show nothing; a player would see
+  // no window, so that counts as no display unless asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    Log::Error("No display available (no X11 or Wayland display found): run with --headless, or start a virtual "
+               "display with xvfb-run");
+    Close();
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -61,7 +79,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
   Runtime& runtime = Runtime::Current();
   _handlers.push_back(runtime.AddStageHandler(FrameStage::BeginFrame, [this] { PumpEvents(); }, kPumpOrder));
   _handlers.push_back(runtime.AddStageHandler(FrameStage::Render, [this] { DrawFrame(); }, kDrawOrder));
-  Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " with " +
+  Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " + SDL_GetCurrentVideoDriver() + " with " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }

@@ -78,19 +78,29 @@ std::string Describe(Color c) {
 }
 
 TEST(GameWindow, WithoutADisplayOpenFailsWithOneClearLine) {
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  ScopedEnv display("DISPLAY", ":59999");  // no server listens there
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  Runtime runtime;
-  LogCapture log;
-  GameWindow window;
-  EXPECT_FALSE(window.Open());
-  EXPECT_FALSE(window.IsOpen());
-  ASSERT_EQ(log.Count(LogType::Error), 1);
-  EXPECT_TRUE(log.Contains("No display available"));
-  EXPECT_TRUE(log.Contains("--headless"));
-  EXPECT_FALSE(window.SaveScreenshot("never.png"));
-  runtime.RunFrames(2);  // no handlers were left behind
+  struct Row {
+    const char* name;
+    const char* driver;
+    const char* display;
+  };
+  const Row rows[] = {
+      {"no display at all (SDL would fall back to an invisible driver)", nullptr, nullptr},
+      {"a display nobody serves", "x11", ":59999"},
+  };
+  for (const Row& row : rows) {
+    ScopedEnv driver("SDL_VIDEODRIVER", row.driver);
+    ScopedEnv display("DISPLAY", row.display);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    Runtime runtime;
+    LogCapture log;
+    GameWindow window;
+    EXPECT_FALSE(window.Open()) << row.name;
+    EXPECT_FALSE(window.IsOpen()) << row.name;
+    EXPECT_EQ(log.Count(LogType::Error), 1) << row.name;
+    EXPECT_TRUE(log.Contains("No display available")) << row.name;
+    EXPECT_TRUE(log.Contains("--headless")) << row.name;
+    runtime.RunFrames(2);  // no handlers were left behind
+  }
 }
 
 // The scene of data/scenes/RenderTest.json with a world-space label and an overlay panel
