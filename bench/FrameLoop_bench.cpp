@@ -20,6 +20,13 @@ struct Spinner : Engine::Behaviour {
   unsigned Callbacks() const override { return Engine::kUpdate; }
   void Update() override { angle += 0.5f; }
 };
+struct Turner : Engine::Behaviour {
+  float angle = 0;
+
+ protected:
+  unsigned Callbacks() const override { return Engine::kUpdate; }
+  void Update() override { angle -= 0.5f; }
+};
 
 struct PlainBase {
   virtual ~PlainBase() = default;
@@ -29,12 +36,22 @@ struct PlainSpinner : PlainBase {
   float angle = 0;
   void Update() override { angle += 0.5f; }
 };
+// A second type in the list keeps the compiler from guessing the target and inlining it:
+// the plain loop pays for real virtual calls, as the engine does.
+struct PlainTurner : PlainBase {
+  float angle = 0;
+  void Update() override { angle -= 0.5f; }
+};
 
 double engineNs = 0, plainNs = 0;
 
 void BM_EngineFrame(benchmark::State& state) {
   Engine::Runtime runtime;
-  for (int i = 0; i < kComponents; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
+  for (int i = 0; i < kComponents; ++i) {
+    Engine::GameObject* go = Engine::GameObject::Create("spinner");
+    if (i % 2) go->AddComponent<Turner>();
+    else go->AddComponent<Spinner>();
+  }
   runtime.Step();  // runs Start
   for (auto _ : state) runtime.Step();
   state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
@@ -43,7 +60,10 @@ void BM_EngineFrame(benchmark::State& state) {
 
 void BM_PlainLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> items;
-  for (int i = 0; i < kComponents; ++i) items.push_back(std::make_unique<PlainSpinner>());
+  for (int i = 0; i < kComponents; ++i) {
+    if (i % 2) items.push_back(std::make_unique<PlainTurner>());
+    else items.push_back(std::make_unique<PlainSpinner>());
+  }
   for (auto _ : state) {
     for (auto& item : items) item->Update();
     benchmark::ClobberMemory();

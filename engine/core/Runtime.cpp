@@ -92,6 +92,23 @@ Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::AddResetHook(std::function<void()> reset) { ResetHooks().push_back(std::move(reset)); }
 
+// The call is a template argument so it inlines to one virtual call per component.
+template <void (*Call)(Component*)>
+void Runtime::CallUpdates(std::vector<Component*>& list) {
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !c->_activeAndEnabled || !c->_started) continue;
+    try {
+      Call(c);
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    } catch (...) {
+      Log::Error("unknown exception in a component callback");
+    }
+  }
+}
+
 // --- clocks and the frame ---
 
 void Runtime::AdvanceClock(float unscaledDelta) {
@@ -130,11 +147,11 @@ void Runtime::Step() {
   FixedSteps();
   RunStage(FrameStage::Input);
   RunPendingStarts();
-  CallUpdates(_updateList, &ComponentCalls::Update);
+  CallUpdates<&ComponentCalls::Update>(_updateList);
   _routines->Resume(RoutinePhase::Update);
   RunStage(FrameStage::Tasks);
   RunStage(FrameStage::Animation);
-  CallUpdates(_lateList, &ComponentCalls::LateUpdate);
+  CallUpdates<&ComponentCalls::LateUpdate>(_lateList);
   RunStage(FrameStage::CameraRig);
   RunStage(FrameStage::Render);
   _routines->Resume(RoutinePhase::EndOfFrame);
@@ -154,7 +171,7 @@ void Runtime::FixedSteps() {
     ++_clock.fixedStepCount;
     ++steps;
     _clock.inFixedStep = true;
-    CallUpdates(_fixedList, &ComponentCalls::FixedUpdate);
+    CallUpdates<&ComponentCalls::FixedUpdate>(_fixedList);
     RunStage(FrameStage::Physics);
     _routines->Resume(RoutinePhase::FixedStep);
     _clock.inFixedStep = false;
@@ -330,21 +347,6 @@ void Runtime::RunAwakeAndEnable(Component* c) {
     if (!ref) return;
   }
   c->RefreshActiveState();
-}
-
-void Runtime::CallUpdates(std::vector<Component*>& list, void (*call)(Component*)) {
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (!c || !c->_activeAndEnabled || !c->_started) continue;
-    try {
-      call(c);
-    } catch (const std::exception& e) {
-      Log::Exception(e);
-    } catch (...) {
-      Log::Error("unknown exception in a component callback");
-    }
-  }
 }
 
 void Runtime::Compact() {
