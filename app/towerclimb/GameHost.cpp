@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/StartupHooks.h"
 
 namespace TowerClimb {
 
@@ -55,6 +56,13 @@ int GameHost::Run() {
     Log::Info(std::string("towerclimb ") + app.version + " starting as " + RuntimePlatformName(app.platform) +
               (app.headless ? " (headless)" : ""));
 
+    ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
+    // The after-scene hooks run once, when the first scene's objects exist.
+    Delegate<void(Scene*, LoadSceneMode)> afterFirstScene;
+    afterFirstScene = SceneManager::SceneLoaded().Add([&afterFirstScene](Scene*, LoadSceneMode) {
+      SceneManager::SceneLoaded().Remove(afterFirstScene);
+      ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
+    });
     std::string first = _options.scene.empty() ? SceneManager::BuildSceneName(0) : _options.scene;
     if (first.empty() || !SceneManager::LoadScene(first)) {
       Log::Error("No first scene to start: the build list is empty or the scene is missing");
