@@ -160,6 +160,22 @@ class EnumerableExtensions {
     return !enumerable || IsNullOrEmpty(*enumerable);
   }
 
+  // The first T on each hit's collider object, keeping the hits that have one. Works on the
+  // physics hit records (anything with a `collider` component pointer); a hit without a
+  // collider throws std::invalid_argument.
+  template <typename T, typename Hits>
+  static Lazy<T*> CastToComponent(const Hits& hits) {
+    auto items = Game::Scripts::Extensions::ToList(hits);
+    return Lazy<T*>([items] {
+      std::vector<T*> components;
+      for (const auto& hit : items) {
+        if (!hit.collider) throw std::invalid_argument("a ray-cast hit without a collider");
+        if (T* component = hit.collider->template GetComponent<T>()) components.push_back(component);
+      }
+      return components;
+    });
+  }
+
   // The shared building blocks of both extension classes.
   template <typename T>
   static std::vector<T> Shuffled(const std::vector<T>& items) {

@@ -200,3 +200,22 @@ TEST_F(EnumerableExtensionsTest, DestroyedObjectsInAListCountAsNull) {
   EXPECT_FALSE(EnumerableExtensions::IsLast(refs, goneRef));
   EXPECT_EQ(EnumerableExtensions::GetNextOrFirst(refs, Engine::Ref<Engine::GameObject>(kept)).Get(), nullptr);
 }
+
+namespace {
+class Hittable final : public Engine::Behaviour {};
+struct FakeHit {
+  Engine::Component* collider = nullptr;
+};
+}  // namespace
+
+TEST_F(EnumerableExtensionsTest, CastToComponentKeepsHitsWhoseObjectHasTheComponent) {
+  Engine::GameObject* withIt = Engine::GameObject::Create("with");
+  Hittable* hittable = withIt->AddComponent<Hittable>();
+  Engine::GameObject* without = Engine::GameObject::Create("without");
+  const std::vector<FakeHit> hits{{withIt->GetTransform()}, {without->GetTransform()}, {withIt->GetTransform()}};
+  EXPECT_EQ(EnumerableExtensions::CastToComponent<Hittable>(hits).ToList(), (std::vector<Hittable*>{hittable, hittable}));
+  EXPECT_EQ(Namespaced::CastToComponent<Hittable>(hits).ToList().size(), 2u);
+
+  auto lazy = EnumerableExtensions::CastToComponent<Hittable>(std::vector<FakeHit>{{}});
+  EXPECT_THROW(lazy.ToList(), std::invalid_argument) << "a hit must carry a collider";
+}

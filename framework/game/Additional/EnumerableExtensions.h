@@ -43,6 +43,10 @@ class EnumerableExtensions {
     }
     return Global::At(items, answer);
   }
+  template <typename T, typename Hits>
+  static Lazy<T*> CastToComponent(const Hits& hits) {
+    return Global::template CastToComponent<T>(hits);
+  }
   template <typename Range>
   static Lazy<E<Range>> TakeLast(const Range& source, int number) {
     return Global::TakeLast(source, number);
