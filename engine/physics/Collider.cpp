@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
   if (_registrySlot >= 0)
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveCollider(this);

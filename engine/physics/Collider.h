@@ -45,7 +45,7 @@ class Collider : public Behaviour {
   Quaternion WorldRotation() const;
 
  protected:
-  Collider() = default;
+  Collider();
   unsigned Callbacks() const override { return kNoCallbacks; }
   void OnEnable() override;
   void OnDisable() override;

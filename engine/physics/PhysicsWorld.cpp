@@ -777,15 +777,17 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
  public:
-  SweepCollector(unsigned mask, bool triggers, bool nearestOnly, const btCollisionObject* ignore,
+  SweepCollector(unsigned mask, bool triggers, bool nearestOnly, bool skipStartOverlaps, const btCollisionObject* ignore,
                  std::function<bool(const Collider*, unsigned, bool)> accepts)
-      : _mask(mask), _triggers(triggers), _nearestOnly(nearestOnly), _ignore(ignore), _accepts(std::move(accepts)) {}
+      : _mask(mask), _triggers(triggers), _nearestOnly(nearestOnly), _skipStartOverlaps(skipStartOverlaps),
+        _ignore(ignore), _accepts(std::move(accepts)) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return static_cast<btCollisionObject*>(proxy->m_clientObject) != _ignore;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     PhysicsObject* owner = OwnerOf(r.m_hitCollisionObject);
     if (!owner || r.m_hitCollisionObject == _ignore) return m_closestHitFraction;
+    if (_skipStartOverlaps && r.m_hitFraction <= 0) return m_closestHitFraction;
     Collider* collider = owner->ColliderAt(ChildIndexOf(*owner, r.m_localShapeInfo));
     if (!_accepts(collider, _mask, _triggers)) return m_closestHitFraction;
     btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -806,6 +808,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
   unsigned _mask;
   bool _triggers;
   bool _nearestOnly;
+  bool _skipStartOverlaps;  // a query ignores shapes it starts in; a controller must not
   const btCollisionObject* _ignore;
   std::function<bool(const Collider*, unsigned, bool)> _accepts;
 };
@@ -882,7 +885,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
   SyncTransforms();
   btSphereShape sphere(radius);
   auto accepts = [this](const Collider* c, unsigned m, bool t) { return AcceptsForQuery(c, m, t); };
-  SweepCollector collector(layerMask, HitsTriggers(triggers), nearestOnly, ignore, accepts);
+  SweepCollector collector(layerMask, HitsTriggers(triggers), nearestOnly, true, ignore, accepts);
   btTransform from = Pose(origin, IdentityRotation()), to = Pose(origin + unit * length, IdentityRotation());
   _world->convexSweepTest(&sphere, from, to, collector, 0);
   for (const Candidate& c : collector.hits) result.push_back(MakeHit(c.collider, c.point, c.normal, length * c.fraction));
@@ -909,7 +912,7 @@ bool PhysicsWorld::SweepController(const CharacterController& controller, const 
   auto accepts = [this, layer](const Collider* c, unsigned, bool) {
     return c && !c->IsTrigger() && _settings.LayersCollide(layer, c->GetGameObject()->Layer());
   };
-  SweepCollector collector(LayerMask::kEverything, false, true, self ? self->object.get() : nullptr, accepts);
+  SweepCollector collector(LayerMask::kEverything, false, true, false, self ? self->object.get() : nullptr, accepts);
   _world->convexSweepTest(&shape, Pose(from, IdentityRotation()), Pose(to, IdentityRotation()), collector, 0);
   if (collector.hits.empty()) return false;
   const Candidate& c = collector.hits.front();
