@@ -18,6 +18,7 @@ class btCollisionShape;
 
 namespace Engine {
 
+class GameObject;
 class Rigidbody;
 class PhysicsWorld;
 struct PhysicsObject;
@@ -72,6 +73,17 @@ class Collider : public Behaviour {
   int _registrySlot = -1;      // place in the world's collider list
   std::unique_ptr<btCollisionShape> _shape;
   Vector3 _shapeScale{1, 1, 1};
+  // Whether any component that receives this collider's contacts is a listener, and the
+  // component lists it was worked out from (count and newest instance id per object).
+  struct ListenerKey {
+    std::size_t ownCount = 0, bodyCount = 0;
+    int ownNewest = 0, bodyNewest = 0;
+    const GameObject* bodyObject = nullptr;
+    bool operator==(const ListenerKey&) const = default;
+  };
+  ListenerKey _listenerKey;
+  bool _listenerKeyValid = false;
+  bool _hasListeners = false;
 };
 
 }  // namespace Engine

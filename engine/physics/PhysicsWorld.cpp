@@ -51,16 +51,14 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
   return PhysicMaterial::Combine(ma->bounciness, ma->bounceCombine, mb->bounciness, mb->bounceCombine);
 }
 
-// Pairs objects by the world's rules (layers, mobility, parts of one body) instead of
-// Bullet's filter groups.
+// Pairs objects by the world's rules (layers, mobility) instead of Bullet's filter groups.
+// The rules read only the proxies' group words (see PairingGroup), so the broadphase never
+// has to reach into the objects behind them.
 class OverlapFilter final : public btOverlapFilterCallback {
  public:
   explicit OverlapFilter(const PhysicsWorld& world) : _world(world) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    PhysicsObject* a = OwnerOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-    PhysicsObject* b = OwnerOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b) return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0;
-    return _world.ShouldPair(*a, *b);
+    return _world.ShouldPair(p0->m_collisionFilterGroup, p1->m_collisionFilterGroup);
   }
 
  private:
@@ -184,13 +182,30 @@ Mobility PhysicsWorld::MobilityOf(const Collider& collider) {
   return body->IsKinematic() ? Mobility::Kinematic : Mobility::Dynamic;
 }
 
-bool PhysicsWorld::ShouldPair(const PhysicsObject& a, const PhysicsObject& b) const {
-  if (&a == &b || a.colliders.empty() || b.colliders.empty()) return false;
-  if (a.body && a.body == b.body) return false;  // parts of one body never touch each other
-  if (a.mobility == Mobility::Static && b.mobility == Mobility::Static) return false;
-  bool trigger = a.isTrigger || b.isTrigger;
-  if (!trigger && a.mobility != Mobility::Dynamic && b.mobility != Mobility::Dynamic) return false;
-  return _settings.LayersCollide(a.layer, b.layer);
+namespace {
+constexpr int kPairStatic = 1 << 0;
+constexpr int kPairKinematic = 1 << 1;
+constexpr int kPairDynamic = 1 << 2;
+constexpr int kPairTrigger = 1 << 3;
+constexpr int kPairEmpty = 1 << 4;
+constexpr int kPairLayerShift = 8;
+}  // namespace
+
+int PhysicsWorld::PairingGroup(const PhysicsObject& object) {
+  int kind = object.mobility == Mobility::Static      ? kPairStatic
+             : object.mobility == Mobility::Kinematic ? kPairKinematic
+                                                      : kPairDynamic;
+  if (object.isTrigger) kind |= kPairTrigger;
+  if (object.colliders.empty()) kind |= kPairEmpty;
+  return kind | (object.layer << kPairLayerShift);
+}
+
+bool PhysicsWorld::ShouldPair(int groupA, int groupB) const {
+  int both = groupA | groupB;
+  if (both & kPairEmpty) return false;
+  if ((groupA & groupB & kPairStatic) != 0) return false;
+  if (!(both & kPairTrigger) && !(both & kPairDynamic)) return false;
+  return _settings.LayersCollide((groupA >> kPairLayerShift) & 31, (groupB >> kPairLayerShift) & 31);
 }
 
 // --- objects ---
@@ -203,9 +218,7 @@ PhysicsObject& PhysicsWorld::NewObject() {
 }
 
 void PhysicsWorld::InsertObject(PhysicsObject& object) {
-  int group = object.mobility == Mobility::Static      ? btBroadphaseProxy::StaticFilter
-              : object.mobility == Mobility::Kinematic ? btBroadphaseProxy::KinematicFilter
-                                                       : btBroadphaseProxy::DefaultFilter;
+  int group = PairingGroup(object);
   if (object.isBody) _world->addRigidBody(object.Rigid(), group, btBroadphaseProxy::AllFilter);
   else _world->addCollisionObject(object.object.get(), group, btBroadphaseProxy::AllFilter);
 }
@@ -264,6 +277,7 @@ void PhysicsWorld::Place(Collider* collider) {
   owner.colliders = {collider};
   owner.body = body;
   owner.follows = collider->GetTransform();
+  owner.owner = collider->GetGameObject();
   owner.isTrigger = collider->IsTrigger();
   owner.isController = controller;
   owner.mobility = MobilityOf(*collider);
@@ -275,7 +289,8 @@ void PhysicsWorld::Place(Collider* collider) {
   if (owner.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   flags |= owner.mobility == Mobility::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
   object->setCollisionFlags(flags);
-  if (owner.mobility != Mobility::Static) object->setActivationState(DISABLE_DEACTIVATION);
+  // A static object never needs Bullet to refresh its bounds; SyncObject does it when it moves.
+  object->setActivationState(owner.mobility == Mobility::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   object->setWorldTransform(ColliderPose(*collider));
   object->setInterpolationWorldTransform(object->getWorldTransform());
   object->setFriction(collider->Material().Friction());
@@ -371,6 +386,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
   object.isBody = true;
   object.body = body;
   object.follows = body->GetTransform();
+  object.owner = body->GetGameObject();
   object.layer = body->GetGameObject()->Layer();
   object.mobility = body->IsKinematic() ? Mobility::Kinematic : Mobility::Dynamic;
   object.kinematicTarget = std::make_unique<KinematicTarget>();
@@ -432,7 +448,12 @@ void PhysicsWorld::RefreshBody(Rigidbody* body) {
   if (!object) return;
   object->mobility = body->IsKinematic() ? Mobility::Kinematic : Mobility::Dynamic;
   for (Collider* c : _colliders)
-    if (c->_attachedBody == body && c->_object && c->_object != object) c->_object->mobility = object->mobility;
+    if (c->_attachedBody == body && c->_object && c->_object != object) {
+      PhysicsObject& trigger = *c->_object;
+      trigger.mobility = object->mobility;
+      _world->removeCollisionObject(trigger.object.get());
+      InsertObject(trigger);
+    }
   RebuildBodyShape(*object);
 }
 
@@ -485,8 +506,8 @@ void PhysicsWorld::ForgetPairsOf(const Collider* collider) {
 
 // --- the step ---
 
-void PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
-  GameObject* owner = object.isBody ? object.body->GetGameObject() : object.colliders.front()->GetGameObject();
+bool PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
+  GameObject* owner = object.owner;
   if (owner->Layer() != object.layer) {
     // Re-inserting makes the broadphase pair the object again under the new layer's rules.
     object.layer = owner->Layer();
@@ -496,7 +517,7 @@ void PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
     if (object.isBody) object.Rigid()->activate(true);
   }
   unsigned version = object.follows->WorldVersion();
-  if (version == object.poseVersion && !force) return;
+  if (version == object.poseVersion && !force) return false;
   object.poseVersion = version;
   if (object.isBody) {
     btTransform pose = Pose(object.follows->Position(), object.follows->Rotation());
@@ -511,12 +532,13 @@ void PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
     co->setInterpolationWorldTransform(co->getWorldTransform());
     if (object.mobility == Mobility::Static) _world->updateSingleAabb(co);
   }
+  return true;
 }
 
 void PhysicsWorld::SyncTransforms() {
   std::vector<Collider*> rescaled;
   for (auto& object : _objects) {
-    SyncObject(*object, false);
+    if (!SyncObject(*object, false)) continue;
     for (Collider* c : object->colliders)
       if (c->GetTransform()->LossyScale() != c->_shapeScale) rescaled.push_back(c);
   }
@@ -584,21 +606,42 @@ void PhysicsWorld::WriteBackBodies() {
   }
 }
 
+namespace {
+
+struct Listener {
+  Ref<Component> component;
+  ICollisionListener* listener;
+};
+
+void FindListeners(GameObject* object, std::vector<Listener>& out) {
+  for (const auto& component : object->Components())
+    if (auto* listener = dynamic_cast<ICollisionListener*>(component.get())) out.push_back({component.get(), listener});
+}
+
+template <typename Call>
+void Guarded(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Error("A physics callback threw a non-standard exception");
+  }
+}
+
+}  // namespace
+
 void PhysicsWorld::CollectContacts() {
-  struct Group {
-    Collider* a;
-    Collider* b;
-    bool trigger;
-    std::vector<ContactPoint> contacts;  // as a reads them
-  };
-  std::vector<Group> groups;
+  using Group = ContactGroup;
+  std::vector<Group>& groups = _groups;
+  groups.clear();
   for (int i = 0; i < _dispatcher->getNumManifolds(); ++i) {
     btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
     int count = m->getNumContacts();
     if (count == 0) continue;
     PhysicsObject* oa = OwnerOf(m->getBody0());
     PhysicsObject* ob = OwnerOf(m->getBody1());
-    if (!oa || !ob) continue;
+    if (!oa || !ob || (oa->body && oa->body == ob->body)) continue;  // parts of one body never touch
     bool trigger = oa->isTrigger || ob->isTrigger;
     if (!trigger && (oa->isController || ob->isController)) continue;
     // Out of the less mobile side towards the more mobile one; Bullet's normal points from b to a.
@@ -631,13 +674,16 @@ void PhysicsWorld::CollectContacts() {
     if (!inserted && it->second.seenStep == _stepCount) continue;  // a second manifold of the same pair
     it->second.seenStep = _stepCount;
     it->second.trigger = g.trigger;
+    if (!HasListeners(*g.a) && !HasListeners(*g.b)) continue;
     PendingEvent event{inserted ? PendingEvent::Enter : PendingEvent::Stay, g.trigger, g.a, g.b, std::move(g.contacts)};
     _events.push_back(std::move(event));
   }
   for (auto it = _pairs.begin(); it != _pairs.end();) {
+    auto* a = const_cast<Collider*>(it->first.a);
+    auto* b = const_cast<Collider*>(it->first.b);
     if (it->second.seenStep != _stepCount) {
-      _events.push_back(PendingEvent{PendingEvent::Exit, it->second.trigger, const_cast<Collider*>(it->first.a),
-                                     const_cast<Collider*>(it->first.b), {}});
+      if (HasListeners(*a) || HasListeners(*b))
+        _events.push_back(PendingEvent{PendingEvent::Exit, it->second.trigger, a, b, {}});
       it = _pairs.erase(it);
     } else {
       ++it;
@@ -645,30 +691,32 @@ void PhysicsWorld::CollectContacts() {
   }
 }
 
-namespace {
 
-struct Listener {
-  Ref<Component> component;
-  ICollisionListener* listener;
-};
-
-void FindListeners(GameObject* object, std::vector<Listener>& out) {
-  for (const auto& component : object->Components())
-    if (auto* listener = dynamic_cast<ICollisionListener*>(component.get())) out.push_back({component.get(), listener});
-}
-
-template <typename Call>
-void Guarded(Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  } catch (...) {
-    Log::Error("A physics callback threw a non-standard exception");
+bool PhysicsWorld::HasListeners(Collider& collider) {
+  GameObject* own = collider.GetGameObject();
+  GameObject* bodyObject = collider.AttachedRigidbody() ? collider.AttachedRigidbody()->GetGameObject() : nullptr;
+  if (bodyObject == own) bodyObject = nullptr;
+  auto newest = [](const GameObject* go) {
+    const auto& list = go->Components();
+    return list.empty() ? 0 : list.back()->GetInstanceID();
+  };
+  Collider::ListenerKey key;
+  key.ownCount = own->Components().size();
+  key.ownNewest = newest(own);
+  if (bodyObject) {
+    key.bodyCount = bodyObject->Components().size();
+    key.bodyNewest = newest(bodyObject);
+    key.bodyObject = bodyObject;
   }
+  if (collider._listenerKeyValid && key == collider._listenerKey) return collider._hasListeners;
+  std::vector<Listener> found;
+  FindListeners(own, found);
+  if (bodyObject) FindListeners(bodyObject, found);
+  collider._listenerKey = key;
+  collider._listenerKeyValid = true;
+  collider._hasListeners = !found.empty();
+  return collider._hasListeners;
 }
-
-}  // namespace
 
 void PhysicsWorld::DeliverEvents() {
   std::vector<PendingEvent> events;

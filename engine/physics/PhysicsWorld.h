@@ -49,6 +49,7 @@ struct PhysicsObject {
   std::vector<Collider*> colliders;  // the compound's children in order, else the one collider
   Rigidbody* body = nullptr;         // the body it is or is attached to
   Transform* follows = nullptr;      // whose pose it takes
+  GameObject* owner = nullptr;       // whose layer it has
   bool isBody = false;
   bool isTrigger = false;
   bool isController = false;
@@ -102,8 +103,9 @@ class PhysicsWorld final : public RuntimeSystem {
   void RefreshBody(Rigidbody* body);  // kinematic flag changed
   void ApplyBodySettings(Rigidbody& body);
 
-  // The parts the overlap filter and the material callbacks read.
-  bool ShouldPair(const PhysicsObject& a, const PhysicsObject& b) const;
+  // Whether the broadphase pairs two objects, from their proxies' group words.
+  bool ShouldPair(int groupA, int groupB) const;
+  static int PairingGroup(const PhysicsObject& object);
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
   static Mobility MobilityOf(const Collider& collider);
 
@@ -129,6 +131,14 @@ class PhysicsWorld final : public RuntimeSystem {
     std::vector<ContactPoint> contactsForA;  // normals as A should read them
   };
 
+  // The touching collider pairs of one manifold sweep, kept between steps to reuse memory.
+  struct ContactGroup {
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    std::vector<ContactPoint> contacts;  // as a reads them
+  };
+
   PhysicsObject& NewObject();
   void InsertObject(PhysicsObject& object);
   void RemoveObject(PhysicsObject& object);
@@ -137,11 +147,12 @@ class PhysicsWorld final : public RuntimeSystem {
   void RebuildBodyShape(PhysicsObject& object);
   bool EnsureShape(Collider& collider);
   btTransform ColliderPose(const Collider& collider) const;
-  void SyncObject(PhysicsObject& object, bool force);
+  bool SyncObject(PhysicsObject& object, bool force);  // true when the pose was pushed
   void WriteBackBodies();
   void CollectContacts();
   void DeliverEvents();
   void ForgetPairsOf(const Collider* collider);
+  static bool HasListeners(Collider& collider);
   void SetDampingFor(Rigidbody& body);
   Rigidbody* FindBodyFor(const Collider& collider) const;
   bool AcceptsForQuery(const Collider* collider, unsigned layerMask, bool hitTriggers) const;
@@ -160,6 +171,7 @@ class PhysicsWorld final : public RuntimeSystem {
   std::vector<Rigidbody*> _bodies;
   std::unordered_map<PairKey, PairState, PairKeyHash> _pairs;
   std::vector<PendingEvent> _events;
+  std::vector<ContactGroup> _groups;
   std::uint64_t _stepCount = 0;
   float _dampingDelta = 0;  // the step the bodies' damping was computed for
   int _stageHandler = 0;
