@@ -71,7 +71,12 @@ Rigidbody* MakeBall(Vector3 position, float radius = 0.5f, const std::string& na
   return go->AddComponent<Rigidbody>();
 }
 
-RuntimeOptions StepOptions() { return RuntimeOptions{.frameDelta = 0.02f, .fixedDelta = 0.02f}; }
+RuntimeOptions StepOptions() {
+  RuntimeOptions options;
+  options.frameDelta = 0.02f;
+  options.fixedDelta = 0.02f;
+  return options;
+}
 
 class ContactsTest : public ::testing::Test {
  protected:

@@ -48,7 +48,7 @@ class QueriesTest : public ::testing::Test {
     capsule->GetTransform()->SetPosition({15, 0, 0});
   }
 
-  Runtime runtime{RuntimeOptions{.fixedDelta = 0.02f}};
+  Runtime runtime;
   BoxCollider* wall = nullptr;
   SphereCollider* sphere = nullptr;
   Rigidbody* ballBody = nullptr;

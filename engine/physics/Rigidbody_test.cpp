@@ -14,7 +14,12 @@ using namespace Engine;
 
 namespace {
 
-RuntimeOptions StepOptions() { return RuntimeOptions{.frameDelta = 0.02f, .fixedDelta = 0.02f}; }
+RuntimeOptions StepOptions() {
+  RuntimeOptions options;
+  options.frameDelta = 0.02f;
+  options.fixedDelta = 0.02f;
+  return options;
+}
 
 Rigidbody* MakeCrate(Vector3 position, float mass = 1) {
   GameObject* go = GameObject::Create("Crate");
