@@ -6,6 +6,7 @@
 # folder through a private include root of symbolic links, so an include of a module
 # that is not a dependency fails to compile.
 #
+# Modules are shared libraries; components and hooks register themselves when loaded.
 # Sources: every *.cpp in the folder except *_test.cpp and *_bench.cpp.
 # Tests:   every *_test.cpp in the folder, built into <target>_tests and run by CTest.
 function(tc_module)
@@ -23,7 +24,9 @@ function(tc_module)
   endif()
 
   if(sources)
-    add_library(${M_NAME} STATIC ${sources})
+    # Shared, so that every registration table a module fills at static initialisation is
+    # there in every program that links it (a static archive would drop unreferenced ones).
+    add_library(${M_NAME} SHARED ${sources})
     target_include_directories(${M_NAME} PUBLIC ${root})
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} ${M_LIBS})
   else()

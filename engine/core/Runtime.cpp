@@ -61,13 +61,19 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
   _routines->StopAll();
-  // Systems go first: they may hold handles into scene objects and unregister from them.
-  for (auto it = _systemOrder.rbegin(); it != _systemOrder.rend(); ++it) _systems.erase(*it);
-  _systemOrder.clear();
+  // Objects go first, while the systems they unregister from (physics, audio) still exist;
+  // then the systems, newest first.
   for (auto& scene : _scenes)
     if (scene->_loaded) UnloadSceneNow(scene.get());
   _routines->StopAll();
   _objects.clear();
+  while (!_systemOrder.empty()) {
+    auto type = _systemOrder.back();
+    _systemOrder.pop_back();
+    auto system = std::move(_systems[type]);
+    _systems.erase(type);
+    system.reset();
+  }
   for (auto& hook : ResetHooks()) Guarded(hook);
   Log::ResetHandlers();
   LayerMask::ResetNames();
@@ -248,7 +254,9 @@ Scene* Runtime::FindLoadedScene(const std::string& name) const {
 void Runtime::UnloadSceneNow(Scene* scene) {
   if (!scene || !scene->_loaded) return;
   auto roots = scene->_roots;
+  scene->_unloading = true;  // the roots list is dropped whole, not one erase per root
   for (Transform* root : roots) FreeGameObject(root->GetGameObject());
+  scene->_unloading = false;
   scene->_roots.clear();
   scene->_loaded = false;
   if (_activeScene == scene) {
@@ -269,6 +277,7 @@ std::vector<GameObject*> Runtime::AllGameObjects(bool includeInactive) const {
 }
 
 void Runtime::RegisterObject(GameObject* object, std::unique_ptr<GameObject> owned) {
+  object->_slot = _objects.size();
   _objects.push_back(std::move(owned));
 }
 
@@ -347,6 +356,7 @@ void Runtime::Compact() {
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->_listIndex[k] = static_cast<int>(i);
   }
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
 }
 
 Runtime::ConstructionScope::ConstructionScope() { ++Runtime::Current()._constructionDepth; }
@@ -434,7 +444,7 @@ void Runtime::FreeGameObject(GameObject* root) {
   if (t->Parent()) {
     t->Parent()->RemoveChild(t);
     t->_parent = nullptr;
-  } else if (root->GetScene()) {
+  } else if (root->GetScene() && !root->GetScene()->_unloading) {
     std::erase(root->GetScene()->_roots, t);
   }
   for (GameObject* go : hierarchy) {
@@ -444,8 +454,7 @@ void Runtime::FreeGameObject(GameObject* root) {
     }
     go->MarkDead();
   }
-  for (auto& slot : _objects)
-    if (slot && !slot->Life()->alive) slot.reset();
+  for (GameObject* go : hierarchy) _objects[go->_slot].reset();
   _needsCompact = true;
 }
 

@@ -63,7 +63,7 @@ struct RuntimeOptions {
 };
 
 // Base of per-runtime state that a module keeps (a physics world, an input system). Made
-// on first use by Runtime::GetSystem<T>() and destroyed with the runtime, before its objects.
+// on first use by Runtime::GetSystem<T>() and destroyed with the runtime, after its objects.
 class RuntimeSystem {
  public:
   virtual ~RuntimeSystem() = default;

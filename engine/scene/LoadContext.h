@@ -1,0 +1,42 @@
+#pragma once
+// LoadContext: what a field reader needs while a scene or template file is being built: the
+// objects made so far by their path in the file (references are resolved after every object
+// exists) and where to report problems.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+class Component;
+
+class LoadContext {
+ public:
+  explicit LoadContext(std::string source) : _source(std::move(source)) {}
+
+  const std::string& Source() const { return _source; }
+  // The object being configured, for messages.
+  void SetCurrentObject(std::string path) { _currentObject = std::move(path); }
+  const std::string& CurrentObject() const { return _currentObject; }
+
+  // The first object registered under a path keeps it (names need not be unique).
+  void AddObject(const std::string& path, GameObject* object) { _objects.try_emplace(path, object); }
+  const std::unordered_map<std::string, GameObject*>& Objects() const { return _objects; }
+  GameObject* FindObject(const std::string& path) const;
+  // Resolves "Path/To/Object" or "Path/To/Object#TypeName" to a component of type T, or a
+  // game object, after all objects exist.
+  void Defer(std::function<void()> fixup) { _fixups.push_back(std::move(fixup)); }
+  void RunFixups();
+
+  void Warn(const std::string& what) const;
+
+ private:
+  std::string _source;
+  std::string _currentObject;
+  std::unordered_map<std::string, GameObject*> _objects;
+  std::vector<std::function<void()>> _fixups;
+};
+
+}  // namespace Engine

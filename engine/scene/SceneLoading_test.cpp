@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Engine;
+using Engine::Testing::LogCapture;
+using Engine::Testing::TestWorld;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+const bool moodNames = EnumNames<Mood>::Register({{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}});
+
+class Door : public Behaviour {
+ public:
+  float _speed = 1;
+  Mood mood = Mood::Calm;
+  std::vector<int> codes;
+  Ref<Door> partner;
+  Ref<GameObject> hinge;
+  Ref<Transform> handle;
+  std::string seenInAwake;
+  static const bool registered;
+
+ protected:
+  void Awake() override {
+    // References are set before any Awake runs.
+    seenInAwake = partner ? partner->Name() : "none";
+  }
+};
+
+const bool Door::registered = TypeBuilder<Door>("Door")
+                                  .Base<Behaviour>()
+                                  .Field("_speed", &Door::_speed)
+                                  .Field("mood", &Door::mood)
+                                  .Field("codes", &Door::codes)
+                                  .Field("partner", &Door::partner)
+                                  .Field("hinge", &Door::hinge)
+                                  .Field("handle", &Door::handle)
+                                  .Done();
+
+constexpr const char* kDoorTemplate = R"({"objects": [
+  {"name": "Door", "components": [{"type": "Door", "_speed": 2, "hinge": "Door/Hinge"}],
+   "children": [{"name": "Hinge", "position": [0, 1, 0]}]}
+]})";
+
+class SceneLoadingTest : public ::testing::Test {
+ protected:
+  TestWorld world;
+  void SetUp() override {
+    world.WriteData("build-list.json", R"({"scenes": ["Boot", "Hall"]})");
+    world.WriteData("resources/Prefabs/Door.json", kDoorTemplate);
+    world.WriteData("scenes/Boot.json", R"({"objects": []})");
+    world.WriteData("scenes/Hall.json", R"({"objects": [
+      {"name": "Left", "position": [1, 2, 3], "rotation": [0, 90, 0], "layer": "UI", "tag": "Finish",
+       "components": [{"type": "Door", "_speed": 5, "mood": "Angry", "codes": [1, 2], "partner": "Right"}],
+       "children": [{"name": "Knob", "active": false}]},
+      {"name": "Right", "components": [{"type": "Door", "partner": "Left", "handle": "Left/Knob"}]},
+      {"template": "Prefabs/Door", "name": "Gate", "position": [9, 0, 0],
+       "overrides": {"": {"Door": {"_speed": 7, "partner": "Left"}}}}
+    ]})");
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneLoadingTest, BuildsObjectsFieldsReferencesAndTemplateInstances) {
+  Scene* scene = SceneManager::LoadSceneNow("Hall");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene(), scene);
+  ASSERT_EQ(scene->RootCount(), 3);
+
+  GameObject* left = GameObject::Find("Left");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->GetTransform()->Position(), Vector3(1, 2, 3));
+  EXPECT_NEAR(left->GetTransform()->EulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(left->Layer(), 5);
+  EXPECT_EQ(left->Tag(), "Finish");
+  Door* leftDoor = left->GetComponent<Door>();
+  ASSERT_NE(leftDoor, nullptr);
+  EXPECT_EQ(leftDoor->_speed, 5);
+  EXPECT_EQ(leftDoor->mood, Mood::Angry);
+  EXPECT_EQ(leftDoor->codes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(leftDoor->seenInAwake, "Right");  // a reference to an object later in the file
+
+  Door* rightDoor = GameObject::Find("Right")->GetComponent<Door>();
+  EXPECT_EQ(rightDoor->partner.Get(), leftDoor);
+  ASSERT_TRUE(rightDoor->handle);
+  EXPECT_EQ(rightDoor->handle->Name(), "Knob");
+  EXPECT_FALSE(rightDoor->handle->GetGameObject()->ActiveSelf());
+
+  GameObject* gate = GameObject::Find("Gate");
+  ASSERT_NE(gate, nullptr);
+  Door* gateDoor = gate->GetComponent<Door>();
+  EXPECT_EQ(gateDoor->_speed, 7);                  // override wins over the template's 2
+  EXPECT_EQ(gateDoor->partner.Get(), leftDoor);    // override references resolve in the scene
+  ASSERT_TRUE(gateDoor->hinge);                    // the template's own reference
+  EXPECT_EQ(gateDoor->hinge->GetTransform()->Position(), Vector3(9, 1, 0));
+}
+
+TEST_F(SceneLoadingTest, UnknownTypesAndFieldsAreReportedAndTheRestLoads) {
+  world.WriteData("scenes/Odd.json", R"({"objects": [
+    {"name": "A", "components": [{"type": "NoSuchThing"}, {"type": "Door", "_speed": 3, "colour": 1}]},
+    {"name": "B", "components": [{"type": "Door", "partner": "Missing"}]}
+  ]})");
+  LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Odd"), nullptr);
+  EXPECT_TRUE(log.Contains("scene Odd (object 'A'): unknown component type 'NoSuchThing'"));
+  EXPECT_TRUE(log.Contains("unknown field 'colour' of Door"));
+  EXPECT_TRUE(log.Contains("reference to a missing object 'Missing'"));
+  EXPECT_EQ(GameObject::Find("A")->GetComponent<Door>()->_speed, 3);
+  EXPECT_FALSE(GameObject::Find("B")->GetComponent<Door>()->partner);
+}
+
+TEST_F(SceneLoadingTest, BadSceneNamesAndFilesFailWithAnError) {
+  struct Row {
+    const char* name;
+    const char* content;  // null: no file
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"Nowhere", nullptr, "Scene 'Nowhere' couldn't be loaded"},
+      {"../secrets", nullptr, "not a valid scene name"},
+      {"Broken", "{ not json", "is not valid JSON"},
+  };
+  for (const Row& row : rows) {
+    if (row.content) world.WriteData(std::string("scenes/") + row.name + ".json", row.content);
+    LogCapture log;
+    EXPECT_EQ(SceneManager::LoadSceneNow(row.name), nullptr) << row.name;
+    EXPECT_TRUE(log.Contains(row.expected)) << row.name;
+    EXPECT_EQ(SceneManager::LoadSceneAsync(row.content ? "Nowhere" : row.name), nullptr);
+  }
+}
+
+TEST_F(SceneLoadingTest, AsyncLoadReportsProgressHoldsForActivationAndRaisesEventsInOrder) {
+  SceneManager::LoadSceneNow("Boot");
+  std::vector<std::string> events;
+  SceneManager::SceneUnloaded().Add([&](Scene* s) { events.push_back("unloaded " + s->Name()); });
+  SceneManager::ActiveSceneChanged().Add(
+      [&](Scene* from, Scene* to) { events.push_back("active " + from->Name() + ">" + to->Name()); });
+  SceneManager::SceneLoaded().Add([&](Scene* s, LoadSceneMode) { events.push_back("loaded " + s->Name()); });
+
+  auto op = SceneManager::LoadSceneAsync("Hall");
+  ASSERT_NE(op, nullptr);
+  op->SetAllowSceneActivation(false);
+  std::vector<float> progress;
+  for (int i = 0; i < 4; ++i) {
+    world.runtime().Step();
+    progress.push_back(op->Progress());
+  }
+  EXPECT_EQ(progress, (std::vector<float>{0.5f, 0.9f, 0.9f, 0.9f}));
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
+  bool completed = false;
+  op->Completed().Add([&](AsyncOperation*) { completed = true; });
+  op->SetAllowSceneActivation(true);
+  world.runtime().Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(completed);
+  EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"unloaded Boot", "active Boot>Hall", "loaded Hall"}));
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
+TEST_F(SceneLoadingTest, AdditiveLoadKeepsTheActiveSceneAndUnloadDestroysItsObjects) {
+  SceneManager::LoadSceneNow("Boot");
+  Scene* hall = SceneManager::LoadSceneNow("Hall", LoadSceneMode::Additive);
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot");
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
+  Ref<GameObject> left(GameObject::Find("Left"));
+  ASSERT_TRUE(left);
+  auto op = SceneManager::UnloadSceneAsync(hall);
+  ASSERT_NE(op, nullptr);
+  world.runtime().Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(left);
+  EXPECT_FALSE(hall->IsLoaded());
+  LogCapture log;
+  EXPECT_EQ(SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene()), nullptr);
+  EXPECT_TRUE(log.Contains("last loaded scene"));
+}
+
+TEST_F(SceneLoadingTest, ObjectsThatSurviveLoadsStayThroughASingleLoad) {
+  SceneManager::LoadSceneNow("Boot");
+  GameObject* keeper = GameObject::Create("Keeper");
+  Object::DontDestroyOnLoad(keeper);
+  GameObject* loser = GameObject::Create("Loser");
+  Ref<GameObject> keeperRef(keeper), loserRef(loser);
+  ASSERT_TRUE(SceneManager::LoadScene("Hall"));
+  world.runtime().Step();
+  EXPECT_TRUE(keeperRef);
+  EXPECT_FALSE(loserRef);
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Hall");
+  EXPECT_EQ(SceneManager::BuildIndexOf("Hall"), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene()->BuildIndex(), 1);
+}
+
+TEST_F(SceneLoadingTest, TemplateInstancesAndClonesRemapInnerReferences) {
+  auto tpl = Resources::Load<GameObjectTemplate>("Prefabs/Door");
+  ASSERT_NE(tpl, nullptr);
+  EXPECT_EQ(Resources::Load<GameObjectTemplate>("Prefabs/Door"), tpl);  // cached
+  GameObject* a = Instantiate(*tpl, Vector3(1, 0, 0), IdentityRotation());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Name(), "Door(Clone)");
+  Door* door = a->GetComponent<Door>();
+  door->partner = door;
+  GameObject* outside = GameObject::Create("Outside");
+  door->handle = outside->GetTransform();
+
+  GameObject* b = Instantiate(*a);
+  Door* copy = b->GetComponent<Door>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->_speed, 2);
+  EXPECT_EQ(copy->partner.Get(), copy);  // inner reference points at the copy
+  EXPECT_EQ(copy->hinge.Get(), b->GetTransform()->Find("Hinge")->GetGameObject());
+  EXPECT_EQ(copy->handle.Get(), outside->GetTransform());  // outer reference kept
+  EXPECT_EQ(copy->seenInAwake, "Door(Clone)(Clone)");  // Awake ran after the copy and rename
+}

@@ -1,0 +1,298 @@
+#include "engine/scene/SceneManager.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+namespace {
+
+enum class Kind { LoadNextFrame, LoadAsync, Unload };
+
+struct Pending {
+  Kind kind;
+  std::shared_ptr<AsyncOperation> op;
+  std::string name;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  Scene* scene = nullptr;  // for unloads
+  int stage = 0;
+  Json document;
+};
+
+struct SceneLoading : RuntimeSystem {
+  SceneLoading() {
+    handler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame, [this] { Process(); }, -100);
+  }
+  ~SceneLoading() override {
+    if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveStageHandler(handler);
+  }
+  void Process();
+
+  int handler = 0;
+  Event<Scene*, LoadSceneMode> loaded;
+  Event<Scene*> unloaded;
+  Event<Scene*, Scene*> activeChanged;
+  Event<Scene*> built;
+  std::deque<Pending> queue;
+  bool buildListRead = false;
+  std::vector<std::string> buildList;
+};
+
+SceneLoading& S() { return Runtime::Current().GetSystem<SceneLoading>(); }
+
+std::string SceneFile(const std::string& name) {
+  return (fs::path(Application::DataPath()) / "scenes" / (name + ".json")).string();
+}
+
+bool IsSafeSceneName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+const std::vector<std::string>& BuildList() {
+  SceneLoading& s = S();
+  if (!s.buildListRead) {
+    s.buildListRead = true;
+    fs::path file = fs::path(Application::DataPath()) / "build-list.json";
+    std::ifstream in(file);
+    if (!in) {
+      Log::Warning("No build list at " + file.string());
+    } else {
+      Json doc = Json::parse(in, nullptr, false);
+      if (doc.is_discarded() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+        Log::Error("The build list " + file.string() + " is not valid: expected {\"scenes\": [names]}");
+      } else {
+        for (const auto& n : doc["scenes"])
+          if (n.is_string()) s.buildList.push_back(n.get<std::string>());
+      }
+    }
+  }
+  return s.buildList;
+}
+
+bool ReadSceneFile(const std::string& name, Json& out) {
+  std::ifstream in(SceneFile(name), std::ios::binary);
+  if (!in) {
+    Log::Error("Cannot read scene file " + SceneFile(name));
+    return false;
+  }
+  out = Json::parse(in, nullptr, false);
+  if (out.is_discarded() || !out.is_object()) {
+    Log::Error("Scene file " + SceneFile(name) + " is not valid JSON");
+    return false;
+  }
+  return true;
+}
+
+void RaiseUnloaded(Scene* scene) { S().unloaded.Invoke(scene); }
+
+Scene* Build(const std::string& name, LoadSceneMode mode, const Json& document) {
+  Runtime& rt = Runtime::Current();
+  SceneLoading& s = S();
+  Scene* oldActive = rt.ActiveScene();
+  if (mode == LoadSceneMode::Single) {
+    for (Scene* old : rt.LoadedScenes()) {
+      rt.UnloadSceneNow(old);
+      RaiseUnloaded(old);
+    }
+  }
+  Scene* scene = rt.CreateScene(name, "scenes/" + name + ".json", SceneManager::BuildIndexOf(name));
+  if (mode == LoadSceneMode::Single || !rt.ActiveScene()) rt.SetActiveSceneRaw(scene);
+  {
+    Runtime::ConstructionScope scope;
+    LoadContext ctx("scene " + name);
+    ObjectBuilder builder(scene, ctx);
+    if (document.contains("objects")) builder.BuildAll(document["objects"], nullptr);
+    ctx.RunFixups();
+    s.built.Invoke(scene);
+  }
+  if (mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
+  if (rt.ActiveScene() != oldActive) s.activeChanged.Invoke(oldActive, rt.ActiveScene());
+  s.loaded.Invoke(scene, mode);
+  return scene;
+}
+
+void SceneLoading::Process() {
+  while (!queue.empty()) {
+    Pending& p = queue.front();
+    if (p.kind == Kind::Unload) {
+      if (p.scene && p.scene->IsLoaded()) {
+        Runtime::Current().UnloadSceneNow(p.scene);
+        RaiseUnloaded(p.scene);
+      }
+      auto op = p.op;
+      queue.pop_front();
+      op->Finish();
+      continue;
+    }
+    if (p.kind == Kind::LoadNextFrame) {
+      Json doc;
+      std::string name = p.name;
+      LoadSceneMode mode = p.mode;
+      auto op = p.op;
+      queue.pop_front();
+      if (ReadSceneFile(name, doc)) Build(name, mode, doc);
+      op->Finish();
+      continue;
+    }
+    // Asynchronous: one stage a frame, then wait for activation.
+    if (p.stage == 0) {
+      p.stage = 1;
+      p.op->SetProgress(0.5f);
+      return;
+    }
+    if (p.stage == 1) {
+      p.stage = 2;
+      if (!ReadSceneFile(p.name, p.document)) p.document = Json::object();
+      p.op->SetProgress(0.9f);
+    }
+    if (!p.op->AllowSceneActivation()) return;  // later operations wait behind this one
+    std::string name = p.name;
+    LoadSceneMode mode = p.mode;
+    Json doc = std::move(p.document);
+    auto op = p.op;
+    queue.pop_front();
+    Build(name, mode, doc);
+    op->Finish();
+    return;  // one activation a frame
+  }
+}
+
+bool Knows(const std::string& name) {
+  if (!IsSafeSceneName(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: not a valid scene name");
+    return false;
+  }
+  if (!SceneManager::SceneFileExists(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build list or does not exist");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return S().loaded; }
+Event<Scene*>& SceneManager::SceneUnloaded() { return S().unloaded; }
+Event<Scene*, Scene*>& SceneManager::ActiveSceneChanged() { return S().activeChanged; }
+Event<Scene*>& SceneManager::SceneBuilt() { return S().built; }
+
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  if (!Knows(name)) return false;
+  S().queue.push_back({Kind::LoadNextFrame, std::make_shared<AsyncOperation>(), name, mode});
+  return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  std::string name = BuildSceneName(buildIndex);
+  if (name.empty()) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: not in the build list");
+    return false;
+  }
+  return LoadScene(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  if (!Knows(name)) return nullptr;
+  auto op = std::make_shared<AsyncOperation>();
+  S().queue.push_back({Kind::LoadAsync, op, name, mode});
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  std::string name = BuildSceneName(buildIndex);
+  if (name.empty()) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: not in the build list");
+    return nullptr;
+  }
+  return LoadSceneAsync(name, mode);
+}
+
+Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+  if (!Knows(name)) return nullptr;
+  Json doc;
+  if (!ReadSceneFile(name, doc)) return nullptr;
+  return Build(name, mode, doc);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+  if (!scene || !scene->IsLoaded()) {
+    Log::Error("Unloading a scene that is not loaded");
+    return nullptr;
+  }
+  if (SceneCount() <= 1) {
+    Log::Error("Unloading the last loaded scene '" + scene->Name() + "' is not supported");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  Pending p{Kind::Unload, op, scene->Name()};
+  p.scene = scene;
+  S().queue.push_back(std::move(p));
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+  return UnloadSceneAsync(GetSceneByName(name));
+}
+
+Scene* SceneManager::CreateScene(const std::string& name) {
+  if (GetSceneByName(name)) {
+    Log::Error("A scene named '" + name + "' is already loaded");
+    return nullptr;
+  }
+  return Runtime::Current().CreateScene(name);
+}
+
+Scene* SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene(); }
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+  Runtime& rt = Runtime::Current();
+  if (!scene || !scene->IsLoaded() || scene == rt.DontDestroyOnLoadScene()) {
+    Log::Error("SetActiveScene: the scene is not loaded");
+    return false;
+  }
+  Scene* old = rt.ActiveScene();
+  if (old == scene) return true;
+  rt.SetActiveSceneRaw(scene);
+  S().activeChanged.Invoke(old, scene);
+  return true;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) { return Runtime::Current().FindLoadedScene(name); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+  auto scenes = Runtime::Current().LoadedScenes();
+  return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int SceneManager::SceneCount() { return static_cast<int>(Runtime::Current().LoadedScenes().size()); }
+
+int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
+
+std::string SceneManager::BuildSceneName(int index) {
+  const auto& list = BuildList();
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string{};
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+  const auto& list = BuildList();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool SceneManager::SceneFileExists(const std::string& name) {
+  std::error_code ec;
+  return IsSafeSceneName(name) && fs::is_regular_file(SceneFile(name), ec);
+}
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/scene/TypeRegistry.h"
+
+#include <deque>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Resources.h"
+
+namespace Engine {
+namespace {
+
+struct Registry {
+  std::deque<TypeInfo> types;  // stable addresses
+  std::unordered_map<std::string, TypeInfo*> byName;
+  std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+
+Registry& R() {
+  static Registry registry;
+  return registry;
+}
+
+// The engine's own base types, so that components can name them as bases.
+const bool builtins = [] {
+  TypeBuilder<Component>("Component");
+  TypeBuilder<Behaviour>("Behaviour").Base<Component>().Property<bool>(
+      "enabled", [](const Behaviour& b) { return b.Enabled(); }, [](Behaviour& b, bool v) { b.SetEnabled(v); });
+  TypeBuilder<DataAsset>("DataAsset");
+  return true;
+}();
+
+}  // namespace
+
+TypeInfo& TypeRegistry::Add(std::string name, const std::type_info& type) {
+  Registry& r = R();
+  if (auto it = r.byType.find(type); it != r.byType.end()) return *it->second;
+  r.types.push_back(TypeInfo{});
+  TypeInfo& info = r.types.back();
+  info.name = std::move(name);
+  info.type = &type;
+  if (r.byName.count(info.name)) Log::Error("Type name registered twice: " + info.name);
+  r.byName[info.name] = &info;
+  r.byType[type] = &info;
+  return info;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+  auto it = R().byName.find(std::string(name));
+  return it == R().byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
+  auto it = R().byType.find(type);
+  return it == R().byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::FindFor(const Object& object) { return Find(typeid(object)); }
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  for (const auto& f : fields)
+    if (f.name == field) return &f;
+  for (const TypeInfo* base : bases)
+    if (const FieldInfo* f = base->FindField(field)) return f;
+  return nullptr;
+}
+
+bool TypeInfo::Apply(Object& target, const Json& values, LoadContext& context) const {
+  if (!values.is_object()) return true;
+  bool allKnown = true;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (it.key() == "type") continue;
+    const FieldInfo* field = FindField(it.key());
+    if (!field) {
+      context.Warn("unknown field '" + it.key() + "' of " + name);
+      allKnown = false;
+      continue;
+    }
+    try {
+      field->read(target, it.value(), context);
+    } catch (const std::exception& e) {
+      context.Warn("bad value of field '" + it.key() + "' of " + name + ": " + e.what());
+    }
+  }
+  return allKnown;
+}
+
+Json TypeInfo::Write(const Object& source) const {
+  Json out = Json::object();
+  for (const TypeInfo* base : bases) {
+    Json b = base->Write(source);
+    for (auto it = b.begin(); it != b.end(); ++it) out[it.key()] = it.value();
+  }
+  for (const auto& f : fields)
+    if (f.write) out[f.name] = f.write(source);
+  return out;
+}
+
+void TypeInfo::Copy(Object& target, const Object& source, const ReferenceRemap& remap) const {
+  for (const TypeInfo* base : bases) base->Copy(target, source, remap);
+  for (const auto& f : fields)
+    if (f.copy) f.copy(target, source, remap);
+}
+
+}  // namespace Engine

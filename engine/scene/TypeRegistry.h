@@ -1,0 +1,128 @@
+#pragma once
+// TypeRegistry: the types that data files may create by name (components and data assets),
+// with their fields. A type registers once, at static initialisation, from a static data
+// member of its own (whose initialiser may name private fields):
+//
+//   const bool Mover::registered = Engine::TypeBuilder<Mover>("Mover")
+//       .Base<Engine::Behaviour>()
+//       .Field("_speed", &Mover::_speed)
+//       .Field("target", &Mover::target)
+//       .Done();
+//
+// Field values in files use the codecs of FieldCodec.h. An unknown field is reported with
+// the file and object and skipped; the other fields still apply.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/LoadContext.h"
+
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Object&, const Json&, LoadContext&)> read;
+  std::function<Json(const Object&)> write;  // empty for fields that cannot be written back
+  std::function<void(Object& dst, const Object& src, const ReferenceRemap& remap)> copy;
+};
+
+struct TypeInfo {
+  std::string name;
+  const std::type_info* type = nullptr;
+  std::function<std::unique_ptr<Object>()> create;  // empty for abstract types
+  std::vector<FieldInfo> fields;
+  std::vector<const TypeInfo*> bases;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  // Sets every field named in the object (keys not naming a field are reported, except
+  // "type"); returns false when any key was unknown.
+  bool Apply(Object& target, const Json& values, LoadContext& context) const;
+  // The writable fields with their current values, bases first.
+  Json Write(const Object& source) const;
+  // Copies every field, bases first.
+  void Copy(Object& target, const Object& source, const ReferenceRemap& remap) const;
+};
+
+class TypeRegistry {
+ public:
+  static TypeInfo& Add(std::string name, const std::type_info& type);
+  static const TypeInfo* Find(std::string_view name);
+  static const TypeInfo* Find(const std::type_info& type);
+  // The registered type of an object's dynamic type, or of its nearest registered base.
+  static const TypeInfo* FindFor(const Object& object);
+};
+
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(std::string name) : _info(&TypeRegistry::Add(std::move(name), typeid(T))) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      _info->create = [] { return std::unique_ptr<Object>(new T()); };
+    }
+  }
+
+  template <typename B>
+  TypeBuilder& Base() {
+    if (const TypeInfo* base = TypeRegistry::Find(typeid(B))) _info->bases.push_back(base);
+    return *this;
+  }
+
+  template <typename F, typename Owner>
+  TypeBuilder& Field(std::string name, F Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [member](Object& o, const Json& v, LoadContext& ctx) {
+      ReadField(v, static_cast<T&>(o).*member, ctx);
+    };
+    if constexpr (FieldCodecWritable<F>) {
+      field.write = [member](const Object& o) { return WriteField(static_cast<const T&>(o).*member); };
+    }
+    field.copy = [member](Object& dst, const Object& src, const ReferenceRemap& remap) {
+      FieldCopy<F>::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, remap);
+    };
+    _info->fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // A field set through the type's own setter (for values that need work when they change).
+  // Only for value types: a reference must be a Field, since it is resolved after loading.
+  template <typename F>
+  TypeBuilder& Property(std::string name, std::function<F(const T&)> get, std::function<void(T&, F)> set) {
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [set](Object& o, const Json& v, LoadContext& ctx) {
+      F value = get_default<F>();
+      ReadField(v, value, ctx);
+      set(static_cast<T&>(o), std::move(value));
+    };
+    if constexpr (FieldCodecWritable<F>) {
+      field.write = [get](const Object& o) { return WriteField(get(static_cast<const T&>(o))); };
+    }
+    field.copy = [get, set](Object& dst, const Object& src, const ReferenceRemap&) {
+      set(static_cast<T&>(dst), get(static_cast<const T&>(src)));
+    };
+    _info->fields.push_back(std::move(field));
+    return *this;
+  }
+
+  bool Done() const { return true; }
+
+ private:
+  template <typename F>
+  static F get_default() {
+    return F{};
+  }
+  TypeInfo* _info;
+};
+
+}  // namespace Engine

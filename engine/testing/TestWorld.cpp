@@ -1,0 +1,59 @@
+#include "engine/testing/TestWorld.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace Engine::Testing {
+
+TestWorld::TestWorld(RuntimeOptions options) {
+  static std::atomic<int> counter{0};
+  _root = std::filesystem::temp_directory_path() /
+          ("towerclimb-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  _data = _root / "data";
+  _profile = _root / "profile";
+  std::filesystem::create_directories(_data / "resources");
+  std::filesystem::create_directories(_data / "scenes");
+  std::filesystem::create_directories(_profile);
+  options.application.dataDir = _data.string();
+  options.application.profileDir = _profile.string();
+  _runtime = std::make_unique<Runtime>(std::move(options));
+}
+
+TestWorld::~TestWorld() {
+  _runtime.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(_root, ec);
+}
+
+void TestWorld::WriteData(const std::string& relativePath, const std::string& content) {
+  auto path = _data / relativePath;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+LogCapture::LogCapture(bool quiet) : _quiet(quiet) {
+  if (_quiet) Log::SetEcho(false);
+  _handler = Log::MessageReceived().Add(
+      [this](const std::string& text, const std::string&, LogType type) { _lines.push_back({text, type}); });
+}
+
+LogCapture::~LogCapture() {
+  Log::MessageReceived().Remove(_handler);
+  if (_quiet) Log::SetEcho(true);
+}
+
+bool LogCapture::Contains(const std::string& fragment) const {
+  for (const auto& line : _lines)
+    if (line.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(LogType type) const {
+  int n = 0;
+  for (const auto& line : _lines) n += line.type == type ? 1 : 0;
+  return n;
+}
+
+}  // namespace Engine::Testing
