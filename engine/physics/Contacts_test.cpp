@@ -280,3 +280,16 @@ TEST_F(ContactsTest, ListenerDestroyingTheOtherObjectStopsFurtherCalls) {
   runtime.RunFor(1.0f);
   EXPECT_FALSE(ref);
 }
+
+TEST_F(ContactsTest, ListenerAddedOrRemovedDuringAContactIsHeardOrForgotten) {
+  auto* floor = MakeBox({0, 0, 0}, {10, 1, 10});
+  Rigidbody* ball = MakeBall({0, 1.0f, 0});
+  runtime.RunFor(0.5f);  // touching, with nobody listening
+  auto* late = floor->GetGameObject()->AddComponent<Recorder>();
+  runtime.RunFor(0.1f);
+  EXPECT_GT(late->collisionStay, 0);
+  EXPECT_EQ(late->collisionEnter, 0);  // the contact began before it listened
+  EXPECT_EQ(late->lastOtherBody, ball);
+  Object::DestroyImmediate(late);
+  runtime.RunFor(0.1f);  // no call reaches the destroyed listener (a sanitizer run would catch it)
+}
