@@ -21,15 +21,17 @@ void CameraBrain::OnDisable() {
 }
 
 void CameraBrain::Advance(float deltaTime) {
+  // The running blend moves on first, so an interruption continues from this frame's view.
+  if (_blend) {
+    _blend->Advance(deltaTime);
+    if (_blend->IsFinished()) _blend.reset();
+  }
   VirtualCameraBase* candidate = Runtime::Current().GetSystem<CameraRigSystem>().HighestPriorityCamera();
   // A destroyed active camera reads as empty, so a live candidate counts as a change.
   if (candidate != _active.Get()) {
     Ref<CameraBrain> self(this);
     SwitchTo(candidate);
     if (!self) return;  // an activated handler destroyed the brain
-  } else if (_blend) {
-    _blend->Advance(deltaTime);
-    if (_blend->IsFinished()) _blend.reset();
   }
   WriteOutput();
 }
