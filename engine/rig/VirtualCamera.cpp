@@ -23,7 +23,8 @@ CameraState VirtualCamera::ComputeState(const Quaternion& worldUp, float) {
   return state;
 }
 
-const bool VirtualCamera::registered = TypeBuilder<VirtualCamera>("VirtualCamera")
+const bool VirtualCamera::registered = VirtualCameraBase::EnsureRegistered() &&
+                                TypeBuilder<VirtualCamera>("VirtualCamera")
                                            .Base<VirtualCameraBase>()
                                            .Field("_followOffset", &VirtualCamera::_followOffset)
                                            .Done();
