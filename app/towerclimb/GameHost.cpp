@@ -6,7 +6,9 @@
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/GameWindow.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/StartupHooks.h"
 
 namespace TowerClimb {
 
@@ -15,9 +17,8 @@ using namespace Engine;
 GameHost::GameHost(CommandLine options) : _options(std::move(options)) {}
 
 int GameHost::Run() {
-  if (!_options.headless) {
-    std::fprintf(stderr,
-                 "towerclimb: this build has no window yet; run it with --headless (for example: ./play.sh --headless)\n");
+  if (_options.headless && !_options.screenshot.empty()) {
+    std::fprintf(stderr, "towerclimb: --screenshot needs a window; run without --headless (under xvfb-run without a display)\n");
     return 2;
   }
   std::error_code ec;
@@ -41,6 +42,16 @@ int GameHost::Run() {
   int exitCode = 0;
   {
     Runtime runtime(runtimeOptions);
+    // Declared after the runtime, so it closes first and takes its frame handlers with it.
+    std::unique_ptr<GameWindow> window;
+    if (!app.headless) {
+      window = std::make_unique<GameWindow>();
+      WindowSettings windowSettings;
+      windowSettings.width = app.screenWidth;
+      windowSettings.height = app.screenHeight;
+      windowSettings.title = app.productName;
+      if (!window->Open(windowSettings)) return 2;
+    }
 
     std::unique_ptr<Automation::ScenarioRunner> runner;
     if (!_options.script.empty()) {
@@ -55,6 +66,13 @@ int GameHost::Run() {
     Log::Info(std::string("towerclimb ") + app.version + " starting as " + RuntimePlatformName(app.platform) +
               (app.headless ? " (headless)" : ""));
 
+    ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
+    // The after-scene hooks run once, when the first scene's objects exist.
+    Delegate<void(Scene*, LoadSceneMode)> afterFirstScene;
+    afterFirstScene = SceneManager::SceneLoaded().Add([&afterFirstScene](Scene*, LoadSceneMode) {
+      SceneManager::SceneLoaded().Remove(afterFirstScene);
+      ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
+    });
     std::string first = _options.scene.empty() ? SceneManager::BuildSceneName(0) : _options.scene;
     if (first.empty() || !SceneManager::LoadScene(first)) {
       Log::Error("No first scene to start: the build list is empty or the scene is missing");
@@ -67,6 +85,7 @@ int GameHost::Run() {
       std::fprintf(stdout, "script failed at line 0: the run ended before the script did\n");
       exitCode = 1;
     }
+    if (window && !_options.screenshot.empty() && !window->SaveScreenshot(_options.screenshot)) exitCode = 1;
   }
   Log::Info("towerclimb stopped");
   Log::CloseFile();

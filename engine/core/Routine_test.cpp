@@ -136,6 +136,7 @@ TEST_F(RoutineTest, RoutinesDieWithTheirHostButNotWithADisabledBehaviour) {
   };
   for (const auto& row : rows) {
     Host* host = GameObject::Create("host")->AddComponent<Host>();
+    Ref<GameObject> hostObject(host->GetGameObject());
     int ticks = 0;
     auto loop = [&]() -> Routine {
       while (true) {
@@ -151,7 +152,7 @@ TEST_F(RoutineTest, RoutinesDieWithTheirHostButNotWithADisabledBehaviour) {
     runtime.RunFrames(3);
     EXPECT_EQ(ticks > before, row.keepsRunning) << row.what;
     EXPECT_EQ(handle.IsRunning(), row.keepsRunning) << row.what;
-    if (Object::IsAlive(host)) Object::DestroyImmediate(host->GetGameObject());
+    if (hostObject) Object::DestroyImmediate(hostObject.Get());
   }
 }
 

@@ -173,8 +173,8 @@ void HttpClient::Start(Runtime& runtime, std::shared_ptr<HttpRequest> request) {
   if (!refusal.empty() || !_multi) {
     const std::string why = _multi ? refusal : "libcurl could not start";
     Log::Error("HttpRequest: " + LoggableUrl(request->Definition().url) + " not sent: " + why);
-    request->FinishTransfer({HttpResult::ConnectionError, 0, why, {}});
-    runtime.PostToMainThread([request] { request->Deliver(); });
+    request->FinishTransfer({HttpResult::ConnectionError, 0, why, {}},
+                            [&] { runtime.PostToMainThread([request] { request->Deliver(); }); });
     return;
   }
   if (!_runtime) {
@@ -222,9 +222,9 @@ void HttpClient::WorkerLoop() {
       auto transfer = std::make_unique<Transfer>();
       transfer->request = std::move(request);
       if (!transfer->Configure() || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
-        transfer->request->FinishTransfer({HttpResult::ConnectionError, 0, "libcurl could not start the transfer", {}});
         auto finished = transfer->request;
-        _runtime->PostToMainThread([finished] { finished->Deliver(); });
+        finished->FinishTransfer({HttpResult::ConnectionError, 0, "libcurl could not start the transfer", {}},
+                                 [&] { _runtime->PostToMainThread([finished] { finished->Deliver(); }); });
         continue;
       }
       active.push_back(std::move(transfer));
@@ -249,8 +249,7 @@ void HttpClient::WorkerLoop() {
       if (outcome.result == HttpResult::ConnectionError)
         Log::Warning("HttpRequest: " + LoggableUrl(transfer->request->Definition().url) + " failed: " + outcome.error);
       std::shared_ptr<HttpRequest> request = transfer->request;
-      request->FinishTransfer(std::move(outcome));
-      _runtime->PostToMainThread([request] { request->Deliver(); });
+      request->FinishTransfer(std::move(outcome), [&] { _runtime->PostToMainThread([request] { request->Deliver(); }); });
     }
     curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
   }

@@ -68,10 +68,14 @@ void HttpRequest::ReportProgress(std::uint64_t downloaded, std::uint64_t total) 
   _total.store(total);
 }
 
-void HttpRequest::FinishTransfer(Outcome outcome) {
+void HttpRequest::FinishTransfer(Outcome outcome, const std::function<void()>& deliver) {
   {
     std::lock_guard lock(_mutex);
     _outcome = std::move(outcome);
+  }
+  deliver();
+  {
+    std::lock_guard lock(_mutex);
     _transferFinished = true;
   }
   _finishedSignal.notify_all();

@@ -88,7 +88,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   };
   explicit HttpRequest(HttpRequestDef definition, Completion onComplete);
   void ReportProgress(std::uint64_t downloaded, std::uint64_t total);
-  void FinishTransfer(Outcome outcome);  // worker: stores the outcome, wakes waiters
+  // `deliver` posts the completion to the main thread; it runs before waiters are woken, so
+  // a waiter that then runs a frame always finds the completion queued.
+  void FinishTransfer(Outcome outcome, const std::function<void()>& deliver);  // worker: stores the outcome, wakes waiters
   void Deliver();                        // main thread: publishes the outcome, runs the completion
   void EndWithoutDelivery(const std::string& reason);  // the runtime ended first
 

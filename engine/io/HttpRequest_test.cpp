@@ -21,7 +21,7 @@ namespace Engine {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr auto kNetworkTimeout = 5s;  // loopback answers in milliseconds; this only bounds a hang
+constexpr auto kNetworkTimeout = 30s;  // loopback answers in milliseconds; this only bounds a hang on a loaded machine
 
 // A loopback HTTP server on a free port. "/stall" holds its answer until the fixture ends.
 class LoopbackServer {
@@ -84,18 +84,28 @@ class LoopbackServer {
   bool _release = false;
 };
 
-// A loopback port that was free a moment ago and has no listener now.
-int ClosedLoopbackPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
+// A loopback port that refuses connections: bound (so no other test can take it) but never
+// listening, for as long as the object lives.
+class RefusingLoopbackPort {
+ public:
+  RefusingLoopbackPort() : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+  }
+  ~RefusingLoopbackPort() { ::close(_fd); }
+  RefusingLoopbackPort(const RefusingLoopbackPort&) = delete;
+  RefusingLoopbackPort& operator=(const RefusingLoopbackPort&) = delete;
+  int Port() const { return _port; }
+
+ private:
+  int _fd;
+  int _port = 0;
+};
 
 class HttpRequestTest : public ::testing::Test {
  protected:
@@ -162,7 +172,8 @@ TEST_F(HttpRequestTest, BinaryBodyArrivesWholeWithProgress) {
 }
 
 TEST_F(HttpRequestTest, FailuresEndWithTheirKindAndText) {
-  const std::string refusedPort = std::to_string(ClosedLoopbackPort());
+  RefusingLoopbackPort refusing;
+  const std::string refusedPort = std::to_string(refusing.Port());
   struct Case {
     const char* name;
     HttpRequestDef def;

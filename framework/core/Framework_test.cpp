@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/DateTime.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/ConstSettings.h"
@@ -219,4 +220,23 @@ TEST(HiddenMenu, ExtensionsRunByPriorityAndAFailureIsReported) {
   HiddenMenuControls::SetToggleFactory({});
   EXPECT_EQ(toggles, (std::vector<std::string>{"Debug ORBEX", "Unlock progress"}));
   EXPECT_TRUE(log.Contains("Hidden menu attach Utility extension failed. Target: Game.Tests.Broken.Explode"));
+}
+
+TEST(ObsoletedPrefab, LogsWhyAndDeactivatesItsObjectWhenItStarts) {
+  TestWorld world;
+  world.WriteData("scenes/Old.json", R"({"objects": [{"name": "Crate", "components": [
+      {"type": "ObsoletedPrefabComponent", "comment": "use Box instead"}]}]})");
+  Engine::SceneManager::LoadSceneNow("Old");
+  LogCapture log;
+  world.runtime().Step();
+  EXPECT_TRUE(log.Contains("Game object Crate on scene Old are obsoleted: use Box instead"));
+  EXPECT_EQ(Engine::GameObject::Find("Crate"), nullptr);
+}
+
+TEST(Utils, ClipLengthOfAMissingClipIsZeroWithAnError) {
+  TestWorld world;
+  auto* animator = Engine::GameObject::Create("Hero")->AddComponent<Engine::Animator>();
+  LogCapture log;
+  EXPECT_EQ(Utils::GetClipLength(*animator, "Jump"), 0.0f);
+  EXPECT_TRUE(log.Contains("Animator [Hero] have no clip with name: Jump"));
 }

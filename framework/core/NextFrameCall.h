@@ -33,4 +33,10 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   static void EnsureAgent();
 };
 
+// The same queue under the name other code dispatches to the main thread with.
+class MainThreadDispatcher {
+ public:
+  static void Enqueue(NextFrameCall::Action action) { NextFrameCall::Add(std::move(action)); }
+};
+
 }  // namespace ORBEX

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Md5.h"
@@ -76,6 +77,14 @@ float Utils::CalcMultiplier(float current, float target, float duration) {
 
 float Utils::CalcMultiplier(Engine::Vector3 current, Engine::Vector3 target, float duration) {
   return duration == 0 ? 0.0f : Engine::Vector::Distance(current, target) / duration;
+}
+
+float Utils::GetClipLength(const Engine::Animator& animator, const std::string& clipName) {
+  if (const auto& controller = animator.RuntimeAnimatorController())
+    for (const auto& clip : controller->AnimationClips())
+      if (clip && clip->Name() == clipName) return clip->Length();
+  Engine::Log::Error("Animator [" + animator.Name() + "] have no clip with name: " + clipName);
+  return 0;
 }
 
 bool Utils::EqualsIgnoreCase(const std::string& a, const std::string& b) {

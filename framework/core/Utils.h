@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Random.h"
 #include "engine/scene/EnumNames.h"
@@ -157,6 +158,11 @@ class Utils {
   static std::string UnencodeHtml(const std::string& text);
   static float CalcMultiplier(float current, float target, float duration);
   static float CalcMultiplier(Engine::Vector3 current, Engine::Vector3 target, float duration);
+
+  // The length of the first clip named `clipName` of the animator's controller; 0 and an
+  // error when there is none.
+  static float GetClipLength(const Engine::Animator& animator, const std::string& clipName);
+  static bool isEditor() { return false; }
 
   static bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 };
