@@ -1,8 +1,8 @@
 #include "engine/rig/CameraBrain.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/rig/CameraRigSystem.h"
-#include "engine/rig/ILensTarget.h"
 #include "engine/rig/VirtualCameraBase.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -62,7 +62,11 @@ void CameraBrain::WriteOutput() {
   else return;
   _hasOutput = true;
   GetTransform()->SetPositionAndRotation(_output.position, _output.rotation);
-  if (auto* lens = GetGameObject()->GetComponent<ILensTarget>()) lens->ApplyLens(_output.lens);
+  if (auto* camera = GetGameObject()->GetComponent<Camera>()) {
+    camera->SetFieldOfView(_output.lens.fieldOfView);
+    camera->SetNearClipPlane(_output.lens.nearClipPlane);
+    camera->SetFarClipPlane(_output.lens.farClipPlane);
+  }
 }
 
 const bool CameraBrain::registered = TypeBuilder<CameraBrain>("CameraBrain")

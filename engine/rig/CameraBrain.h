@@ -3,7 +3,7 @@
 // it. Each rig step it takes the highest-priority live virtual camera; when that changes it
 // raises CameraActivated(incoming, outgoing) and blends from the old view over the default
 // blend (or cuts). The first camera it ever shows is a cut. It then writes the view's pose
-// to its own transform and the lens to an ILensTarget component beside it, if any.
+// to its own transform and the lens (field of view, clip planes) to the Camera beside it.
 //
 // Blends run on the scaled delta, or on the unscaled one with IgnoreTimeScale. The pointers
 // an activated handler receives are valid during the call only.

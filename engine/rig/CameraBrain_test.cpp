@@ -8,25 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/rig/ILensTarget.h"
+#include "engine/render/Camera.h"
 #include "engine/rig/VirtualCamera.h"
 
 using namespace Engine;
 
 namespace {
-
-class LensProbe : public Behaviour, public ILensTarget {
- public:
-  float fieldOfView = 0;
-  int applied = 0;
-  void ApplyLens(const LensSettings& lens) override {
-    fieldOfView = lens.fieldOfView;
-    ++applied;
-  }
-
- protected:
-  unsigned Callbacks() const override { return kNoCallbacks; }
-};
 
 // Three fixed cameras on the X axis at 0, 10 and 20, with fields of view 40, 60 and 80.
 class CameraBrainTest : public ::testing::Test {
@@ -34,7 +21,7 @@ class CameraBrainTest : public ::testing::Test {
   Runtime runtime;
   GameObject* mainCamera = GameObject::Create("Main Camera");
   CameraBrain* brain = mainCamera->AddComponent<CameraBrain>();
-  LensProbe* lens = mainCamera->AddComponent<LensProbe>();
+  Camera* camera = mainCamera->AddComponent<Camera>();
   VirtualCamera* a = MakeCamera("A", 0, 40, 10);
   VirtualCamera* b = MakeCamera("B", 10, 60, 5);
   VirtualCamera* c = MakeCamera("C", 20, 80, 5);
@@ -123,7 +110,7 @@ TEST_F(CameraBrainTest, BlendsOverTheDefaultBlendTimeByStyle) {
     EXPECT_EQ(brain->IsBlending(), row.style != CameraBlendStyle::Cut);
     runtime.RunFor(row.at);
     EXPECT_NEAR(X(), row.expected, 0.05f);
-    EXPECT_NEAR(lens->fieldOfView, 40 + row.expected * 2, 0.1f);  // the lens blends along
+    EXPECT_NEAR(camera->FieldOfView(), 40 + row.expected * 2, 0.1f);  // the lens blends along
   }
   runtime.RunFor(0.05f);
   EXPECT_FALSE(brain->IsBlending());
@@ -190,12 +177,12 @@ TEST_F(CameraBrainTest, BlendTimeFollowsTheChosenClock) {
 
 TEST_F(CameraBrainTest, WithNoLiveCameraTheRealCameraStaysWhereItWas) {
   runtime.Step();
-  for (VirtualCamera* camera : {a, b, c}) camera->SetEnabled(false);
-  const int lensWrites = lens->applied;
+  for (VirtualCamera* virtualCamera : {a, b, c}) virtualCamera->SetEnabled(false);
+  camera->SetFieldOfView(33);  // set by hand while nothing drives it
   runtime.RunFrames(3);
   EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
   EXPECT_FLOAT_EQ(X(), 0);
-  EXPECT_EQ(lens->applied, lensWrites);
+  EXPECT_FLOAT_EQ(camera->FieldOfView(), 33);
 }
 
 }  // namespace

@@ -103,8 +103,7 @@ const bool recenterFields = StructFields<RecenterSettings>::Add("enabled", &Rece
                             StructFields<RecenterSettings>::Add("recenteringTime", &RecenterSettings::recenteringTime);
 }  // namespace
 
-const bool FreeLookCamera::registered = VirtualCameraBase::EnsureRegistered() &&
-                                TypeBuilder<FreeLookCamera>("FreeLookCamera")
+const bool FreeLookCamera::registered = TypeBuilder<FreeLookCamera>("FreeLookCamera")
                                             .Base<VirtualCameraBase>()
                                             .Field("_xAxis", &FreeLookCamera::_xAxis)
                                             .Field("_yAxis", &FreeLookCamera::_yAxis)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/FreeLookCamera.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kLevel = R"({"objects": [
   {"name": "Main Camera", "components": [{"type": "CameraBrain", "_worldUpOverride": "Rig/Up",
-     "_defaultBlend": {"style": "Linear", "time": 0.5}}]},
+     "_defaultBlend": {"style": "Linear", "time": 0.5}}, {"type": "Camera"}]},
   {"name": "Player", "position": [0, 1, 0]},
   {"name": "Rig", "children": [
     {"name": "Up"},
@@ -80,7 +81,7 @@ TEST_F(RigSceneTest, ComponentsLoadWithTheirFieldsAndReferences) {
   world.runtime().Step();
   EXPECT_EQ(brain->ActiveVirtualCamera(), freeLook);
   EXPECT_NEAR(brain->GetTransform()->Position().z, -6, 1e-3f);
-  EXPECT_FLOAT_EQ(brain->Output().lens.fieldOfView, 70);
+  EXPECT_FLOAT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->FieldOfView(), 70);
 }
 
 TEST_F(RigSceneTest, BadValuesAreReportedAndTheRestLoads) {

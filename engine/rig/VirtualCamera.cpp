@@ -23,8 +23,7 @@ CameraState VirtualCamera::ComputeState(const Quaternion& worldUp, float) {
   return state;
 }
 
-const bool VirtualCamera::registered = VirtualCameraBase::EnsureRegistered() &&
-                                TypeBuilder<VirtualCamera>("VirtualCamera")
+const bool VirtualCamera::registered = TypeBuilder<VirtualCamera>("VirtualCamera")
                                            .Base<VirtualCameraBase>()
                                            .Field("_followOffset", &VirtualCamera::_followOffset)
                                            .Done();

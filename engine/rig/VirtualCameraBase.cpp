@@ -44,19 +44,14 @@ Quaternion VirtualCameraBase::AimAtLookTarget(Vector3 from, const Quaternion& wo
   return Rotation::LookRotation(direction, worldUp * Vectors::Up);
 }
 
-bool VirtualCameraBase::EnsureRegistered() {
-  static const bool done = TypeBuilder<VirtualCameraBase>("VirtualCameraBase")
-                               .Base<Behaviour>()
-                               .Property<int>(
-                                   "_priority", [](const VirtualCameraBase& c) { return c._priority; },
-                                   [](VirtualCameraBase& c, int v) { c.SetPriority(v); })
-                               .Field("_follow", &VirtualCameraBase::_follow)
-                               .Field("_lookAt", &VirtualCameraBase::_lookAt)
-                               .Field("_lens", &VirtualCameraBase::_lens)
-                               .Done();
-  return done;
-}
-
-const bool VirtualCameraBase::registered = EnsureRegistered();
+const bool VirtualCameraBase::registered = TypeBuilder<VirtualCameraBase>("VirtualCameraBase")
+                                               .Base<Behaviour>()
+                                               .Property<int>(
+                                                   "_priority", [](const VirtualCameraBase& c) { return c._priority; },
+                                                   [](VirtualCameraBase& c, int v) { c.SetPriority(v); })
+                                               .Field("_follow", &VirtualCameraBase::_follow)
+                                               .Field("_lookAt", &VirtualCameraBase::_lookAt)
+                                               .Field("_lens", &VirtualCameraBase::_lens)
+                                               .Done();
 
 }  // namespace Engine

@@ -34,9 +34,6 @@ class VirtualCameraBase : public Behaviour {
   // and for looking at targets); the rig system calls this once per frame.
   void UpdateCameraState(const Quaternion& worldUp, float deltaTime);
 
-  // Registers the base's fields once; derived types call it before naming it as their base,
-  // since the order of static initialisation across files is not fixed.
-  static bool EnsureRegistered();
   static const bool registered;
 
  protected:
