@@ -54,8 +54,6 @@ class CameraBlend {
   CameraBlend(CameraBlendSource from, VirtualCameraBase* to, const CameraBlendDefinition& definition);
 
   VirtualCameraBase* To() const { return _toSide.Camera(); }
-  float Duration() const { return _definition.time; }
-  float Elapsed() const { return _elapsed; }
   bool IsFinished() const { return _elapsed >= _definition.time; }
   void Advance(float deltaTime);
   CameraState Evaluate();

@@ -24,8 +24,6 @@ class CameraBrain final : public Behaviour {
  public:
   VirtualCameraBase* ActiveVirtualCamera() const { return _active.Get(); }
   bool IsBlending() const { return _blend != nullptr; }
-  // The running blend, or null.
-  const CameraBlend* ActiveBlend() const { return _blend.get(); }
   // True for the active camera and for every camera the running blend still shows.
   bool IsLive(const VirtualCameraBase* camera) const;
 
@@ -39,8 +37,6 @@ class CameraBrain final : public Behaviour {
   void SetIgnoreTimeScale(bool ignore) { _ignoreTimeScale = ignore; }
 
   Event<VirtualCameraBase*, VirtualCameraBase*>& CameraActivated() { return _cameraActivated; }
-  // The view written by the latest step.
-  const CameraState& Output() const { return _output; }
 
   // One rig step; the rig system calls it after the virtual cameras have updated.
   void Advance(float deltaTime);

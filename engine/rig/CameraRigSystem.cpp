@@ -53,13 +53,6 @@ VirtualCameraBase* CameraRigSystem::HighestPriorityCamera() const {
   return best;
 }
 
-std::vector<VirtualCameraBase*> CameraRigSystem::LiveCameras() const {
-  std::vector<VirtualCameraBase*> out;
-  for (const auto& ref : _cameras)
-    if (ref && ref->IsLive()) out.push_back(ref.Get());
-  return out;
-}
-
 Quaternion CameraRigSystem::WorldUpReference() const {
   for (const auto& brain : _brains)
     if (brain && brain->IsActiveAndEnabled())

@@ -41,14 +41,12 @@ class CameraRigSystem final : public RuntimeSystem {
   std::uint64_t NextActivationStamp() { return ++_activationCounter; }
   // The live camera with the highest priority; ties go to the latest activation stamp.
   VirtualCameraBase* HighestPriorityCamera() const;
-  std::vector<VirtualCameraBase*> LiveCameras() const;
   // The rig's up reference: the world-up override of the first enabled brain that has one,
   // else the identity (world +Y up, +Z forward).
   Quaternion WorldUpReference() const;
 
   void SetInputAxisProvider(InputAxisProvider provider) { _inputAxisProvider = std::move(provider); }
   void ClearInputAxisProvider() { _inputAxisProvider = nullptr; }
-  bool HasInputAxisProvider() const { return static_cast<bool>(_inputAxisProvider); }
   // The provider's value for a named axis; false for an empty name, without a provider, or
   // when the provider throws (logged).
   bool TryReadInputAxis(const std::string& axisName, float& value) const;

@@ -28,8 +28,7 @@ class WaypointPath final : public Component {
   bool Looped() const { return _looped; }
   void SetLooped(bool looped) { _looped = looped; }
 
-  float MinPosition() const { return 0; }
-  float MaxPosition() const;
+  float MaxPosition() const;  // the range starts at 0
   // Clamped into the path's range, or wrapped around a looped one.
   float StandardizePosition(float position) const;
 
