@@ -105,6 +105,8 @@ class AudioSource final : public Behaviour {
   // Moves playback on by one frame; the audio system calls it at each frame's start.
   void Advance(double unscaledDelta, bool listenerPaused);
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void OnEnable() override;
