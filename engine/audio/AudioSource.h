@@ -15,6 +15,7 @@
 // the listener pause, and false while paused. One-shots play beside the clip, share the
 // source's pitch, volume and pause, and do not change IsPlaying(); Stop ends them too.
 // Disabling the source (or its object) stops it; enabling a play-on-awake source plays it.
+// Scene files name the clip by resource path; ranged values there pass through the setters.
 #include <cstdint>
 #include <vector>
 
