@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,7 @@ int GameHost::Run() {
       windowSettings.height = app.screenHeight;
       windowSettings.title = app.productName;
       if (!window->Open(windowSettings)) return 2;
+      runtime.GetSystem<AudioSystem>().OpenDevice();  // none: one log line, then the silent model
     }
 
     std::unique_ptr<Automation::ScenarioRunner> runner;
