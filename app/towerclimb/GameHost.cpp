@@ -33,6 +33,7 @@ int GameHost::Run() {
   }
 
   Net::NetworkSettings networkSettings;
+  Net::LoadNetworkSettings((std::filesystem::path(_options.dataDir) / "network.json").string(), networkSettings);
   if (!_options.server.empty()) {
     std::string host;
     std::uint16_t port = 0;
