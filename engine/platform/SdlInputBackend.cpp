@@ -65,7 +65,19 @@ SdlInputBackend::~SdlInputBackend() {
 void SdlInputBackend::Attach(GameWindow& window) {
   Detach();
   _window = &window;
+  // An open window's GL context is current; its window is the one to measure.
+  if (SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow()) MeasurePointScale(sdlWindow);
   window.EventReceived().Add(Delegate<void(const SDL_Event&)>(this, &SdlInputBackend::HandleEvent));
+}
+
+void SdlInputBackend::MeasurePointScale(SDL_Window* window) {
+  // Points and pixels differ on high-density screens; SDL reports the mouse in points.
+  int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window, &points, &pointsHigh);
+  SDL_GL_GetDrawableSize(window, &pixels, &pixelsHigh);
+  if (points > 0 && pointsHigh > 0 && pixels > 0 && pixelsHigh > 0)
+    _pointScale = {static_cast<float>(pixels) / static_cast<float>(points),
+                   static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh)};
 }
 
 void SdlInputBackend::Detach() {
@@ -134,15 +146,7 @@ void SdlInputBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // Points and pixels differ on high-density screens; SDL reports the mouse in points.
-      if (SDL_Window* window = SDL_GetWindowFromID(event.windowID)) {
-        int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
-        SDL_GetWindowSize(window, &points, &pointsHigh);
-        SDL_GL_GetDrawableSize(window, &pixels, &pixelsHigh);
-        if (points > 0 && pointsHigh > 0)
-          _pointScale = {static_cast<float>(pixels) / static_cast<float>(points),
-                         static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh)};
-      }
+      if (SDL_Window* window = SDL_GetWindowFromID(event.windowID)) MeasurePointScale(window);
       break;
     default: break;
   }

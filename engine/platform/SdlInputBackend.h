@@ -25,6 +25,7 @@
 // SDL's own mouse events made from fingers (and fingers made from the mouse) are dropped,
 // since the input system derives those itself.
 #include <SDL_events.h>
+#include <SDL_video.h>
 
 #include <map>
 #include <memory>
@@ -62,6 +63,8 @@ class SdlInputBackend {
   void SetMouseAsTouch(bool value);
   // Drawable pixels per window point (above 1 on high-density screens).
   void SetPointScale(Vector2 scale) { _pointScale = scale; }
+  // Sets the point scale from the window's sizes in points and in pixels.
+  void MeasurePointScale(SDL_Window* window);
 
  private:
   Vector2 ToPixels(float x, float y) const;
