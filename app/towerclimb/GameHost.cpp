@@ -6,6 +6,7 @@
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/StartupHooks.h"
@@ -66,6 +67,7 @@ int GameHost::Run() {
     Log::Info(std::string("towerclimb ") + app.version + " starting as " + RuntimePlatformName(app.platform) +
               (app.headless ? " (headless)" : ""));
 
+    PhysicsWorld::Current();  // reads the layer names and collision matrix scenes rely on
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
     // The after-scene hooks run once, when the first scene's objects exist.
     Delegate<void(Scene*, LoadSceneMode)> afterFirstScene;

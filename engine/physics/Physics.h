@@ -11,6 +11,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace Engine {
@@ -18,11 +19,6 @@ namespace Engine {
 class Collider;
 
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
-
-struct Ray {
-  Vector3 origin{0, 0, 0};
-  Vector3 direction{0, 0, 1};
-};
 
 class Physics {
  public:

@@ -130,3 +130,10 @@ bool RegisterPhysicsTypes() {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+// The module is a shared library: its types are registered as soon as a program loads it.
+const bool registeredAtLoad = RegisterPhysicsTypes();
+}  // namespace
+}  // namespace Engine

@@ -8,8 +8,8 @@
 //   Rigidbody2D        bodyType, gravityScale;  BoxCollider2D offset, isTrigger, size;
 //   CircleCollider2D   offset, isTrigger, radius
 // Material fields: dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine.
-// The layer comes from the object. Call once at start-up, after static initialisation; calling
-// again does nothing.
+// The layer comes from the object. The types are registered when the module loads; calling
+// this again does nothing.
 namespace Engine {
 
 bool RegisterPhysicsTypes();

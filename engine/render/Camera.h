@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 // Bounds: an axis-aligned box by centre and half size (extents), in whatever space its
 // producer says (a mesh's bounds are local; a renderer's are world).
 #include "engine/core/MathTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace Engine {
 
