@@ -9,7 +9,8 @@ if(NOT XVFB_RUN)
 endif()
 
 file(REMOVE_RECURSE ${PROFILE})
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
+# Without a Wayland display, SDL can only take the virtual X display.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
                         ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --script ${SCRIPT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 message("${out}")

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -42,9 +43,11 @@ bool RunSelfUnderVirtualDisplay(const std::string& testName, int screenWidth, in
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
-  // The child's environment is ours plus the marker.
+  // The child's environment is ours plus the marker, without a Wayland display that SDL
+  // might take instead of the virtual one.
   std::vector<std::string> variables;
-  for (char** e = environ; *e; ++e) variables.emplace_back(*e);
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 16) != "WAYLAND_DISPLAY=") variables.emplace_back(*e);
   variables.push_back(std::string(kChildVariable) + "=1");
   std::vector<char*> envp;
   for (std::string& v : variables) envp.push_back(v.data());
