@@ -23,6 +23,8 @@ PointerEventData::InputButton ButtonOf(int pointerId) {
 }
 
 bool IsMouse(int pointerId) { return pointerId < 0; }
+// Only the left mouse pointer hovers; fingers hover while they touch.
+bool Hovers(int pointerId) { return pointerId == -1 || !IsMouse(pointerId); }
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
   if (!a || !b) return nullptr;
@@ -92,8 +94,7 @@ void StandaloneInputModule::ProcessPointer(EventSystem& system, const PointerSam
   pointer.pressed = sample.pressed;
   ProcessPress(system, pointer, pressedNow, releasedNow);
 
-  // Only the left mouse pointer hovers; fingers hover while they touch.
-  if (data.pointerId == -1 || !IsMouse(data.pointerId)) {
+  if (Hovers(data.pointerId)) {
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
     if (!IsMouse(data.pointerId) && !sample.pressed) over = nullptr;
     HandlePointerExitAndEnter(data, over);
@@ -118,6 +119,8 @@ void StandaloneInputModule::ProcessPress(EventSystem& system, Pointer& pointer, 
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
+    // A finger that lands enters what it touches before pressing it.
+    if (Hovers(data.pointerId) && data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
 
     // Pressing anything that does not take selection clears the selection.
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != system.CurrentSelectedGameObject())
