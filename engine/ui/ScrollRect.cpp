@@ -172,8 +172,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !_content) return;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, eventData.pressEventCamera,
-                                                                _pointerStartLocal))
+  // From the press point, so the content stays under the finger across the drag threshold.
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.pressPosition,
+                                                                eventData.pressEventCamera, _pointerStartLocal))
     return;
   _contentStartPosition = _content->AnchoredPosition();
   _dragging = true;
