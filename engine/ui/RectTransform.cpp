@@ -11,7 +11,15 @@ namespace Engine::UI {
 RectTransform* RectTransform::Ensure(GameObject* object) {
   if (!object) return nullptr;
   if (auto* rt = object->GetComponent<RectTransform>()) return rt;
-  return object->AddComponent<RectTransform>();
+  auto* rt = object->AddComponent<RectTransform>();
+  rt->EnsurePlaced();
+  return rt;
+}
+
+void RectTransform::EnsurePlaced() const {
+  if (_placed) return;
+  _placed = true;
+  const_cast<RectTransform*>(this)->SetLocalXY(AnchorReference());
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
@@ -41,6 +49,7 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
+  EnsurePlaced();
   const Vector3 local = GetTransform()->LocalPosition();
   return Vector2{local.x, local.y} - AnchorReference();
 }
@@ -51,7 +60,10 @@ void RectTransform::SetLocalXY(Vector2 xy) {
   if (local.x != xy.x || local.y != xy.y) t->SetLocalPosition({xy.x, xy.y, local.z});
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 value) { SetLocalXY(AnchorReference() + value); }
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  _placed = true;
+  SetLocalXY(AnchorReference() + value);
+}
 
 // Runs a change of anchors, pivot or size while this rectangle and all its descendants keep
 // their anchored positions.

@@ -8,6 +8,11 @@
 // or pivot change, every descendant keeps its anchored position (its local position follows
 // the parent's new rectangle), which is what makes stretched children follow their parent.
 //
+// A new rect transform starts at anchored position 0 (its first use or Awake moves the
+// Transform there), so UI objects are placed by anchored position, not by a local position
+// given before. Re-parenting keeps the Transform's pose (and so may change the anchored
+// position); set the anchored position again after it when it must stay.
+//
 // Coordinates: local rectangles are relative to the pivot, x right and y up. Under a
 // screen-space overlay canvas the world coordinates are screen pixels (origin bottom-left).
 #include <array>
@@ -63,8 +68,10 @@ class RectTransform final : public Component {
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
+  void Awake() override { EnsurePlaced(); }
 
  private:
+  void EnsurePlaced() const;
   Vector2 AnchorReference() const;  // the anchored position's origin in parent space
   void SetLocalXY(Vector2 xy);
   template <typename F>
@@ -74,6 +81,7 @@ class RectTransform final : public Component {
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
+  mutable bool _placed = false;
 
   static const bool registered;
 };

@@ -8,10 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
 
-class RectTransform;
 class Scrollbar;
 
 class ScrollRect : public Behaviour,
