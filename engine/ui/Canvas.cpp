@@ -91,10 +91,11 @@ void Canvas::UpdateRootRect() {
     t->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
     return;
   }
-  // World size of one screen pixel on the canvas plane.
-  const Vector3 origin = camera->ScreenToWorldPoint({0, 0, _planeDistance});
-  const Vector3 step = camera->ScreenToWorldPoint({1, 0, _planeDistance});
-  const float pixel = glm::length(step - origin) * _scaleFactor;
+  // World size of one screen pixel on the canvas plane, measured across the whole screen
+  // for precision.
+  const Vector3 left = camera->ScreenToWorldPoint({0, 0, _planeDistance});
+  const Vector3 right = camera->ScreenToWorldPoint({screen.x, 0, _planeDistance});
+  const float pixel = screen.x > 0 ? glm::length(right - left) / screen.x * _scaleFactor : _scaleFactor;
   t->SetRotation(camera->ViewRotation());
   t->SetLocalScale({pixel, pixel, pixel});
   t->SetPosition(camera->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, _planeDistance}));
