@@ -10,10 +10,18 @@ namespace Engine::UI {
 namespace {
 constexpr float kFitSlack = 0.001f;  // canvas units: a cell that fits to rounding still fits
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+// How many cells of `cell` with `spacing` fit in `space`; at least one, also for bad sizes.
+int CellsThatFit(float space, float cell, float spacing) {
+  const float step = cell + spacing;
+  if (!(step > 0)) return 1;
+  const float count = std::floor((space + spacing + kFitSlack) / step);
+  return count >= 1 && count < 1e6f ? static_cast<int>(count) : 1;
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
+  _constraintCount = std::max(1, _constraintCount);  // data files may hold any number
   const int count = static_cast<int>(RectChildren().size());
   int minColumns = 1, preferredColumns = 1;
   if (_constraint == Constraint::FixedColumnCount) {
@@ -37,9 +45,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     minRows = _constraintCount;
   } else {
     const float width = Rect()->GetRect().width;
-    const int columns = std::max(
-        1, static_cast<int>(std::floor((width - Padding().Horizontal() + _spacing.x + kFitSlack) / (_cellSize.x + _spacing.x))));
-    minRows = CeilDiv(count, columns);
+    minRows = CeilDiv(count, CellsThatFit(width - Padding().Horizontal(), _cellSize.x, _spacing.x));
   }
   const float space = static_cast<float>(Padding().Vertical()) + (_cellSize.y + _spacing.y) * minRows - _spacing.y;
   SetLayoutInputForAxis(space, space, -1, 1);
@@ -70,12 +76,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     cellCountY = _constraintCount;
     cellCountX = CeilDiv(count, cellCountY);
   } else {
-    if (_cellSize.x + _spacing.x > 0)
-      cellCountX = std::max(1, static_cast<int>(std::floor((size.x - Padding().Horizontal() + _spacing.x + kFitSlack) /
-                                                           (_cellSize.x + _spacing.x))));
-    if (_cellSize.y + _spacing.y > 0)
-      cellCountY = std::max(1, static_cast<int>(std::floor((size.y - Padding().Vertical() + _spacing.y + kFitSlack) /
-                                                           (_cellSize.y + _spacing.y))));
+    cellCountX = CellsThatFit(size.x - Padding().Horizontal(), _cellSize.x, _spacing.x);
+    cellCountY = CellsThatFit(size.y - Padding().Vertical(), _cellSize.y, _spacing.y);
   }
   const int cornerX = static_cast<int>(_startCorner) % 2;
   const int cornerY = static_cast<int>(_startCorner) / 2;

@@ -16,7 +16,7 @@ bool Slider::Reversed() const { return _direction == Direction::RightToLeft || _
 
 float Slider::ClampValue(float value) const {
   if (!std::isfinite(value)) return _value;
-  value = std::clamp(value, _minValue, _maxValue);
+  value = std::clamp(value, _minValue, std::max(_minValue, _maxValue));
   if (_wholeNumbers) value = static_cast<float>(Mathf::RoundToInt(value));
   return value;
 }

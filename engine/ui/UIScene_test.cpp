@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -212,6 +213,33 @@ TEST_F(UISceneTest, TheScrollListIsLaidOutAndDraggedWithinItsEnds) {
   Settle();
   EXPECT_NEAR(content->AnchoredPosition().y, 90, 1e-3f);  // the far end: 190 - 100 of list
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
+}
+
+TEST(UISceneBadDataTest, BadValuesAreReportedAndLeftSafe) {
+  Testing::TestWorld world;
+  world.WriteData("build-list.json", R"({"scenes": ["Broken"]})");
+  world.WriteData("scenes/Broken.json", R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas", "renderMode": "Sideways", "sortingOrder": 99999},
+                                      {"type": "GraphicRaycaster"}],
+     "children": [
+      {"name": "Grid", "components": [{"type": "GridLayoutGroup", "constraint": "FixedColumnCount",
+                                       "constraintCount": -3, "cellSize": [0, -5]}],
+       "children": [{"name": "A", "components": [{"type": "Image"}]}, {"name": "B", "components": [{"type": "Image"}]}]},
+      {"name": "Slider", "components": [{"type": "Slider", "minValue": 10, "maxValue": 1, "value": "high"}]},
+      {"name": "Label", "components": [{"type": "Text", "fontSize": -4, "text": "<size=99999>x</size><b>", "alignment": 42}]}
+    ]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Broken"), nullptr);
+  world.runtime().RunFrames(2);
+  EXPECT_TRUE(log.Contains("Sideways"));
+  EXPECT_TRUE(log.Contains("clamped"));
+  EXPECT_TRUE(log.Contains("font size must be positive"));
+  EXPECT_EQ(GameObject::Find("Canvas")->GetComponent<Canvas>()->SortingOrder(), Canvas::kMaxSortingOrder);
+  EXPECT_FLOAT_EQ(GameObject::Find("Canvas/Slider")->GetComponent<Slider>()->Value(), 10);
+  auto* label = GameObject::Find("Canvas/Label")->GetComponent<Text>();
+  EXPECT_EQ(label->FontSize(), 14);
+  EXPECT_EQ(label->VisibleText(), "<size=99999>x</size>");
+  EXPECT_FLOAT_EQ(label->Layout().runs.at(0).position.y, label->GetRectTransform()->GetRect().YMax() - 14);
 }
 
 }  // namespace
