@@ -133,6 +133,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   Transform* _transform = nullptr;
   Scene* _scene = nullptr;
+  std::size_t _slot = 0;  // index in the runtime's object list
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;

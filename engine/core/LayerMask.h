@@ -1,6 +1,6 @@
 #pragma once
 // Layers: 32 named layers of game objects, and masks of them for queries and cameras.
-// The names come from data (engine/scene reads data/layers.json); the built-in ones are
+// The names come from data (the physics settings, data/physics.json); the built-in ones are
 // "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4 and "UI" 5.
 #include <array>
 #include <initializer_list>

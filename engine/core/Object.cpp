@@ -41,6 +41,5 @@ void Object::DontDestroyOnLoad(Object* object) {
   root->GetGameObject()->MoveToScene(Runtime::Current().DontDestroyOnLoadScene());
 }
 
-bool Object::IsAlive(const Object* object) { return object && object->_life->alive; }
 
 }  // namespace Engine

@@ -35,8 +35,6 @@ class Object {
   static void DestroyImmediate(Object* object);
   // Moves a root game object (or a component's game object) to the survive-loads scene.
   static void DontDestroyOnLoad(Object* object);
-  // True when the pointer is null or its object is destroyed (checks a live handle).
-  static bool IsAlive(const Object* object);
 
  protected:
   Object();

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+// s: frame deltas are single precision, so five 0.02 s frames sum to a hair under 0.1 s; a
+// wait counts as over within this much of its end.
+constexpr double kTimeSlack = 1e-6;
+
 struct RoutineState {
   Routine::Handle handle;
   const Component* owner = nullptr;
@@ -200,8 +204,8 @@ bool RoutineScheduler::Ready(const RoutineState& state, RoutinePhase phase) cons
       switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return clock.frameCount > state.suspendFrame;
-        case WaitKind::Seconds: return clock.time >= w.until;
-        case WaitKind::RealSeconds: return clock.realtime >= w.until;
+        case WaitKind::Seconds: return clock.time + kTimeSlack >= w.until;
+        case WaitKind::RealSeconds: return clock.realtime + kTimeSlack >= w.until;
         case WaitKind::Until: return !w.condition || w.condition();
         case WaitKind::While: return !w.condition || !w.condition();
         case WaitKind::Custom: return !w.custom || !w.custom->KeepWaiting();

@@ -92,6 +92,23 @@ Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::AddResetHook(std::function<void()> reset) { ResetHooks().push_back(std::move(reset)); }
 
+// The call is a template argument so it inlines to one virtual call per component.
+template <void (*Call)(Component*)>
+void Runtime::CallUpdates(std::vector<Component*>& list) {
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !c->_activeAndEnabled || !c->_started) continue;
+    try {
+      Call(c);
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    } catch (...) {
+      Log::Error("unknown exception in a component callback");
+    }
+  }
+}
+
 // --- clocks and the frame ---
 
 void Runtime::AdvanceClock(float unscaledDelta) {
@@ -130,11 +147,11 @@ void Runtime::Step() {
   FixedSteps();
   RunStage(FrameStage::Input);
   RunPendingStarts();
-  CallUpdates(_updateList, &ComponentCalls::Update);
+  CallUpdates<&ComponentCalls::Update>(_updateList);
   _routines->Resume(RoutinePhase::Update);
   RunStage(FrameStage::Tasks);
   RunStage(FrameStage::Animation);
-  CallUpdates(_lateList, &ComponentCalls::LateUpdate);
+  CallUpdates<&ComponentCalls::LateUpdate>(_lateList);
   RunStage(FrameStage::CameraRig);
   RunStage(FrameStage::Render);
   _routines->Resume(RoutinePhase::EndOfFrame);
@@ -154,7 +171,7 @@ void Runtime::FixedSteps() {
     ++_clock.fixedStepCount;
     ++steps;
     _clock.inFixedStep = true;
-    CallUpdates(_fixedList, &ComponentCalls::FixedUpdate);
+    CallUpdates<&ComponentCalls::FixedUpdate>(_fixedList);
     RunStage(FrameStage::Physics);
     _routines->Resume(RoutinePhase::FixedStep);
     _clock.inFixedStep = false;
@@ -254,7 +271,9 @@ Scene* Runtime::FindLoadedScene(const std::string& name) const {
 void Runtime::UnloadSceneNow(Scene* scene) {
   if (!scene || !scene->_loaded) return;
   auto roots = scene->_roots;
+  scene->_unloading = true;  // the roots list is dropped whole, not one erase per root
   for (Transform* root : roots) FreeGameObject(root->GetGameObject());
+  scene->_unloading = false;
   scene->_roots.clear();
   scene->_loaded = false;
   if (_activeScene == scene) {
@@ -275,6 +294,7 @@ std::vector<GameObject*> Runtime::AllGameObjects(bool includeInactive) const {
 }
 
 void Runtime::RegisterObject(GameObject* object, std::unique_ptr<GameObject> owned) {
+  object->_slot = _objects.size();
   _objects.push_back(std::move(owned));
 }
 
@@ -329,21 +349,6 @@ void Runtime::RunAwakeAndEnable(Component* c) {
   c->RefreshActiveState();
 }
 
-void Runtime::CallUpdates(std::vector<Component*>& list, void (*call)(Component*)) {
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (!c || !c->_activeAndEnabled || !c->_started) continue;
-    try {
-      call(c);
-    } catch (const std::exception& e) {
-      Log::Exception(e);
-    } catch (...) {
-      Log::Error("unknown exception in a component callback");
-    }
-  }
-}
-
 void Runtime::Compact() {
   _needsCompact = false;
   std::vector<Component*>* lists[3] = {&_updateList, &_lateList, &_fixedList};
@@ -353,6 +358,7 @@ void Runtime::Compact() {
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->_listIndex[k] = static_cast<int>(i);
   }
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
 }
 
 Runtime::ConstructionScope::ConstructionScope() { ++Runtime::Current()._constructionDepth; }
@@ -440,7 +446,7 @@ void Runtime::FreeGameObject(GameObject* root) {
   if (t->Parent()) {
     t->Parent()->RemoveChild(t);
     t->_parent = nullptr;
-  } else if (root->GetScene()) {
+  } else if (root->GetScene() && !root->GetScene()->_unloading) {
     std::erase(root->GetScene()->_roots, t);
   }
   for (GameObject* go : hierarchy) {
@@ -450,8 +456,7 @@ void Runtime::FreeGameObject(GameObject* root) {
     }
     go->MarkDead();
   }
-  for (auto& slot : _objects)
-    if (slot && !slot->Life()->alive) slot.reset();
+  for (GameObject* go : hierarchy) _objects[go->_slot].reset();
   _needsCompact = true;
 }
 

@@ -192,7 +192,8 @@ class Runtime {
   void FreeGameObject(GameObject* object);
   void ProcessDestroyQueue();
   void RunStage(FrameStage stage);
-  void CallUpdates(std::vector<Component*>& list, void (*call)(Component*));
+  template <void (*Call)(Component*)>
+  void CallUpdates(std::vector<Component*>& list);
   void Compact();
   void AdvanceClock(float unscaledDelta);
   void FixedSteps();

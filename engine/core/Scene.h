@@ -31,6 +31,7 @@ class Scene {
   int _buildIndex = -1;
   int _handle = 0;
   bool _loaded = false;
+  bool _unloading = false;
   std::vector<Transform*> _roots;
 };
 

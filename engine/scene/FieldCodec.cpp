@@ -38,8 +38,9 @@ Object* ResolveReference(const std::string& path, const std::type_info& wanted,
   return found;
 }
 
-std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::type_info& type, LoadContext& ctx) {
-  auto asset = Resources::Load(path, type, [](const Object&) { return true; }, /*quiet=*/true);
+std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::type_info& type,
+                                          const std::function<bool(const Object&)>& accepts, LoadContext& ctx) {
+  auto asset = Resources::Load(path, type, accepts, /*quiet=*/true);
   if (!asset) ctx.Warn("missing resource '" + path + "'");
   return asset;
 }

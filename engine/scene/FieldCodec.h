@@ -52,7 +52,8 @@ Json WriteField(const T& value) {
 Object* ResolveReference(const std::string& path, const std::type_info& wanted,
                          const std::function<Object*(GameObject*)>& pick, LoadContext& ctx);
 // Loads an asset by resource path for an asset field (see Resources.h).
-std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::type_info& type, LoadContext& ctx);
+std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::type_info& type,
+                                          const std::function<bool(const Object&)>& accepts, LoadContext& ctx);
 std::string AssetPathOf(const Object* asset);
 bool ParseColorText(const std::string& text, Color& out);
 
@@ -225,7 +226,8 @@ struct FieldCodec<std::shared_ptr<T>> {
       ctx.Warn("expected a resource path");
       return;
     }
-    out = std::dynamic_pointer_cast<T>(LoadAssetForField(v.get<std::string>(), typeid(T), ctx));
+    out = std::dynamic_pointer_cast<T>(LoadAssetForField(
+        v.get<std::string>(), typeid(T), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }, ctx));
   }
   static Json Write(const std::shared_ptr<T>& v) {
     if (!v) return nullptr;

@@ -15,8 +15,18 @@ namespace {
 enum class Mood { Calm, Angry };
 const bool moodNames = EnumNames<Mood>::Register({{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}});
 
+class Lock : public DataAsset {
+ public:
+  int pins = 0;
+  static const bool registered;
+};
+
+// Registered before its base on purpose: base fields must apply whatever the order.
+class Hatch;
+
 class Door : public Behaviour {
  public:
+  std::shared_ptr<Lock> lock;
   float _speed = 1;
   Mood mood = Mood::Calm;
   std::vector<int> codes;
@@ -33,6 +43,13 @@ class Door : public Behaviour {
   }
 };
 
+
+class Hatch : public Door {
+ public:
+  int depth = 0;
+  static const bool registered;
+};
+const bool Hatch::registered = TypeBuilder<Hatch>("Hatch").Base<Door>().Field("depth", &Hatch::depth).Done();
 const bool Door::registered = TypeBuilder<Door>("Door")
                                   .Base<Behaviour>()
                                   .Field("_speed", &Door::_speed)
@@ -41,7 +58,9 @@ const bool Door::registered = TypeBuilder<Door>("Door")
                                   .Field("partner", &Door::partner)
                                   .Field("hinge", &Door::hinge)
                                   .Field("handle", &Door::handle)
+                                  .Field("lock", &Door::lock)
                                   .Done();
+const bool Lock::registered = TypeBuilder<Lock>("Lock").Field("pins", &Lock::pins).Done();
 
 constexpr const char* kDoorTemplate = R"({"objects": [
   {"name": "Door", "components": [{"type": "Door", "_speed": 2, "hinge": "Door/Hinge"}],
@@ -219,4 +238,17 @@ TEST_F(SceneLoadingTest, TemplateInstancesAndClonesRemapInnerReferences) {
   EXPECT_EQ(copy->hinge.Get(), b->GetTransform()->Find("Hinge")->GetGameObject());
   EXPECT_EQ(copy->handle.Get(), outside->GetTransform());  // outer reference kept
   EXPECT_EQ(copy->seenInAwake, "Door(Clone)(Clone)");  // Awake ran after the copy and rename
+}
+
+TEST_F(SceneLoadingTest, AssetFieldsGetTheirOwnTypeAndBaseFieldsApplyWhateverTheRegistrationOrder) {
+  world.WriteData("resources/Locks/Brass.json", R"({"type": "Lock", "pins": 5})");
+  world.WriteData("scenes/Cellar.json", R"({"objects": [
+    {"name": "H", "components": [{"type": "Hatch", "depth": 3, "_speed": 9, "lock": "Locks/Brass"}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneNow("Cellar"), nullptr);
+  auto* hatch = GameObject::Find("H")->GetComponent<Hatch>();
+  ASSERT_NE(hatch, nullptr);
+  EXPECT_EQ(hatch->depth, 3);
+  EXPECT_EQ(hatch->_speed, 9);  // a field of the base
+  ASSERT_NE(hatch->lock, nullptr);  // not the same file read as a text asset
+  EXPECT_EQ(hatch->lock->pins, 5);
 }

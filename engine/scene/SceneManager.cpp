@@ -41,6 +41,7 @@ struct SceneLoading : RuntimeSystem {
   Event<Scene*, LoadSceneMode> loaded;
   Event<Scene*> unloaded;
   Event<Scene*, Scene*> activeChanged;
+  Event<Scene*> built;
   std::deque<Pending> queue;
   bool buildListRead = false;
   std::vector<std::string> buildList;
@@ -112,6 +113,7 @@ Scene* Build(const std::string& name, LoadSceneMode mode, const Json& document) 
     ObjectBuilder builder(scene, ctx);
     if (document.contains("objects")) builder.BuildAll(document["objects"], nullptr);
     ctx.RunFixups();
+    s.built.Invoke(scene);
   }
   if (mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
   if (rt.ActiveScene() != oldActive) s.activeChanged.Invoke(oldActive, rt.ActiveScene());
@@ -182,6 +184,7 @@ bool Knows(const std::string& name) {
 Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return S().loaded; }
 Event<Scene*>& SceneManager::SceneUnloaded() { return S().unloaded; }
 Event<Scene*, Scene*>& SceneManager::ActiveSceneChanged() { return S().activeChanged; }
+Event<Scene*>& SceneManager::SceneBuilt() { return S().built; }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   if (!Knows(name)) return false;

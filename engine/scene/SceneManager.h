@@ -29,6 +29,9 @@ class SceneManager {
   static Event<Scene*, LoadSceneMode>& SceneLoaded();
   static Event<Scene*>& SceneUnloaded();
   static Event<Scene*, Scene*>& ActiveSceneChanged();
+  // Raised when a loaded scene's objects exist and their references are set, before any of
+  // them awakes: the place to give them their services.
+  static Event<Scene*>& SceneBuilt();
 
   static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

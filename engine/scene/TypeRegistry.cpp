@@ -62,8 +62,9 @@ const TypeInfo* TypeRegistry::FindFor(const Object& object) { return Find(typeid
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
   for (const auto& f : fields)
     if (f.name == field) return &f;
-  for (const TypeInfo* base : bases)
-    if (const FieldInfo* f = base->FindField(field)) return f;
+  for (const std::type_info* baseType : bases)
+    if (const TypeInfo* base = TypeRegistry::Find(*baseType))
+      if (const FieldInfo* f = base->FindField(field)) return f;
   return nullptr;
 }
 
@@ -89,7 +90,9 @@ bool TypeInfo::Apply(Object& target, const Json& values, LoadContext& context) c
 
 Json TypeInfo::Write(const Object& source) const {
   Json out = Json::object();
-  for (const TypeInfo* base : bases) {
+  for (const std::type_info* baseType : bases) {
+    const TypeInfo* base = TypeRegistry::Find(*baseType);
+    if (!base) continue;
     Json b = base->Write(source);
     for (auto it = b.begin(); it != b.end(); ++it) out[it.key()] = it.value();
   }
@@ -99,7 +102,8 @@ Json TypeInfo::Write(const Object& source) const {
 }
 
 void TypeInfo::Copy(Object& target, const Object& source, const ReferenceRemap& remap) const {
-  for (const TypeInfo* base : bases) base->Copy(target, source, remap);
+  for (const std::type_info* baseType : bases)
+    if (const TypeInfo* base = TypeRegistry::Find(*baseType)) base->Copy(target, source, remap);
   for (const auto& f : fields)
     if (f.copy) f.copy(target, source, remap);
 }

@@ -40,7 +40,9 @@ struct TypeInfo {
   const std::type_info* type = nullptr;
   std::function<std::unique_ptr<Object>()> create;  // empty for abstract types
   std::vector<FieldInfo> fields;
-  std::vector<const TypeInfo*> bases;
+  // Bases by C++ type, looked up when used: a base registered in another file may not be
+  // registered yet when this type registers.
+  std::vector<const std::type_info*> bases;
 
   const FieldInfo* FindField(std::string_view field) const;
   // Sets every field named in the object (keys not naming a field are reported, except
@@ -72,7 +74,8 @@ class TypeBuilder {
 
   template <typename B>
   TypeBuilder& Base() {
-    if (const TypeInfo* base = TypeRegistry::Find(typeid(B))) _info->bases.push_back(base);
+    static_assert(std::is_base_of_v<B, T>);
+    _info->bases.push_back(&typeid(B));
     return *this;
   }
 

@@ -1,0 +1,206 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+using namespace Engine;
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  static RuntimeOptions Options() {
+    RuntimeOptions o;
+    o.frameDelta = 0.1f;
+    o.fixedDelta = 0.1f;
+    o.seed = 7;
+    return o;
+  }
+  // A one-second burst effect: 5 particles at its start, each living 0.5 s, no rate.
+  ParticleSystem* MakeBurst(GameObject* parent = nullptr, bool loop = false) {
+    auto* go = GameObject::Create("burst");
+    if (parent) go->GetTransform()->SetParent(parent->GetTransform());
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->SetPlayOnAwake(false);
+    ps->SetDuration(1);
+    ps->SetLoop(loop);
+    ps->SetRateOverTime(0);
+    ps->SetBursts({{0, 5}});
+    ps->SetStartLifetime(0.5f);
+    go->SetActive(true);
+    return ps;
+  }
+  Runtime runtime{Options()};
+};
+
+struct Flags {
+  bool playing, emitting, paused, alive;
+  int count;
+  bool operator==(const Flags&) const = default;
+};
+Flags Read(const ParticleSystem* p) { return {p->IsPlaying(), p->IsEmitting(), p->IsPaused(), p->IsAlive(), p->ParticleCount()}; }
+std::ostream& operator<<(std::ostream& os, const Flags& f) {
+  return os << "playing " << f.playing << " emitting " << f.emitting << " paused " << f.paused << " alive " << f.alive
+            << " count " << f.count;
+}
+
+TEST_F(ParticleSystemTest, FlagsFollowPlayStopPauseAndTheEndOfTheEffect) {
+  struct Row {
+    const char* what;
+    std::function<void(ParticleSystem*)> act;
+    int frames;
+    Flags expected;
+  };
+  const std::vector<Row> rows = {
+      {"stopped at first", [](ParticleSystem*) {}, 1, {false, false, false, false, 0}},
+      {"play bursts", [](ParticleSystem* p) { p->Play(); }, 1, {true, true, false, true, 5}},
+      {"burst particles die, emission goes on", [](ParticleSystem* p) { p->Play(); }, 6, {true, true, false, true, 0}},
+      {"non-looping ends after its duration", [](ParticleSystem* p) { p->Play(); }, 11, {false, false, false, false, 0}},
+      {"stop emitting lets particles live", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
+       1, {true, false, false, true, 5}},
+      {"stop emitting then particles die", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
+       5, {false, false, false, false, 0}},
+      {"stop and clear", [](ParticleSystem* p) {
+         p->Play();
+         p->Advance(0.1f);
+         p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+       }, 1, {false, false, false, false, 0}},
+      {"pause freezes", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Pause(); }, 20,
+       {false, false, true, true, 5}},
+      {"emit while stopped", [](ParticleSystem* p) { p->Emit(3); }, 1, {false, false, false, true, 3}},
+      {"clear empties", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Clear(); }, 0, {true, true, false, true, 0}},
+  };
+  for (const auto& row : rows) {
+    ParticleSystem* ps = MakeBurst();
+    row.act(ps);
+    runtime.RunFrames(row.frames);
+    EXPECT_EQ(Read(ps), row.expected) << row.what;
+    Object::DestroyImmediate(ps->GetGameObject());
+  }
+}
+
+TEST_F(ParticleSystemTest, PlayResumesAPausedSystemWithoutRestarting) {
+  ParticleSystem* ps = MakeBurst();
+  ps->Play();
+  runtime.RunFrames(3);
+  ps->Pause();
+  runtime.RunFrames(3);
+  ps->Play();
+  EXPECT_NEAR(ps->Time(), 0.3f, 1e-5);
+  runtime.Step();
+  EXPECT_NEAR(ps->Time(), 0.4f, 1e-5);
+  EXPECT_EQ(ps->ParticleCount(), 5) << "no second burst on resume";
+}
+
+TEST_F(ParticleSystemTest, LoopingRepeatsBurstsEveryCycle) {
+  ParticleSystem* ps = MakeBurst(nullptr, true);
+  ps->Play();
+  runtime.RunFrames(10);  // the second cycle starts in the 10th frame
+  EXPECT_EQ(ps->ParticleCount(), 5);
+  EXPECT_TRUE(ps->IsEmitting());
+  runtime.RunFrames(5);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  runtime.RunFrames(5);
+  EXPECT_EQ(ps->ParticleCount(), 5);
+}
+
+TEST_F(ParticleSystemTest, RateEmitsWholeParticlesOverTime) {
+  ParticleSystem* ps = MakeBurst(nullptr, true);
+  ps->SetBursts({});
+  ps->SetRateOverTime(25);  // 2.5 per frame
+  ps->SetStartLifetime(10);
+  ps->Play();
+  runtime.RunFrames(4);
+  EXPECT_EQ(ps->ParticleCount(), 10);
+  ps->SetMaxParticles(12);
+  runtime.RunFrames(4);
+  EXPECT_EQ(ps->ParticleCount(), 12) << "the cap holds";
+}
+
+TEST_F(ParticleSystemTest, WithChildrenReachesDescendants) {
+  ParticleSystem* parent = MakeBurst();
+  ParticleSystem* child = MakeBurst(parent->GetGameObject());
+  parent->Play(false);
+  EXPECT_FALSE(child->IsPlaying());
+  parent->Play();
+  EXPECT_TRUE(child->IsPlaying());
+  runtime.Step();
+  parent->Stop(false);
+  runtime.RunFrames(6);
+  EXPECT_FALSE(parent->IsAlive(false));
+  EXPECT_TRUE(parent->IsAlive(true)) << "the child still emits";
+  parent->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_FALSE(parent->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeAndDeactivation) {
+  auto* go = GameObject::Create("fx");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  EXPECT_TRUE(ps->IsPlaying()) << "play-on-awake is the default";
+  runtime.RunFrames(2);
+  EXPECT_GT(ps->ParticleCount(), 0);
+  go->SetActive(false);
+  EXPECT_TRUE(ps->IsStopped());
+  EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ParticlesMoveAgeAndTakeOverLifetimeValues) {
+  ParticleSystem* ps = MakeBurst();
+  ps->SetStartSpeed(2);
+  ps->SetShapeAngle(0);  // straight along forward (+Z)
+  ps->SetStartLifetime(1);
+  ps->SetStartColor(Color::Red());
+  ps->SetColorOverLifetime(Gradient({{Color::White(), 0}, {Color::White(), 1}}, {{1, 0}, {0, 1}}));
+  ps->SetSizeOverLifetime(AnimationCurve::Linear(0, 1, 1, 0));
+  ps->Play();
+  runtime.RunFrames(5);
+  const Particle& p = ps->Particles().at(0);
+  EXPECT_NEAR(p.position.z, 0.8f, 1e-4);  // emitted in the first frame, moved in the next four
+  EXPECT_NEAR(p.age, 0.4f, 1e-5);
+  EXPECT_NEAR(p.color.a, 0.6f, 1e-4);
+  EXPECT_EQ(p.color.r, 1.0f);
+  EXPECT_NEAR(p.size, 0.6f, 1e-4);
+}
+
+TEST_F(ParticleSystemTest, TimeScaleStopsAndUnscaledKeepsSimulating) {
+  ParticleSystem* scaled = MakeBurst();
+  ParticleSystem* unscaled = MakeBurst();
+  unscaled->SetUseUnscaledTime(true);
+  scaled->Play();
+  unscaled->Play();
+  Time::SetTimeScale(0);
+  runtime.RunFrames(3);
+  EXPECT_EQ(scaled->Time(), 0.0f);
+  EXPECT_NEAR(unscaled->Time(), 0.3f, 1e-5);
+}
+
+TEST_F(ParticleSystemTest, TrailKeepsRecentPointsAndNarrowsToTheTail) {
+  auto* go = GameObject::Create("runner");
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->SetTime(0.35f);
+  trail->SetMinVertexDistance(0.5f);
+  trail->SetStartWidth(1);
+  trail->SetEndWidth(0);
+  for (int i = 0; i < 6; ++i) {
+    go->GetTransform()->SetPosition({i * 0.3f, 0, 0});  // 0.3 m a frame: every other frame adds a point
+    runtime.Step();
+  }
+  // Points at 0, 0.6 and 1.2 m were made in frames 1, 3 and 5; the first is 0.5 s old and gone.
+  ASSERT_EQ(trail->PositionCount(), 2);
+  EXPECT_NEAR(trail->Points()[0].position.x, 0.6f, 1e-5);
+  EXPECT_NEAR(trail->WidthAt(1), 1.0f - 0.1f / 0.35f, 1e-5) << "width falls with a point's age";
+  EXPECT_LT(trail->WidthAt(0), trail->WidthAt(1));
+  trail->SetEmitting(false);
+  runtime.RunFrames(4);
+  EXPECT_EQ(trail->PositionCount(), 0);
+}
+
+}  // namespace

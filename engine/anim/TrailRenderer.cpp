@@ -1,0 +1,48 @@
+#include "engine/anim/TrailRenderer.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+void TrailRenderer::SetStartColor(Color color) {
+  const Color end = EndColor();
+  _colorGradient = Gradient::TwoColors(color, end);
+}
+
+void TrailRenderer::SetEndColor(Color color) {
+  const Color start = StartColor();
+  _colorGradient = Gradient::TwoColors(start, color);
+}
+
+float TrailRenderer::Fraction(int index) const {
+  if (index < 0 || index >= PositionCount() || _time <= 0) return 0;
+  return Mathf::Clamp01(_points[static_cast<std::size_t>(index)].age / _time);
+}
+
+float TrailRenderer::WidthAt(int index) const {
+  const float f = Fraction(index);
+  const float width = _hasWidthCurve ? _widthCurve.Evaluate(f) : Mathf::Lerp(_startWidth, _endWidth, f);
+  return width * _widthMultiplier;
+}
+
+Color TrailRenderer::ColorAt(int index) const { return _colorGradient.Evaluate(Fraction(index)); }
+
+void TrailRenderer::Advance(float deltaTime) {
+  for (auto& p : _points) p.age += deltaTime;
+  std::erase_if(_points, [&](const Point& p) { return p.age > _time; });
+  if (!_emitting) return;
+  const Vector3 here = GetTransform()->Position();
+  if (_points.empty() || Vector::Distance(_points.back().position, here) >= _minVertexDistance)
+    _points.push_back({here, 0});
+}
+
+void TrailRenderer::OnEnable() { Runtime::Current().GetSystem<AnimationSystem>().Add(this); }
+void TrailRenderer::OnDisable() {
+  _points.clear();
+  if (auto* system = Runtime::Current().FindSystem<AnimationSystem>()) system->Remove(this);
+}
+
+}  // namespace Engine

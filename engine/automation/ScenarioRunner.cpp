@@ -1,0 +1,216 @@
+#include "engine/automation/ScenarioRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine::Automation {
+namespace {
+
+std::map<std::string, StepHandler>& Steps() {
+  static std::map<std::string, StepHandler> steps;
+  return steps;
+}
+
+std::map<std::string, ConditionHandler>& Conditions() {
+  static std::map<std::string, ConditionHandler> conditions;
+  return conditions;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+std::string Join(const Words& words, std::size_t from) {
+  std::string out;
+  for (std::size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
+  return out;
+}
+
+Routine WaitStep(ScenarioRunner& runner, Words args) {
+  double seconds = 0;
+  if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0) {
+    runner.Fail("expected: wait SECONDS");
+    co_return;
+  }
+  double end = Time::UnscaledTime() + seconds - 1e-9;
+  co_await Wait::Until([end] { return Time::UnscaledTime() >= end; });
+}
+
+Routine FramesStep(ScenarioRunner& runner, Words args) {
+  double frames = 0;
+  if (args.size() != 1 || !ParseNumber(args[0], frames) || frames < 0) {
+    runner.Fail("expected: frames N");
+    co_return;
+  }
+  for (int i = 0; i < static_cast<int>(frames); ++i) co_await Wait::NextFrame();
+}
+
+Routine ExpectStep(ScenarioRunner& runner, Words args) {
+  std::string seen;
+  if (!runner.Evaluate(args, seen)) runner.Fail(seen);
+  co_return;
+}
+
+Routine UntilStep(ScenarioRunner& runner, Words args) {
+  double timeout = 10;
+  if (args.size() >= 2 && args[args.size() - 2] == "timeout") {
+    if (!ParseNumber(args.back(), timeout)) {
+      runner.Fail("timeout needs a number of seconds");
+      co_return;
+    }
+    args.resize(args.size() - 2);
+  }
+  double end = Time::UnscaledTime() + timeout;
+  std::string seen;
+  while (!runner.Evaluate(args, seen)) {
+    if (runner.Failed()) co_return;
+    if (Time::UnscaledTime() >= end) {
+      runner.Fail("not true within " + std::to_string(timeout).substr(0, std::to_string(timeout).find('.') + 2) +
+                  " s: " + seen);
+      co_return;
+    }
+    co_await Wait::NextFrame();
+  }
+}
+
+Routine QuitStep(ScenarioRunner&, Words) { co_return; }
+
+bool SceneCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  Scene* active = SceneManager::GetActiveScene();
+  std::string name = active ? active->Name() : "";
+  seen = "the active scene is '" + name + "'";
+  return args.size() == 1 && name == args[0];
+}
+
+bool LoadedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  std::string names;
+  for (Scene* s : Runtime::Current().LoadedScenes()) names += (names.empty() ? "" : ", ") + s->Name();
+  seen = "loaded scenes: " + (names.empty() ? std::string("none") : names);
+  return args.size() == 1 && SceneManager::GetSceneByName(args[0]) != nullptr;
+}
+
+bool ObjectCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 1) {
+    seen = "expected: object PATH";
+    return false;
+  }
+  GameObject* go = GameObject::Find(args[0]);
+  seen = go ? "found" : "no active object at '" + args[0] + "'";
+  return go != nullptr;
+}
+
+bool LogCondition(ScenarioRunner& runner, const Words& args, std::string& seen) {
+  std::string text = Join(args, 0);
+  for (const auto& line : runner.LogLines())
+    if (line.find(text) != std::string::npos) return true;
+  seen = "no log line contains '" + text + "'";
+  return false;
+}
+
+bool PrefCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() < 2) {
+    seen = "expected: pref KEY VALUE";
+    return false;
+  }
+  std::string value = Join(args, 1);
+  if (!PlayerPrefs::HasKey(args[0])) {
+    seen = "no preference '" + args[0] + "'";
+    return false;
+  }
+  std::string stored = PlayerPrefs::ValueText(args[0]);
+  seen = "'" + args[0] + "' is '" + stored + "'";
+  return stored == value;
+}
+
+const bool builtins = [] {
+  ScenarioRunner::AddStep("wait", WaitStep);
+  ScenarioRunner::AddStep("frames", FramesStep);
+  ScenarioRunner::AddStep("expect", ExpectStep);
+  ScenarioRunner::AddStep("until", UntilStep);
+  ScenarioRunner::AddStep("quit", QuitStep);
+  ScenarioRunner::AddCondition("scene", SceneCondition);
+  ScenarioRunner::AddCondition("loaded", LoadedCondition);
+  ScenarioRunner::AddCondition("object", ObjectCondition);
+  ScenarioRunner::AddCondition("log", LogCondition);
+  ScenarioRunner::AddCondition("pref", PrefCondition);
+  return true;
+}();
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::move(steps)) {
+  _output = [](const std::string& line) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  _logHandler = Log::MessageReceived().Add(
+      [this](const std::string& text, const std::string&, LogType) { _logLines.push_back(text); });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+  Log::MessageReceived().Remove(_logHandler);
+  if (auto* rt = Runtime::CurrentOrNull()) rt->Routines().Stop(_routine);
+}
+
+void ScenarioRunner::AddStep(const std::string& name, StepHandler handler) { Steps()[name] = std::move(handler); }
+
+void ScenarioRunner::AddCondition(const std::string& name, ConditionHandler handler) {
+  Conditions()[name] = std::move(handler);
+}
+
+void ScenarioRunner::Start() { _routine = StartPersistentRoutine(Play()); }
+
+void ScenarioRunner::Fail(std::string seen) {
+  _failed = true;
+  _seen = std::move(seen);
+}
+
+bool ScenarioRunner::Evaluate(const Words& condition, std::string& seen) {
+  if (condition.empty()) {
+    seen = "missing condition";
+    Fail(seen);
+    return false;
+  }
+  auto it = Conditions().find(condition[0]);
+  if (it == Conditions().end()) {
+    seen = "unknown condition '" + condition[0] + "'";
+    Fail(seen);
+    return false;
+  }
+  return it->second(*this, Words(condition.begin() + 1, condition.end()), seen);
+}
+
+Routine ScenarioRunner::Play() {
+  for (const ScenarioStep& step : _steps) {
+    auto it = Steps().find(step.words[0]);
+    if (it == Steps().end()) {
+      Fail("unknown step '" + step.words[0] + "'");
+    } else {
+      co_await it->second(*this, Words(step.words.begin() + 1, step.words.end()));
+    }
+    if (_failed) {
+      End(1, "script failed at line " + std::to_string(step.line) + ": " + step.text + ": " + _seen);
+      co_return;
+    }
+    if (step.words[0] == "quit") break;
+  }
+  End(0, "script passed");
+}
+
+void ScenarioRunner::End(int code, const std::string& line) {
+  _finished = true;
+  _exitCode = code;
+  _output(line);
+  if (_quitAtEnd) Application::Quit();
+}
+
+}  // namespace Engine::Automation

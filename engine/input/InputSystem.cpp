@@ -1,0 +1,350 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace Engine {
+namespace {
+
+template <typename T>
+T* FirstOf(const std::vector<std::unique_ptr<InputDevice>>& devices) {
+  for (const auto& device : devices)
+    if (auto* typed = dynamic_cast<T*>(device.get())) return typed;
+  return nullptr;
+}
+
+}  // namespace
+
+InputSystem::InputSystem() : _scripted(std::make_unique<ScriptedInput>(*this)) {
+  AddDevice<Keyboard>("Keyboard");
+  AddDevice<Mouse>("Mouse");
+  AddDevice<Touchscreen>("Touchscreen");
+  DefineDefaultAxes();
+  _stageHandler = Runtime::Current().AddStageHandler(FrameStage::Input, [this] { Update(); });
+}
+
+InputSystem::~InputSystem() {
+  if (auto* runtime = Runtime::CurrentOrNull()) runtime->RemoveStageHandler(_stageHandler);
+}
+
+InputSystem& InputSystem::Current() { return Runtime::Current().GetSystem<InputSystem>(); }
+
+void InputSystem::DefineDefaultAxes() {
+  DefineAxis({.name = "Horizontal", .negativeKey = KeyCode::LeftArrow, .positiveKey = KeyCode::RightArrow,
+              .altNegativeKey = KeyCode::A, .altPositiveKey = KeyCode::D, .gamepadControl = "leftStick/x"});
+  DefineAxis({.name = "Vertical", .negativeKey = KeyCode::DownArrow, .positiveKey = KeyCode::UpArrow,
+              .altNegativeKey = KeyCode::S, .altPositiveKey = KeyCode::W, .gamepadControl = "leftStick/y"});
+  DefineAxis({.name = "Mouse X", .sensitivity = 0.1f, .mouseAxis = MouseAxis::X});
+  DefineAxis({.name = "Mouse Y", .sensitivity = 0.1f, .mouseAxis = MouseAxis::Y});
+  DefineAxis({.name = "Mouse ScrollWheel", .sensitivity = 0.1f, .mouseAxis = MouseAxis::ScrollWheel});
+  DefineAxis({.name = "Fire1", .positiveKey = KeyCode::LeftControl, .positiveMouseButton = 0,
+              .gravity = 1000.0f, .sensitivity = 1000.0f});
+  DefineAxis({.name = "Jump", .positiveKey = KeyCode::Space, .gravity = 1000.0f, .sensitivity = 1000.0f,
+              .gamepadControl = "buttonSouth"});
+  DefineAxis({.name = "Submit", .positiveKey = KeyCode::Return, .altPositiveKey = KeyCode::KeypadEnter,
+              .gravity = 1000.0f, .sensitivity = 1000.0f, .gamepadControl = "buttonSouth"});
+  DefineAxis({.name = "Cancel", .positiveKey = KeyCode::Escape, .gravity = 1000.0f, .sensitivity = 1000.0f,
+              .gamepadControl = "buttonEast"});
+}
+
+void InputSystem::DefineAxis(InputAxisSettings settings) {
+  for (auto& axis : _axes)
+    if (axis.Settings().name == settings.name) {
+      axis = InputAxis(std::move(settings));
+      return;
+    }
+  _axes.emplace_back(std::move(settings));
+}
+
+// --- devices ---
+
+void InputSystem::DeviceAdded(std::unique_ptr<InputDevice> device) {
+  device->SetDeviceId(_nextDeviceId++);
+  if (device->Layout() == "Gamepad") _currentGamepadId = device->DeviceId();
+  _devices.push_back(std::move(device));
+  ++_deviceGeneration;
+}
+
+void InputSystem::RemoveDevice(int deviceId) {
+  auto it = std::find_if(_devices.begin(), _devices.end(), [&](const auto& d) { return d->DeviceId() == deviceId; });
+  if (it == _devices.end()) return;
+  _devices.erase(it);
+  std::erase_if(_queue, [&](const QueuedEvent& e) { return e.deviceId == deviceId; });
+  if (_currentGamepadId == deviceId) {
+    auto pads = Gamepads();
+    _currentGamepadId = pads.empty() ? 0 : pads.back()->DeviceId();
+  }
+  ++_deviceGeneration;
+}
+
+InputDevice* InputSystem::FindDevice(int deviceId) const {
+  for (const auto& device : _devices)
+    if (device->DeviceId() == deviceId) return device.get();
+  return nullptr;
+}
+
+InputDevice* InputSystem::FindDevice(std::string_view name) const {
+  for (const auto& device : _devices)
+    if (device->Name() == name) return device.get();
+  return nullptr;
+}
+
+Keyboard* InputSystem::CurrentKeyboard() const { return FirstOf<Keyboard>(_devices); }
+Mouse* InputSystem::CurrentMouse() const { return FirstOf<Mouse>(_devices); }
+Touchscreen* InputSystem::CurrentTouchscreen() const { return FirstOf<Touchscreen>(_devices); }
+Gamepad* InputSystem::CurrentGamepad() const { return dynamic_cast<Gamepad*>(FindDevice(_currentGamepadId)); }
+
+std::vector<Gamepad*> InputSystem::Gamepads() const {
+  std::vector<Gamepad*> out;
+  for (const auto& device : _devices)
+    if (auto* pad = dynamic_cast<Gamepad*>(device.get())) out.push_back(pad);
+  return out;
+}
+
+// --- queueing ---
+
+int InputSystem::ControlIndex(const InputDevice& device, std::string_view path) const {
+  const InputControl* control = device.FindControl(path);
+  if (!control) return -1;
+  const auto& controls = device.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].get() == control) return static_cast<int>(i);
+  return -1;
+}
+
+void InputSystem::Queue(EventType type, InputDevice* device, std::string_view controlPath, Vector2 value) {
+  if (!device) return;  // the device is not attached: nothing to report to
+  const int index = ControlIndex(*device, controlPath);
+  if (index < 0) {
+    Log::Error("Input: device '" + device->Name() + "' has no control '" + std::string(controlPath) + "'");
+    return;
+  }
+  _queue.push_back({.type = type, .deviceId = device->DeviceId(), .controlIndex = index, .value = value});
+}
+
+void InputSystem::QueueKey(KeyCode key, bool down) {
+  if (key == KeyCode::None || key == KeyCode::Count) return;
+  Keyboard* keyboard = CurrentKeyboard();
+  if (keyboard) Queue(EventType::Button, keyboard, keyboard->Key(key).Path(), {down ? 1.0f : 0.0f, 0.0f});
+}
+
+void InputSystem::QueueMouseMove(Vector2 position) { Queue(EventType::MouseMove, CurrentMouse(), "position", position); }
+
+void InputSystem::QueueMouseButton(int button, bool down) {
+  static constexpr const char* names[Mouse::ButtonCount] = {"leftButton", "rightButton", "middleButton"};
+  if (button < 0 || button >= Mouse::ButtonCount) {
+    Log::Error("Input: no mouse button " + std::to_string(button));
+    return;
+  }
+  Queue(EventType::Button, CurrentMouse(), names[button], {down ? 1.0f : 0.0f, 0.0f});
+}
+
+void InputSystem::QueueScroll(Vector2 delta) { Queue(EventType::Accumulate, CurrentMouse(), "scroll", delta); }
+
+void InputSystem::QueueTouch(int fingerId, TouchAction action, Vector2 position) {
+  Touchscreen* screen = CurrentTouchscreen();
+  if (!screen) return;
+  _queue.push_back({.type = EventType::Touch, .deviceId = screen->DeviceId(), .value = position,
+                    .fingerId = fingerId, .touchAction = action});
+}
+
+void InputSystem::QueueText(std::string utf8) { _queue.push_back({.type = EventType::Text, .text = std::move(utf8)}); }
+
+bool InputSystem::QueueControlValue(InputDevice& device, std::string_view controlPath, Vector2 value) {
+  const int index = ControlIndex(device, controlPath);
+  if (index < 0) {
+    Log::Error("Input: device '" + device.Name() + "' has no control '" + std::string(controlPath) + "'");
+    return false;
+  }
+  const auto type = device.Controls()[index]->Kind() == ControlKind::Button ? EventType::Button : EventType::Value;
+  _queue.push_back({.type = type, .deviceId = device.DeviceId(), .controlIndex = index, .value = value});
+  return true;
+}
+
+// --- the frame ---
+
+void InputSystem::Update() {
+  _scripted->Pump();
+  for (auto& device : _devices) device->Sample();
+  std::copy(std::begin(_legacyButtons), std::end(_legacyButtons), std::begin(_legacyButtonsBefore));
+  _inputString.clear();
+  _mouseMovedThisFrame = false;
+  ApplyEvents();
+  UpdateLegacyMouse();
+  const float dt = Time::UnscaledDeltaTime();
+  for (auto& axis : _axes) axis.Update(*this, dt);
+  UpdateActions();
+}
+
+void InputSystem::ApplyEvents() {
+  std::size_t applied = 0;
+  while (applied < _queue.size() && Apply(_queue[applied])) ++applied;
+  _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
+}
+
+bool InputSystem::Apply(const QueuedEvent& event) {
+  if (event.type == EventType::Text) {
+    _inputString += event.text;
+    return true;
+  }
+  InputDevice* device = FindDevice(event.deviceId);
+  if (!device) return true;
+  if (event.type == EventType::Touch)
+    return static_cast<Touchscreen*>(device)->Apply(event.fingerId, event.touchAction, event.value);
+  InputControl& control = *device->Controls()[event.controlIndex];
+  switch (event.type) {
+    case EventType::Button: {
+      const bool pressed = std::fabs(event.value.x) >= InputControl::DefaultPressPoint;
+      // A second flip in one frame would hide the first edge: keep it for the next frame.
+      if (control.IsPressed() != control.WasPressedBefore() && pressed == control.WasPressedBefore()) return false;
+      control.Write(event.value);
+      break;
+    }
+    case EventType::Value: control.Write(event.value); break;
+    case EventType::Accumulate: control.Write(control.ReadVector2() + event.value); break;
+    case EventType::MouseMove: {
+      auto* mouse = static_cast<Mouse*>(device);
+      mouse->Delta().Write(mouse->Delta().ReadVector2() + (event.value - control.ReadVector2()));
+      control.Write(event.value);
+      _mouseMovedThisFrame = true;
+      break;
+    }
+    case EventType::Touch:
+    case EventType::Text: break;
+  }
+  if (device->Layout() == "Gamepad") _currentGamepadId = device->DeviceId();
+  return true;
+}
+
+void InputSystem::UpdateLegacyMouse() {
+  const Mouse* mouse = CurrentMouse();
+  const Touchscreen* screen = CurrentTouchscreen();
+  const bool touching = _simulateMouseWithTouches && screen && screen->PrimaryTouch().IsActive();
+  for (int i = 0; i < Mouse::ButtonCount; ++i) _legacyButtons[i] = mouse && mouse->Button(i).IsPressed();
+  if (touching) {
+    _legacyButtons[0] = _legacyButtons[0] || screen->PrimaryTouch().IsInProgress();
+    _legacyMousePosition = screen->PrimaryTouch().Position().ReadVector2();
+  } else if (mouse && _mouseMovedThisFrame) {
+    _legacyMousePosition = mouse->Position().ReadVector2();
+  }
+}
+
+// --- the polled input ---
+
+bool InputSystem::KeyHeld(KeyCode key) const {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard && keyboard->Key(key).IsPressed();
+}
+bool InputSystem::KeyWentDown(KeyCode key) const {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard && keyboard->Key(key).WasPressedThisFrame();
+}
+bool InputSystem::KeyWentUp(KeyCode key) const {
+  const Keyboard* keyboard = CurrentKeyboard();
+  return keyboard && keyboard->Key(key).WasReleasedThisFrame();
+}
+
+bool InputSystem::LegacyMouseButton(int button) const {
+  return button >= 0 && button < Mouse::ButtonCount && _legacyButtons[button];
+}
+bool InputSystem::LegacyMouseButtonDown(int button) const {
+  return LegacyMouseButton(button) && !_legacyButtonsBefore[button];
+}
+bool InputSystem::LegacyMouseButtonUp(int button) const {
+  return button >= 0 && button < Mouse::ButtonCount && !_legacyButtons[button] && _legacyButtonsBefore[button];
+}
+
+bool InputSystem::TryGetAxis(std::string_view name, bool raw, float& out) const {
+  if (auto it = _scriptedAxes.find(name); it != _scriptedAxes.end()) {
+    out = it->second.x;
+    return true;
+  }
+  for (const auto& axis : _axes)
+    if (axis.Settings().name == name) {
+      out = raw ? axis.RawValue() : axis.Value();
+      return true;
+    }
+  if (std::find(_reportedAxes.begin(), _reportedAxes.end(), name) == _reportedAxes.end()) {
+    _reportedAxes.emplace_back(name);
+    Log::Error("Input: no axis named '" + std::string(name) + "'");
+  }
+  out = 0.0f;
+  return false;
+}
+
+bool InputSystem::AxisWentDown(std::string_view name) const {
+  for (const auto& axis : _axes)
+    if (axis.Settings().name == name) return axis.WentDown();
+  float unused = 0.0f;
+  TryGetAxis(name, true, unused);  // logs the unknown name once
+  return false;
+}
+
+void InputSystem::SetScriptedAxis(const std::string& name, Vector2 value) {
+  if (value == Vector2{0.0f, 0.0f})
+    _scriptedAxes.erase(name);
+  else
+    _scriptedAxes[name] = value;
+}
+
+bool InputSystem::TryGetScriptedAxis(std::string_view name, Vector2& out) const {
+  auto it = _scriptedAxes.find(name);
+  if (it == _scriptedAxes.end()) return false;
+  out = it->second;
+  return true;
+}
+
+// --- actions ---
+
+void InputSystem::RegisterAction(InputAction* action) {
+  if (std::find(_actions.begin(), _actions.end(), action) == _actions.end()) _actions.push_back(action);
+}
+
+void InputSystem::UnregisterAction(InputAction* action) { std::erase(_actions, action); }
+
+void InputSystem::UpdateActions() {
+  // Callbacks may enable or disable actions: walk a copy, skipping ones gone meanwhile.
+  const std::vector<InputAction*> actions = _actions;
+  for (InputAction* action : actions)
+    if (std::find(_actions.begin(), _actions.end(), action) != _actions.end()) action->Update(*this);
+}
+
+bool InputSystem::ResolveBinding(std::string_view path, std::vector<InputControl*>& out) const {
+  const std::size_t close = path.find('>');
+  if (path.size() < 4 || path.front() != '<' || close == std::string_view::npos || close + 1 >= path.size() ||
+      path[close + 1] != '/') {
+    Log::Error("Input: malformed binding path '" + std::string(path) + "'");
+    return false;
+  }
+  const std::string_view layout = path.substr(1, close - 1);
+  const std::string_view control = path.substr(close + 2);
+  static constexpr const char* layouts[] = {"Keyboard", "Mouse", "Touchscreen", "Gamepad"};
+  if (std::none_of(std::begin(layouts), std::end(layouts), [&](const char* l) { return EqualsIgnoreCase(l, layout); })) {
+    Log::Error("Input: binding path '" + std::string(path) + "' names an unknown device layout");
+    return false;
+  }
+  // A layout's controls are fixed, so a probe device answers for absent devices too.
+  std::unique_ptr<InputDevice> probe;
+  if (EqualsIgnoreCase(layout, "Keyboard")) probe = std::make_unique<Keyboard>();
+  else if (EqualsIgnoreCase(layout, "Mouse")) probe = std::make_unique<Mouse>();
+  else if (EqualsIgnoreCase(layout, "Touchscreen")) probe = std::make_unique<Touchscreen>();
+  else probe = std::make_unique<Gamepad>();
+  if (!probe->FindControl(control)) {
+    Log::Error("Input: binding path '" + std::string(path) + "' names no control of a " + probe->Layout());
+    return false;
+  }
+  for (const auto& device : _devices)
+    if (EqualsIgnoreCase(device->Layout(), layout))
+      if (InputControl* found = device->FindControl(control)) out.push_back(found);
+  return true;
+}
+
+}  // namespace Engine

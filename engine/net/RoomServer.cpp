@@ -1,0 +1,770 @@
+#include "engine/net/RoomServer.h"
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/net/DisconnectCause.h"
+#include "engine/net/EnetLibrary.h"
+#include "engine/net/MessageWriter.h"
+
+namespace Engine::Net {
+namespace {
+
+constexpr int kMaxBufferedCalls = 512;
+constexpr int kMaxViewsPerRoom = 1024;
+constexpr std::size_t kMaxUpdatesPerMessage = 64;
+constexpr std::size_t kMaxVersionLength = 32;
+constexpr std::size_t kMaxTokenLength = 64;
+constexpr std::size_t kMaxLobbyListed = 16;
+
+enum class RpcTarget { All = 0, Others = 1, MasterClient = 2, Player = 3 };
+
+std::string AddressLabel(const ENetAddress& address) {
+  char host[64] = {};
+  enet_address_get_host_ip(&address, host, sizeof(host));
+  return fmt::format("{}:{}", host, address.port);
+}
+
+bool IsTableWithin(const PropertyTable& table) { return table.size() <= kMaxMapItems; }
+
+}  // namespace
+
+RoomServer::RoomServer(ServerOptions options) : _options(std::move(options)) {}
+
+RoomServer::~RoomServer() {
+  if (_host) Shutdown();
+}
+
+std::uint64_t RoomServer::NowMs() const {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool RoomServer::Start() {
+  EnsureEnetInitialized();
+  ENetAddress address{};
+  if (enet_address_set_host_ip(&address, _options.bindAddress.c_str()) != 0) {
+    Log::Error(fmt::format("server: invalid bind address {}", _options.bindAddress));
+    return false;
+  }
+  address.port = _options.port;
+  // A few spare slots let the server tell a client it is full instead of staying silent.
+  const std::size_t slots = static_cast<std::size_t>(std::max(1, _options.maxClients)) + 4;
+  _host = enet_host_create(&address, slots, kChannelCount, 0, 0);
+  if (!_host) {
+    Log::Error(fmt::format("server: cannot listen on {}:{}", _options.bindAddress, _options.port));
+    return false;
+  }
+  _host->maximumPacketSize = kMaxPacketSize;
+  _host->maximumWaitingData = kMaxWaitingData;
+  _host->duplicatePeers = static_cast<std::size_t>(std::max(1, _options.maxPeersPerAddress));
+  ENetAddress bound{};
+  enet_socket_get_address(_host->socket, &bound);
+  _port = bound.port;
+  _clients.assign(slots, Client{});
+  Log::Info(fmt::format("server: listening on {}:{}", _options.bindAddress, bound.port));
+  return true;
+}
+
+void RoomServer::Run(const std::atomic<bool>& stop) {
+  while (!stop.load() && _host) Service(5);
+  if (_host) Shutdown();
+}
+
+void RoomServer::Service(std::uint32_t timeoutMs) {
+  if (!_host) return;
+  ENetEvent event;
+  int result = enet_host_service(_host, &event, timeoutMs);
+  while (result > 0) {
+    try {
+      switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer, event.data); break;
+        case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+        case ENET_EVENT_TYPE_RECEIVE:
+          OnReceive(event.peer, event.packet->data, event.packet->dataLength, event.channelID);
+          enet_packet_destroy(event.packet);
+          break;
+        case ENET_EVENT_TYPE_NONE: break;
+      }
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    }
+    if (!_host) return;
+    result = enet_host_check_events(_host, &event);
+  }
+  if (result < 0) Log::Error("server: socket error while serving");
+  RunTimers();
+  FlushViewUpdates();
+  if (_lobbyDirty) SendRoomListToLobby();
+  enet_host_flush(_host);
+}
+
+void RoomServer::Shutdown() {
+  if (!_host) return;
+  for (auto& client : _clients)
+    if (client.peer) enet_peer_disconnect(client.peer, static_cast<std::uint32_t>(ServerReason::Shutdown));
+  enet_host_flush(_host);
+  // Give the disconnects a moment to leave; clients that do not answer time out.
+  ENetEvent event;
+  const auto until = NowMs() + 200;
+  while (NowMs() < until && enet_host_service(_host, &event, 10) >= 0) {
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+  }
+  Kill();
+  Log::Info("server: shut down");
+}
+
+void RoomServer::Kill() {
+  if (!_host) return;
+  enet_host_destroy(_host);
+  _host = nullptr;
+  _clients.clear();
+  _rooms.clear();
+  _pendingUpdates.clear();
+  _stats.rooms = 0;
+}
+
+// --- connections ---
+
+void RoomServer::OnConnect(ENetPeer* peer, std::uint32_t data) {
+  const std::size_t slot = static_cast<std::size_t>(peer - _host->peers);
+  Client& client = _clients[slot];
+  client = Client{};
+  client.peer = peer;
+  client.address = peer->address.host;
+  client.label = AddressLabel(peer->address);
+  client.connectedAtMs = NowMs();
+  peer->data = &client;
+  ++_stats.connections;
+  if (data != kProtocolVersion) {
+    Log::Warning(fmt::format("server: refused {}: protocol version {} (expected {})", client.label, data,
+                             kProtocolVersion));
+    Disconnect(client, static_cast<std::uint32_t>(ServerReason::VersionMismatch));
+    return;
+  }
+  int connected = 0;
+  for (const auto& c : _clients) connected += c.peer ? 1 : 0;
+  if (connected > _options.maxClients) {
+    Log::Warning(fmt::format("server: refused {}: server full", client.label));
+    Disconnect(client, static_cast<std::uint32_t>(ServerReason::ServerFull));
+    return;
+  }
+  enet_peer_timeout(peer, 0, kDefaultDisconnectTimeoutMs, kDefaultDisconnectTimeoutMs);
+  Log::Info(fmt::format("server: connect {}", client.label));
+}
+
+void RoomServer::OnDisconnect(ENetPeer* peer) {
+  auto* client = static_cast<Client*>(peer->data);
+  if (!client || client->peer != peer) return;
+  if (!client->room.empty()) LeaveRoom(*client, true);
+  if (client->inLobby) client->inLobby = false;
+  Log::Info(fmt::format("server: disconnect {} ({})", client->label,
+                        client->nickname.empty() ? "no hello" : client->nickname));
+  peer->data = nullptr;
+  *client = Client{};
+}
+
+void RoomServer::Disconnect(Client& client, std::uint32_t reason) {
+  if (!client.peer) return;
+  if (!client.room.empty()) LeaveRoom(client, true);
+  ENetPeer* peer = client.peer;
+  peer->data = nullptr;
+  Log::Info(fmt::format("server: disconnect {} (reason {})", client.label, reason));
+  client = Client{};
+  // Sends one small disconnect command and frees the slot at once.
+  enet_peer_disconnect_now(peer, reason);
+}
+
+void RoomServer::OnReceive(ENetPeer* peer, const std::uint8_t* data, std::size_t size, std::uint8_t channel) {
+  auto* client = static_cast<Client*>(peer->data);
+  if (!client) return;
+  MessageReader message;
+  std::string error;
+  if (!message.Parse(data, size, error)) {
+    Refuse(*client, "packet", error);
+    return;
+  }
+  if (!Handle(*client, message, channel, error)) Refuse(*client, MessageTypeName(message.Type()), error);
+}
+
+void RoomServer::Refuse(Client& client, const char* what, const std::string& reason) {
+  ++_stats.refusedMessages;
+  Log::Warning(fmt::format("server: refused {} from {}: {}", what, client.label, reason));
+  // An unverified peer gets no second chance: its slot is only lent for the handshake.
+  if (!client.verified || ++client.offences >= _options.offenceLimit) {
+    ++_stats.kickedPeers;
+    Disconnect(client, static_cast<std::uint32_t>(ServerReason::TooManyOffences));
+  }
+}
+
+void RoomServer::Fail(Client& client, MessageType operation, ErrorCode code) {
+  Log::Info(fmt::format("server: {} of {} failed: {}", MessageTypeName(operation), client.label, ErrorCodeName(code)));
+  MessageWriter w(MessageType::OperationFailed, 3);
+  w.Int(static_cast<int>(operation)).Int(static_cast<int>(code)).String(ErrorCodeMessage(code));
+  Send(client, w);
+}
+
+bool RoomServer::Handle(Client& client, const MessageReader& m, std::uint8_t channel, std::string& error) {
+  if (!IsClientMessage(m.Type())) return error = "not a client message", false;
+  if (m.Type() == MessageType::Hello) return HandleHello(client, m, error);
+  if (!client.verified) return error = "message before hello", false;
+  if ((m.Type() == MessageType::ViewUpdates) != (channel == kUnreliableChannel))
+    return error = "wrong channel", false;
+  switch (m.Type()) {
+    case MessageType::JoinLobby:
+      if (!client.room.empty()) return error = "in a room", false;
+      client.inLobby = true;
+      Send(client, MessageWriter(MessageType::JoinedLobby, 0));
+      _lobbyDirty = true;
+      return true;
+    case MessageType::CreateRoom: return HandleCreateRoom(client, m, error);
+    case MessageType::JoinRoom: return HandleJoinRoom(client, m, error);
+    case MessageType::JoinRandomRoom: return HandleJoinRandom(client, m, error);
+    case MessageType::LeaveRoom: return HandleLeaveRoom(client, m, error);
+    case MessageType::SetProperties: return HandleSetProperties(client, m, error);
+    case MessageType::Rpc: return HandleRpc(client, m, error);
+    case MessageType::Instantiate: return HandleInstantiate(client, m, error);
+    case MessageType::Destroy: return HandleDestroy(client, m, error);
+    case MessageType::ViewUpdates: return HandleViewUpdates(client, m, error);
+    case MessageType::SetMasterClient: return HandleSetMaster(client, m, error);
+    default: return error = "unexpected type", false;
+  }
+}
+
+bool RoomServer::HandleHello(Client& client, const MessageReader& m, std::string& error) {
+  if (client.verified) return error = "second hello", false;
+  std::string nickname, version, token;
+  if (m.FieldCount() != 3 || !ReadString(m.Field(0), nickname, kMaxNameLength) ||
+      !ReadString(m.Field(1), version, kMaxVersionLength) || !ReadString(m.Field(2), token, kMaxTokenLength) ||
+      token.size() < 16)
+    return error = "malformed hello", false;
+  if (!_options.appVersion.empty() && version != _options.appVersion) {
+    Log::Warning(fmt::format("server: refused {}: app version {}", client.label, version));
+    Disconnect(client, static_cast<std::uint32_t>(ServerReason::VersionMismatch));
+    return true;
+  }
+  client.verified = true;
+  client.nickname = nickname;
+  client.rejoinToken = token;
+  Log::Info(fmt::format("server: hello {} as \"{}\"", client.label, nickname));
+  Send(client, MessageWriter(MessageType::Welcome, 0));
+  return true;
+}
+
+// --- rooms ---
+
+bool RoomServer::HandleCreateRoom(Client& client, const MessageReader& m, std::string& error) {
+  std::string name, password;
+  PropertyTable options, playerProperties;
+  if (m.FieldCount() != 4 || !ReadString(m.Field(0), name, kMaxNameLength) || !ReadTable(m.Field(1), options) ||
+      !ReadString(m.Field(2), password, kMaxPasswordLength) || !ReadTable(m.Field(3), playerProperties))
+    return error = "malformed create", false;
+  if (!client.room.empty()) return Fail(client, m.Type(), ErrorCode::InvalidOperation), true;
+  auto room = std::make_unique<ServerRoom>();
+  int maxPlayers = 0, playerTtl = 0, emptyTtl = 0;
+  bool visible = true, open = true;
+  PropertyTable custom;
+  std::vector<std::string> listed;
+  for (const auto& [key, value] : options) {
+    bool ok = true;
+    if (key == "maxPlayers") ok = value.TryGetInt(maxPlayers) && maxPlayers >= 0 && maxPlayers <= kMaxPlayersPerRoom;
+    else if (key == "isVisible") ok = value.TryGetBool(visible);
+    else if (key == "isOpen") ok = value.TryGetBool(open);
+    else if (key == "playerTtl") ok = value.TryGetInt(playerTtl) && playerTtl >= -1;
+    else if (key == "emptyRoomTtl") ok = value.TryGetInt(emptyTtl) && emptyTtl >= 0;
+    else if (auto* table = value.TryGet<PropertyTable>(); key == "customProperties" && table) custom = *table;
+    else if (auto* names = value.TryGet<PropertyArray>(); key == "lobbyProperties" && names) {
+      for (const auto& n : *names) {
+        std::string s;
+        ok = ok && n.TryGetString(s) && listed.size() < kMaxLobbyListed;
+        if (ok) listed.push_back(s);
+      }
+    } else ok = false;
+    if (!ok) return Fail(client, m.Type(), ErrorCode::InvalidArguments), true;
+  }
+  if (name.empty()) {
+    // An unnamed room gets a unique name of the server's choosing.
+    do name = fmt::format("Room-{:08x}", _random()); while (_rooms.count(name));
+  }
+  if (_rooms.count(name)) return Fail(client, m.Type(), ErrorCode::RoomNameExists), true;
+  if (static_cast<int>(_rooms.size()) >= _options.maxRooms) return Fail(client, m.Type(), ErrorCode::MaxRoomsReached), true;
+  room->name = name;
+  room->maxPlayers = maxPlayers == 0 ? kMaxPlayersPerRoom : maxPlayers;
+  room->isVisible = visible;
+  room->isOpen = open;
+  // "Forever" is the server's longest time-to-live, so no room outlives its players for good.
+  room->playerTtlMs = playerTtl < 0 ? _options.maxPlayerTtlMs : std::min(playerTtl, _options.maxPlayerTtlMs);
+  room->emptyRoomTtlMs = std::min(emptyTtl, _options.maxEmptyRoomTtlMs);
+  room->password = PasswordHash::Create(password);
+  // Whatever the client put under the password property, the room only ever shows the marker.
+  custom.erase(kPasswordProperty);
+  room->properties = custom;
+  room->lobbyProperties = listed;
+  ServerRoom& r = *room;
+  _rooms.emplace(name, std::move(room));
+  _stats.rooms = static_cast<int>(_rooms.size());
+  ServerActor& actor = r.actors[r.nextActor];
+  actor.number = r.nextActor++;
+  actor.nickname = client.nickname;
+  actor.rejoinToken = client.rejoinToken;
+  actor.properties = playerProperties;
+  r.masterActor = actor.number;
+  Log::Info(fmt::format("server: {} created room \"{}\" (max {}, {})", client.label, name, r.maxPlayers,
+                        r.password.IsSet() ? "locked" : "open"));
+  EnterRoom(client, r, actor, true, false);
+  return true;
+}
+
+bool RoomServer::PasswordThrottled(std::uint32_t address) {
+  auto& tries = _wrongPasswords[address];
+  const auto now = NowMs();
+  while (!tries.empty() && now - tries.front() >= 1000) tries.pop_front();
+  return static_cast<int>(tries.size()) >= kPasswordTriesPerSecond;
+}
+
+void RoomServer::RecordWrongPassword(std::uint32_t address) { _wrongPasswords[address].push_back(NowMs()); }
+
+bool RoomServer::HandleJoinRoom(Client& client, const MessageReader& m, std::string& error) {
+  std::string name, password;
+  bool rejoin = false;
+  PropertyTable playerProperties;
+  if (m.FieldCount() != 4 || !ReadString(m.Field(0), name, kMaxNameLength) ||
+      !ReadString(m.Field(1), password, kMaxPasswordLength) || !ReadBool(m.Field(2), rejoin) ||
+      !ReadTable(m.Field(3), playerProperties))
+    return error = "malformed join", false;
+  if (!client.room.empty()) return Fail(client, m.Type(), ErrorCode::InvalidOperation), true;
+  auto it = _rooms.find(name);
+  if (it == _rooms.end()) return Fail(client, m.Type(), ErrorCode::RoomNotFound), true;
+  ServerRoom& room = *it->second;
+  ServerActor* own = nullptr;
+  for (auto& [number, actor] : room.actors)
+    if (actor.rejoinToken == client.rejoinToken) own = &actor;
+  if (own) {
+    // The same client (by its secret token) takes its actor back; a stale connection that
+    // still holds it is dropped.
+    if (own->IsActive()) {
+      Client& stale = _clients[static_cast<std::size_t>(own->clientSlot)];
+      if (stale.peer == client.peer) return Fail(client, m.Type(), ErrorCode::AlreadyActive), true;
+      own->clientSlot = -1;
+      stale.room.clear();
+      stale.actor = 0;
+      Disconnect(stale, static_cast<std::uint32_t>(ServerReason::Shutdown));
+    }
+    own->nickname = client.nickname;
+    Log::Info(fmt::format("server: {} rejoined room \"{}\" as actor {}", client.label, name, own->number));
+    EnterRoom(client, room, *own, false, true);
+    return true;
+  }
+  if (rejoin) return Fail(client, m.Type(), ErrorCode::RejoinNotFound), true;
+  if (!room.isOpen) return Fail(client, m.Type(), ErrorCode::RoomClosed), true;
+  if (static_cast<int>(room.actors.size()) >= room.maxPlayers) return Fail(client, m.Type(), ErrorCode::RoomFull), true;
+  if (room.password.IsSet()) {
+    if (PasswordThrottled(client.address)) return Fail(client, m.Type(), ErrorCode::TooManyPasswordTries), true;
+    if (!room.password.Matches(password)) {
+      RecordWrongPassword(client.address);
+      return Fail(client, m.Type(), ErrorCode::WrongPassword), true;
+    }
+  }
+  ServerActor& actor = room.actors[room.nextActor];
+  actor.number = room.nextActor++;
+  actor.nickname = client.nickname;
+  actor.rejoinToken = client.rejoinToken;
+  actor.properties = playerProperties;
+  Log::Info(fmt::format("server: {} joined room \"{}\" as actor {}", client.label, name, actor.number));
+  EnterRoom(client, room, actor, false, false);
+  return true;
+}
+
+bool RoomServer::HandleJoinRandom(Client& client, const MessageReader& m, std::string& error) {
+  PropertyTable playerProperties;
+  if (m.FieldCount() != 1 || !ReadTable(m.Field(0), playerProperties)) return error = "malformed random join", false;
+  if (!client.room.empty()) return Fail(client, m.Type(), ErrorCode::InvalidOperation), true;
+  std::vector<ServerRoom*> candidates;
+  for (auto& [name, room] : _rooms)
+    if (room->isOpen && room->isVisible && !room->password.IsSet() &&
+        static_cast<int>(room->actors.size()) < room->maxPlayers)
+      candidates.push_back(room.get());
+  if (candidates.empty()) return Fail(client, m.Type(), ErrorCode::NoRandomMatchFound), true;
+  ServerRoom& room = *candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(_random)];
+  ServerActor& actor = room.actors[room.nextActor];
+  actor.number = room.nextActor++;
+  actor.nickname = client.nickname;
+  actor.rejoinToken = client.rejoinToken;
+  actor.properties = playerProperties;
+  Log::Info(fmt::format("server: {} joined room \"{}\" at random as actor {}", client.label, room.name, actor.number));
+  EnterRoom(client, room, actor, false, false);
+  return true;
+}
+
+void RoomServer::EnterRoom(Client& client, ServerRoom& room, ServerActor& actor, bool created, bool rejoined) {
+  client.room = room.name;
+  client.actor = actor.number;
+  client.inLobby = false;
+  actor.clientSlot = static_cast<int>(client.peer - _host->peers);
+  actor.inactiveSinceMs = 0;
+  room.emptySinceMs = 0;
+  if (room.masterActor == 0 || !room.actors.count(room.masterActor) || !room.actors[room.masterActor].IsActive()) {
+    room.masterActor = actor.number;
+    MessageWriter w(MessageType::MasterChanged, 1);
+    w.Int(actor.number);
+    SendToRoom(room, w, actor.number);
+  }
+  if (created) Send(client, MessageWriter(MessageType::RoomCreated, 0));
+  MessageWriter snapshot(MessageType::JoinedRoom, 13);
+  WriteSnapshot(snapshot, room, actor.number);
+  Send(client, snapshot);
+  MessageWriter joined(MessageType::PlayerJoined, 4);
+  joined.Int(actor.number).String(actor.nickname).Table(actor.properties).Bool(rejoined);
+  SendToRoom(room, joined, actor.number);
+  _lobbyDirty = true;
+}
+
+void RoomServer::WriteSnapshot(MessageWriter& w, const ServerRoom& room, int ownActor) const {
+  w.String(room.name).Table(PublicProperties(room)).Int(room.maxPlayers).Bool(room.isOpen).Bool(room.isVisible);
+  w.Int(room.masterActor).Int(ownActor).Int(room.playerTtlMs).Int(room.emptyRoomTtlMs);
+  w.ArrayHeader(static_cast<std::uint32_t>(room.lobbyProperties.size()));
+  for (const auto& name : room.lobbyProperties) w.String(name);
+  w.ArrayHeader(static_cast<std::uint32_t>(room.actors.size()));
+  for (const auto& [number, actor] : room.actors) {
+    w.ArrayHeader(4).Int(number).String(actor.nickname).Table(actor.properties).Bool(!actor.IsActive());
+  }
+  w.ArrayHeader(static_cast<std::uint32_t>(room.views.size()));
+  for (const auto& [id, view] : room.views) {
+    w.ArrayHeader(6).Int(view.owner).Int(id).String(view.resourcePath);
+    w.ArrayHeader(3);
+    for (float f : view.position) w.Float(f);
+    w.ArrayHeader(4);
+    for (float f : view.rotation) w.Float(f);
+    w.Array(view.data);
+  }
+  w.ArrayHeader(static_cast<std::uint32_t>(room.bufferedCalls.size()));
+  for (const auto& call : room.bufferedCalls)
+    w.ArrayHeader(4).Int(call.sender).Int(call.viewId).String(call.method).Array(call.arguments);
+}
+
+PropertyTable RoomServer::PublicProperties(const ServerRoom& room) const {
+  PropertyTable out = room.properties;
+  out[kPasswordProperty] = room.password.IsSet() ? kLockedMarker : "";
+  return out;
+}
+
+bool RoomServer::HandleLeaveRoom(Client& client, const MessageReader& m, std::string& error) {
+  bool becomeInactive = false;
+  if (m.FieldCount() != 1 || !ReadBool(m.Field(0), becomeInactive)) return error = "malformed leave", false;
+  if (client.room.empty()) return error = "not in a room", false;
+  LeaveRoom(client, becomeInactive);
+  Send(client, MessageWriter(MessageType::LeftRoom, 0));
+  return true;
+}
+
+void RoomServer::LeaveRoom(Client& client, bool becomeInactive) {
+  ServerRoom* room = RoomOf(client);
+  const int actorNumber = client.actor;
+  client.room.clear();
+  client.actor = 0;
+  if (!room) return;
+  auto it = room->actors.find(actorNumber);
+  if (it == room->actors.end()) return;
+  _pendingUpdates.erase(it->second.clientSlot);
+  if (becomeInactive && room->playerTtlMs != 0) {
+    it->second.clientSlot = -1;
+    it->second.inactiveSinceMs = NowMs();
+    Log::Info(fmt::format("server: {} left room \"{}\" (inactive, actor {})", client.label, room->name, actorNumber));
+    MessageWriter w(MessageType::PlayerLeft, 2);
+    w.Int(actorNumber).Bool(true);
+    SendToRoom(*room, w);
+  } else {
+    Log::Info(fmt::format("server: {} left room \"{}\" (actor {})", client.label, room->name, actorNumber));
+    RemoveActor(*room, actorNumber);
+  }
+  if (room->masterActor == actorNumber) HandOffMaster(*room);
+  if (room->ActiveCount() == 0) room->emptySinceMs = NowMs();
+  _lobbyDirty = true;
+}
+
+void RoomServer::RemoveActor(ServerRoom& room, int actorNumber) {
+  room.actors.erase(actorNumber);
+  // The leaver's objects and their buffered calls go with them.
+  std::vector<int> gone;
+  for (const auto& [id, view] : room.views)
+    if (view.owner == actorNumber) gone.push_back(id);
+  for (int id : gone) {
+    room.views.erase(id);
+    MessageWriter w(MessageType::DestroyEvent, 1);
+    w.Int(id);
+    SendToRoom(room, w);
+  }
+  std::erase_if(room.bufferedCalls, [&](const BufferedCall& c) {
+    return c.sender == actorNumber || std::find(gone.begin(), gone.end(), c.viewId) != gone.end();
+  });
+  MessageWriter w(MessageType::PlayerLeft, 2);
+  w.Int(actorNumber).Bool(false);
+  SendToRoom(room, w);
+}
+
+void RoomServer::HandOffMaster(ServerRoom& room) {
+  const int next = room.Successor(room.masterActor);
+  if (next == room.masterActor) return;
+  room.masterActor = next;
+  if (next == 0) return;
+  Log::Info(fmt::format("server: room \"{}\" master is now actor {}", room.name, next));
+  MessageWriter w(MessageType::MasterChanged, 1);
+  w.Int(next);
+  SendToRoom(room, w);
+}
+
+bool RoomServer::HandleSetMaster(Client& client, const MessageReader& m, std::string& error) {
+  int target = 0;
+  if (m.FieldCount() != 1 || !ReadInt(m.Field(0), target)) return error = "malformed set master", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  if (room->masterActor != client.actor) return error = "not the master client", false;
+  auto it = room->actors.find(target);
+  if (it == room->actors.end() || !it->second.IsActive()) return error = "no such active player", false;
+  if (target == room->masterActor) return true;
+  room->masterActor = target;
+  Log::Info(fmt::format("server: room \"{}\" master set to actor {}", room->name, target));
+  MessageWriter w(MessageType::MasterChanged, 1);
+  w.Int(target);
+  SendToRoom(*room, w);
+  return true;
+}
+
+bool RoomServer::HandleSetProperties(Client& client, const MessageReader& m, std::string& error) {
+  int actor = 0;
+  PropertyTable changes;
+  if (m.FieldCount() != 2 || !ReadInt(m.Field(0), actor) || !ReadTable(m.Field(1), changes))
+    return error = "malformed properties", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  if (actor == 0) {
+    if (changes.count(kPasswordProperty)) return error = "the password property is the server's", false;
+    PropertyTable merged = room->properties;
+    MergeProperties(merged, changes);
+    if (!IsTableWithin(merged)) return error = "too many room properties", false;
+    room->properties = std::move(merged);
+    for (const auto& [key, value] : changes)
+      if (std::find(room->lobbyProperties.begin(), room->lobbyProperties.end(), key) != room->lobbyProperties.end())
+        _lobbyDirty = true;
+  } else {
+    if (actor != client.actor) return error = "properties of another player", false;
+    PropertyTable merged = room->actors[actor].properties;
+    MergeProperties(merged, changes);
+    if (!IsTableWithin(merged)) return error = "too many player properties", false;
+    room->actors[actor].properties = std::move(merged);
+  }
+  MessageWriter w(MessageType::PropertiesChanged, 3);
+  w.Int(actor).Table(changes).Int(client.actor);
+  SendToRoom(*room, w);
+  return true;
+}
+
+// --- views and calls ---
+
+bool RoomServer::HandleRpc(Client& client, const MessageReader& m, std::string& error) {
+  int viewId = 0, target = 0, targetActor = 0;
+  std::string method;
+  bool buffered = false;
+  PropertyArray arguments;
+  if (m.FieldCount() != 6 || !ReadInt(m.Field(0), viewId) || !ReadString(m.Field(1), method, kMaxMethodNameLength) ||
+      method.empty() || !ReadInt(m.Field(2), target) || !ReadInt(m.Field(3), targetActor) ||
+      !ReadBool(m.Field(4), buffered) || !ReadArray(m.Field(5), arguments))
+    return error = "malformed call", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  if (viewId <= 0 || (viewId >= kViewIdsPerActor && !room->views.count(viewId)))
+    return error = fmt::format("view {} is not in the room", viewId), false;
+  if (target < 0 || target > static_cast<int>(RpcTarget::Player)) return error = "bad call target", false;
+  MessageWriter w(MessageType::RpcEvent, 4);
+  w.Int(client.actor).Int(viewId).String(method).Array(arguments);
+  switch (static_cast<RpcTarget>(target)) {
+    case RpcTarget::All:
+    case RpcTarget::Others: SendToRoom(*room, w, client.actor); break;
+    case RpcTarget::MasterClient:
+      if (room->masterActor != client.actor)
+        if (Client* master = ClientOf(*room, room->masterActor)) Send(*master, w);
+      break;
+    case RpcTarget::Player: {
+      auto it = room->actors.find(targetActor);
+      if (it == room->actors.end()) return error = "call to a player not in the room", false;
+      if (targetActor != client.actor)
+        if (Client* to = ClientOf(*room, targetActor)) Send(*to, w);
+      break;
+    }
+  }
+  if (buffered) {
+    if (static_cast<int>(room->bufferedCalls.size()) >= kMaxBufferedCalls) return error = "call buffer full", false;
+    room->bufferedCalls.push_back({client.actor, viewId, method, std::move(arguments)});
+  }
+  return true;
+}
+
+bool RoomServer::HandleInstantiate(Client& client, const MessageReader& m, std::string& error) {
+  ServerView view;
+  if (m.FieldCount() != 5 || !ReadInt(m.Field(0), view.viewId) ||
+      !ReadString(m.Field(1), view.resourcePath, kMaxPathLength) || view.resourcePath.empty() ||
+      !ReadFloats(m.Field(2), view.position, 3) || !ReadFloats(m.Field(3), view.rotation, 4) ||
+      !ReadArray(m.Field(4), view.data))
+    return error = "malformed instantiate", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  if (view.viewId / kViewIdsPerActor != client.actor || view.viewId % kViewIdsPerActor == 0)
+    return error = fmt::format("view id {} is not actor {}'s", view.viewId, client.actor), false;
+  if (room->views.count(view.viewId)) return error = "view id in use", false;
+  if (static_cast<int>(room->views.size()) >= kMaxViewsPerRoom) return error = "too many views", false;
+  view.owner = client.actor;
+  MessageWriter w(MessageType::InstantiateEvent, 6);
+  w.Int(view.owner).Int(view.viewId).String(view.resourcePath);
+  w.ArrayHeader(3);
+  for (float f : view.position) w.Float(f);
+  w.ArrayHeader(4);
+  for (float f : view.rotation) w.Float(f);
+  w.Array(view.data);
+  SendToRoom(*room, w, client.actor);
+  room->views.emplace(view.viewId, std::move(view));
+  return true;
+}
+
+bool RoomServer::HandleDestroy(Client& client, const MessageReader& m, std::string& error) {
+  int viewId = 0;
+  if (m.FieldCount() != 1 || !ReadInt(m.Field(0), viewId)) return error = "malformed destroy", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  auto it = room->views.find(viewId);
+  if (it == room->views.end()) return error = "no such view", false;
+  if (it->second.owner != client.actor) return error = "view of another player", false;
+  room->views.erase(it);
+  std::erase_if(room->bufferedCalls, [&](const BufferedCall& c) { return c.viewId == viewId; });
+  MessageWriter w(MessageType::DestroyEvent, 1);
+  w.Int(viewId);
+  SendToRoom(*room, w, client.actor);
+  return true;
+}
+
+bool RoomServer::HandleViewUpdates(Client& client, const MessageReader& m, std::string& error) {
+  const msgpack::object& list = m.Field(0);
+  if (m.FieldCount() != 1 || list.type != msgpack::type::ARRAY || list.via.array.size % 2 != 0 ||
+      list.via.array.size / 2 > kMaxUpdatesPerMessage)
+    return error = "malformed view updates", false;
+  ServerRoom* room = RoomOf(client);
+  if (!room) return error = "not in a room", false;
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> updates;
+  for (std::uint32_t i = 0; i < list.via.array.size; i += 2) {
+    int viewId = 0;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadInt(list.via.array.ptr[i], viewId) || !ReadBytes(list.via.array.ptr[i + 1], bytes, kMaxBinaryBytes))
+      return error = "malformed view update", false;
+    const bool sceneView = viewId > 0 && viewId < kViewIdsPerActor;
+    auto it = room->views.find(viewId);
+    const bool owns = sceneView ? room->masterActor == client.actor : it != room->views.end() && it->second.owner == client.actor;
+    if (!owns) return error = fmt::format("update of view {} that actor {} does not own", viewId, client.actor), false;
+    updates.emplace_back(viewId, std::move(bytes));
+  }
+  // Queued per receiver and sent as one packet each at the end of the pass.
+  for (const auto& [number, actor] : room->actors) {
+    if (!actor.IsActive() || number == client.actor) continue;
+    auto& queue = _pendingUpdates[actor.clientSlot];
+    queue.insert(queue.end(), updates.begin(), updates.end());
+  }
+  return true;
+}
+
+void RoomServer::FlushViewUpdates() {
+  for (auto& [slot, updates] : _pendingUpdates) {
+    const Client& client = _clients[static_cast<std::size_t>(slot)];
+    for (std::size_t start = 0; start < updates.size(); start += kMaxUpdatesPerMessage) {
+      const std::size_t end = std::min(updates.size(), start + kMaxUpdatesPerMessage);
+      MessageWriter w(MessageType::ViewUpdateEvents, 1);
+      w.ArrayHeader(static_cast<std::uint32_t>((end - start) * 2));
+      for (std::size_t i = start; i < end; ++i) w.Int(updates[i].first).Bytes(updates[i].second.data(), updates[i].second.size());
+      Send(client, w, false);
+      _stats.relayedViewUpdates += end - start;
+    }
+  }
+  _pendingUpdates.clear();
+}
+
+// --- timers and the lobby ---
+
+void RoomServer::RunTimers() {
+  const auto now = NowMs();
+  for (auto& client : _clients) {
+    if (client.peer && !client.verified && now - client.connectedAtMs > _options.handshakeTimeoutMs) {
+      Log::Warning(fmt::format("server: {} sent no hello in time", client.label));
+      Disconnect(client, static_cast<std::uint32_t>(ServerReason::HandshakeTimeout));
+    }
+  }
+  for (auto it = _rooms.begin(); it != _rooms.end();) {
+    ServerRoom& room = *it->second;
+    std::vector<int> expired;
+    for (const auto& [number, actor] : room.actors)
+      if (!actor.IsActive() && now - actor.inactiveSinceMs >= static_cast<std::uint64_t>(room.playerTtlMs))
+        expired.push_back(number);
+    for (int number : expired) {
+      Log::Info(fmt::format("server: actor {} of room \"{}\" did not come back", number, room.name));
+      RemoveActor(room, number);
+      _lobbyDirty = true;
+    }
+    if (room.actors.empty() && now - room.emptySinceMs >= static_cast<std::uint64_t>(room.emptyRoomTtlMs)) {
+      Log::Info(fmt::format("server: room \"{}\" closed", room.name));
+      it = _rooms.erase(it);
+      _lobbyDirty = true;
+    } else {
+      ++it;
+    }
+  }
+  _stats.rooms = static_cast<int>(_rooms.size());
+}
+
+void RoomServer::SendRoomListToLobby() {
+  _lobbyDirty = false;
+  std::vector<const ServerRoom*> listed;
+  for (const auto& [name, room] : _rooms)
+    if (room->isVisible && room->ActiveCount() > 0) listed.push_back(room.get());
+  MessageWriter w(MessageType::RoomList, 1);
+  w.ArrayHeader(static_cast<std::uint32_t>(listed.size()));
+  for (const ServerRoom* room : listed) {
+    PropertyTable visible;
+    const PropertyTable all = PublicProperties(*room);
+    for (const auto& key : room->lobbyProperties)
+      if (auto found = all.find(key); found != all.end()) visible[key] = found->second;
+    w.ArrayHeader(5).String(room->name).Int(room->ActiveCount()).Int(room->maxPlayers).Bool(room->isOpen).Table(visible);
+  }
+  for (const auto& client : _clients)
+    if (client.peer && client.inLobby) Send(client, w);
+}
+
+// --- sending ---
+
+void RoomServer::Send(const Client& client, const MessageWriter& message, bool reliable) {
+  if (!client.peer) return;
+  if (_options.sendTap) _options.sendTap(message.Data(), message.Size());
+  ENetPacket* packet = enet_packet_create(message.Data(), message.Size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  if (!packet) return;
+  if (enet_peer_send(client.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
+    enet_packet_destroy(packet);
+}
+
+void RoomServer::SendToRoom(const ServerRoom& room, const MessageWriter& message, int exceptActor) {
+  for (const auto& [number, actor] : room.actors)
+    if (actor.IsActive() && number != exceptActor) Send(_clients[static_cast<std::size_t>(actor.clientSlot)], message);
+}
+
+ServerRoom* RoomServer::RoomOf(const Client& client) {
+  if (client.room.empty()) return nullptr;
+  auto it = _rooms.find(client.room);
+  return it == _rooms.end() ? nullptr : it->second.get();
+}
+
+RoomServer::Client* RoomServer::ClientOf(const ServerRoom& room, int actor) {
+  auto it = room.actors.find(actor);
+  if (it == room.actors.end() || !it->second.IsActive()) return nullptr;
+  return &_clients[static_cast<std::size_t>(it->second.clientSlot)];
+}
+
+}  // namespace Engine::Net

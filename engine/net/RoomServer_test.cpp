@@ -1,0 +1,275 @@
+#include "engine/net/RoomServer.h"
+
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <mutex>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/MessageWriter.h"
+#include "engine/net/NetTestSupport.h"
+
+namespace Engine::Net {
+namespace {
+
+using Testing::NetTest;
+
+// A bare ENet peer that sends whatever bytes a test gives it.
+class RawPeer {
+ public:
+  RawPeer(std::uint16_t port, std::uint32_t version = kProtocolVersion) {
+    _host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = port;
+    _peer = enet_host_connect(_host, &address, kChannelCount, version);
+  }
+  ~RawPeer() { enet_host_destroy(_host); }
+
+  void Send(const std::string& bytes, std::uint8_t channel = kReliableChannel) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
+    enet_peer_send(_peer, channel, packet);
+    enet_host_flush(_host);
+  }
+  void Send(const MessageWriter& w, std::uint8_t channel = kReliableChannel) { Send(std::string(w.Data(), w.Size()), channel); }
+  // Serves the host once; records received types and whether the server cut the line.
+  void Poll() {
+    ENetEvent event;
+    while (enet_host_service(_host, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+      if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true, reason = event.data;
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        MessageReader m;
+        std::string error;
+        if (m.Parse(event.packet->data, event.packet->dataLength, error)) received.push_back(m.Type());
+        enet_packet_destroy(event.packet);
+      }
+    }
+  }
+  bool connected = false, disconnected = false;
+  std::uint32_t reason = 0;
+  std::vector<MessageType> received;
+
+ private:
+  ENetHost* _host;
+  ENetPeer* _peer;
+};
+
+std::string Raw(std::initializer_list<int> bytes) {
+  std::string out;
+  for (int b : bytes) out.push_back(static_cast<char>(b));
+  return out;
+}
+
+class HostileTest : public NetTest {
+ protected:
+  void SetUp() override {
+    ServerOptions options;
+    options.offenceLimit = 1000;  // the table counts refusals; the kick has its own test
+    StartServer(options);
+  }
+  bool PumpRaw(RawPeer& raw, const std::function<bool()>& condition) {
+    return Pump([&] { raw.Poll(); return condition(); });
+  }
+  // A raw peer through the hello and into a room.
+  void Enter(RawPeer& raw, const std::string& room) {
+    ASSERT_TRUE(PumpRaw(raw, [&] { return raw.connected; }));
+    MessageWriter hello(MessageType::Hello, 3);
+    hello.String("Mallory").String("1.0").String("0123456789abcdef0123");
+    raw.Send(hello);
+    MessageWriter join(MessageType::JoinRoom, 4);
+    join.String(room).String("").Bool(false).Table({});
+    raw.Send(join);
+    ASSERT_TRUE(PumpRaw(raw, [&] {
+      return std::find(raw.received.begin(), raw.received.end(), MessageType::JoinedRoom) != raw.received.end();
+    }));
+  }
+};
+
+TEST_F(HostileTest, HostileMessagesAreCountedAndDroppedWhileOthersAreServed) {
+  NetworkClient& a = Creator("Ann", "Target");
+  int hits = 0;
+  a.SetInstantiateHook([&](const std::string& path, Vector3, Quaternion) {
+    GameObject* object = GameObject::Create(path);
+    object->AddComponent<NetworkView>()->RegisterRpc("Hit", [&](const PropertyArray&, const RpcInfo&) { ++hits; });
+    return object;
+  });
+  const int aView = a.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation())->GetComponent<NetworkView>()->ViewId();
+  NetworkClient& other = Creator("Olga", "Elsewhere");
+  other.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
+  // View ids are per room: the second object's id exists only in the other room.
+  other.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation());
+  other.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation());
+  const int otherView = other.LocalActorNumber() * kViewIdsPerActor + 2;
+
+  NetworkClient& b = Connected("Bob");
+  b.SetInstantiateHook([&](const std::string& path, Vector3, Quaternion) {
+    GameObject* object = GameObject::Create(path);
+    object->AddComponent<NetworkView>()->RegisterRpc("Hit", [&](const PropertyArray&, const RpcInfo&) { ++hits; });
+    return object;
+  });
+  b.JoinRoom("Target");
+  ASSERT_TRUE(Pump([&] { return b.InRoom() && b.FindView(aView); }));
+
+  RawPeer raw(server.Port());
+  Enter(raw, "Target");
+  const int aActor = a.LocalActorNumber();
+
+  MessageWriter wrongVersion(MessageType::JoinLobby, 0);
+  std::string wrongVersionBytes(wrongVersion.Data(), wrongVersion.Size());
+  wrongVersionBytes[0] = static_cast<char>(kProtocolVersion + 7);
+  MessageWriter serverType(MessageType::Welcome, 0);
+  MessageWriter badFields(MessageType::SetProperties, 2);
+  badFields.String("zero").Table({});
+  MessageWriter otherRoomCall(MessageType::Rpc, 6);
+  otherRoomCall.Int(otherView).String("Hit").Int(0).Int(0).Bool(false).ArrayHeader(0);
+  MessageWriter otherPlayersProps(MessageType::SetProperties, 2);
+  otherPlayersProps.Int(aActor).Table({{"score", 999}});
+  MessageWriter moveOthersView(MessageType::ViewUpdates, 1);
+  moveOthersView.ArrayHeader(2).Int(aView).Bytes("0123456789012345678901234567", 28);
+  MessageWriter reliableMove(MessageType::ViewUpdates, 1);
+  reliableMove.ArrayHeader(0);
+  MessageWriter destroyOthers(MessageType::Destroy, 1);
+  destroyOthers.Int(aView);
+  MessageWriter stealViewId(MessageType::Instantiate, 5);
+  stealViewId.Int(aActor * kViewIdsPerActor + 50).String("Prefabs/Character").ArrayHeader(3).Float(0).Float(0).Float(0);
+  stealViewId.ArrayHeader(4).Float(1).Float(0).Float(0).Float(0).ArrayHeader(0);
+  MessageWriter setMaster(MessageType::SetMasterClient, 1);
+  setMaster.Int(3);
+  MessageWriter passwordProperty(MessageType::SetProperties, 2);
+  passwordProperty.Int(0).Table({{kPasswordProperty, ""}});
+  MessageWriter secondHello(MessageType::Hello, 3);
+  secondHello.String("again").String("1.0").String("0123456789abcdef0123");
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::uint8_t channel = kReliableChannel;
+  };
+  const int v = kProtocolVersion;
+  const std::vector<Case> cases = {
+      {"truncated", Raw({v})},
+      {"cut msgpack", Raw({v, 0x93, 0x08, 0xcd})},
+      {"wrong version", wrongVersionBytes},
+      {"server message type", std::string(serverType.Data(), serverType.Size())},
+      {"unknown type", Raw({v, 0x91, 0x3f})},
+      {"huge array header", Raw({v, 0x92, 0x08, 0xdd, 0xff, 0xff, 0xff, 0xf0})},
+      {"fields of the wrong kind", std::string(badFields.Data(), badFields.Size())},
+      {"call into another room", std::string(otherRoomCall.Data(), otherRoomCall.Size())},
+      {"another player's properties", std::string(otherPlayersProps.Data(), otherPlayersProps.Size())},
+      {"moving another's view", std::string(moveOthersView.Data(), moveOthersView.Size()), kUnreliableChannel},
+      {"view update on the reliable channel", std::string(reliableMove.Data(), reliableMove.Size())},
+      {"destroying another's view", std::string(destroyOthers.Data(), destroyOthers.Size())},
+      {"instantiating with another's view id", std::string(stealViewId.Data(), stealViewId.Size())},
+      {"master call from a non-master", std::string(setMaster.Data(), setMaster.Size())},
+      {"writing the password property", std::string(passwordProperty.Data(), passwordProperty.Size())},
+      {"second hello", std::string(secondHello.Data(), secondHello.Size())},
+  };
+  for (const auto& test : cases) {
+    const auto before = server.Stats()->refusedMessages.load();
+    raw.Send(test.bytes, test.channel);
+    EXPECT_TRUE(PumpRaw(raw, [&] { return server.Stats()->refusedMessages.load() == before + 1; })) << test.name;
+  }
+  EXPECT_FALSE(raw.disconnected);
+  EXPECT_EQ(a.CurrentRoom()->FindPlayer(aActor)->CustomProperties.count("score"), 0u);
+  EXPECT_NE(b.FindView(aView), nullptr);
+
+  // The room still works for the honest players.
+  hits = 0;
+  a.FindView(aView)->Rpc("Hit", RpcTarget::Others);
+  EXPECT_TRUE(Pump([&] { return hits == 1; }));
+}
+
+TEST_F(NetTest, RepeatedOffencesDisconnectTheSender) {
+  ServerOptions options;
+  options.offenceLimit = 3;
+  StartServer(options);
+  RawPeer raw(server.Port());
+  ASSERT_TRUE(Pump([&] { raw.Poll(); return raw.connected; }));
+  MessageWriter hello(MessageType::Hello, 3);
+  hello.String("Mallory").String("1.0").String("0123456789abcdef0123");
+  raw.Send(hello);
+  for (int i = 0; i < 3; ++i) raw.Send(Raw({kProtocolVersion, 0x91, 0x3f}));
+  ASSERT_TRUE(Pump([&] { raw.Poll(); return raw.disconnected; }));
+  EXPECT_EQ(CauseFromServerReason(raw.reason), DisconnectCause::DisconnectByOperationLimit);
+  EXPECT_EQ(server.Stats()->kickedPeers.load(), 1u);
+}
+
+TEST_F(NetTest, UnverifiedPeersLoseTheirSlotAndHearNothing) {
+  ServerOptions options;
+  options.handshakeTimeoutMs = 200;
+  StartServer(options);
+  RawPeer silent(server.Port());
+  RawPeer wrongVersion(server.Port(), kProtocolVersion + 1);
+  RawPeer junk(server.Port());
+  ASSERT_TRUE(Pump([&] { silent.Poll(), junk.Poll(); return silent.connected && junk.connected; }));
+  junk.Send(Raw({kProtocolVersion, 0x91, 0x01, 0x00}));  // a hello with no fields
+  ASSERT_TRUE(Pump([&] {
+    silent.Poll(), wrongVersion.Poll(), junk.Poll();
+    return silent.disconnected && wrongVersion.disconnected && junk.disconnected;
+  }, 3));
+  EXPECT_EQ(CauseFromServerReason(wrongVersion.reason), DisconnectCause::InvalidAuthentication);
+  EXPECT_TRUE(silent.received.empty());
+  EXPECT_TRUE(junk.received.empty());
+}
+
+TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
+  const std::string password = "Tr0ub4dor-unique";
+  std::mutex mutex;
+  std::string sent;  // every payload the server sends, concatenated
+  ServerOptions options;
+  options.sendTap = [&](const char* data, std::size_t size) {
+    std::lock_guard lock(mutex);
+    sent.append(data, size);
+  };
+  StartServer(options);
+  std::string logged;
+  auto handler = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType) {
+    std::lock_guard lock(mutex);
+    logged += text;
+  });
+
+  // The game's way: the password as the lobby-listed "pass" property.
+  RoomOptions room;
+  room.CustomRoomProperties = {{kPasswordProperty, password}};
+  room.CustomRoomPropertiesForLobby = {kPasswordProperty};
+  NetworkClient& owner = Creator("Owner", "Private", room);
+  EXPECT_EQ(owner.CurrentRoom()->CustomProperties.at(kPasswordProperty), PropertyValue(kLockedMarker));
+
+  NetworkClient& guest = InLobby("Guest");
+  ASSERT_TRUE(Pump([&] { return guest.RoomList().size() == 1; }));
+  std::string marker;
+  ASSERT_TRUE(guest.RoomList()[0].CustomProperties.at(kPasswordProperty).TryGetString(marker));
+  EXPECT_FALSE(marker.empty()) << "a locked room shows a non-empty marker";
+
+  std::vector<ErrorCode> refusals;
+  guest.JoinRoomFailed.Add([&](ErrorCode e, const std::string&) { refusals.push_back(e); });
+  for (int i = 1; i <= kPasswordTriesPerSecond + 1; ++i) {
+    guest.JoinRoom("Private", "guess-" + std::to_string(i));
+    ASSERT_TRUE(Pump([&] { return static_cast<int>(refusals.size()) == i; }));
+  }
+  std::vector<ErrorCode> expected(kPasswordTriesPerSecond, ErrorCode::WrongPassword);
+  expected.push_back(ErrorCode::TooManyPasswordTries);
+  EXPECT_EQ(refusals, expected) << "the tenth wrong try within a second is throttled";
+
+  // After the throttle window the right password gets in.
+  const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+  Pump([&] { return std::chrono::steady_clock::now() > waitUntil; }, 2);
+  guest.JoinRoom("Private", password);
+  ASSERT_TRUE(Pump([&] { return guest.InRoom(); }));
+  EXPECT_EQ(guest.CurrentRoom()->CustomProperties.at(kPasswordProperty), PropertyValue(kLockedMarker));
+
+  guest.LeaveRoom();
+  owner.LeaveRoom();
+  Pump([&] { return !guest.InRoom() && !owner.InRoom(); });
+  Log::MessageReceived().Remove(handler);
+  std::lock_guard lock(mutex);
+  EXPECT_FALSE(sent.empty());
+  EXPECT_EQ(sent.find(password), std::string::npos) << "the server sent the password";
+  EXPECT_EQ(logged.find(password), std::string::npos) << "the password reached the log";
+}
+
+}  // namespace
+}  // namespace Engine::Net

@@ -1,0 +1,159 @@
+#include "engine/render/Font.h"
+
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#ifndef TC_SYSTEM_FONT_DIR
+#define TC_SYSTEM_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace Engine {
+namespace {
+
+struct CodepointRange {
+  int first, count;
+};
+constexpr CodepointRange kRanges[] = {
+    {0x20, 0x5F},    // ASCII
+    {0xA0, 0x60},    // Latin-1
+    {0x400, 0x100},  // Cyrillic
+    {0x2010, 0x20},  // dashes, quotes, ellipsis
+    {0x20AC, 1},     // euro sign
+};
+
+struct FontCache : RuntimeSystem {
+  std::shared_ptr<Font> regular, bold;
+  bool triedRegular = false, triedBold = false;
+};
+
+}  // namespace
+
+std::vector<char32_t> Font::DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    bool valid = length > 0 && i + length <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      else cp = (cp << 6) | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are as malformed as a bad continuation byte.
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
+    out.push_back(valid ? cp : U'?');
+    i += valid ? length : 1;
+  }
+  return out;
+}
+
+std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Font file not found: " + path);
+    return nullptr;
+  }
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (data.empty() || stbtt_GetNumberOfFonts(data.data()) <= 0 ||
+      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    Log::Error("Not a TrueType font: " + path);
+    return nullptr;
+  }
+  auto font = std::shared_ptr<Font>(new Font());
+  std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+  stbtt_pack_context pack;
+  if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
+    Log::Error("Font atlas could not be made for " + path);
+    return nullptr;
+  }
+  stbtt_PackSetOversampling(&pack, 1, 1);
+  for (const CodepointRange& range : kRanges) {
+    std::vector<stbtt_packedchar> chars(range.count);
+    stbtt_PackFontRange(&pack, data.data(), 0, kBakeSize, range.first, range.count, chars.data());
+    for (int k = 0; k < range.count; ++k) {
+      const stbtt_packedchar& p = chars[k];
+      if (p.x1 == 0 && p.xadvance == 0) continue;  // not in the face
+      font->_glyphs[static_cast<char32_t>(range.first + k)] = {float(p.x0), float(p.y0), float(p.x1), float(p.y1),
+                                                               p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
+    }
+  }
+  stbtt_PackEnd(&pack);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
+  font->_ascent = ascent * scale;
+  font->_descent = descent * scale;
+  font->_lineGap = gap * scale;
+
+  // The atlas is white with coverage in alpha; its row 0 is the image's bottom row.
+  font->_atlas = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize, "Font Atlas");
+  auto& rgba = font->_atlas->MutableRgba();
+  for (int y = 0; y < kAtlasSize; ++y)
+    for (int x = 0; x < kAtlasSize; ++x) {
+      std::size_t dst = (static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + x) * 4;
+      rgba[dst] = rgba[dst + 1] = rgba[dst + 2] = 255;
+      rgba[dst + 3] = alpha[static_cast<std::size_t>(y) * kAtlasSize + x];
+    }
+  font->_atlas->Apply();
+  return font;
+}
+
+std::shared_ptr<Font> Font::Default(bool bold) {
+  FontCache& cache = Runtime::Current().GetSystem<FontCache>();
+  auto& slot = bold ? cache.bold : cache.regular;
+  bool& tried = bold ? cache.triedBold : cache.triedRegular;
+  if (slot || tried) return slot;
+  tried = true;
+  const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  namespace fs = std::filesystem;
+  const fs::path candidates[] = {fs::path(Application::DataPath()) / "fonts" / file, fs::path(TC_SYSTEM_FONT_DIR) / file};
+  for (const fs::path& candidate : candidates)
+    if (fs::exists(candidate)) return slot = LoadFile(candidate.string());
+  Log::Error("Font " + file + " not found in data/fonts or " TC_SYSTEM_FONT_DIR " (install fonts-dejavu-core)");
+  return nullptr;
+}
+
+const Font::GlyphInfo* Font::Find(char32_t codepoint) const {
+  if (auto it = _glyphs.find(codepoint); it != _glyphs.end()) return &it->second;
+  if (auto it = _glyphs.find(U'?'); it != _glyphs.end()) return &it->second;
+  return nullptr;
+}
+
+float Font::Advance(char32_t codepoint, float size) const {
+  const GlyphInfo* g = Find(codepoint);
+  return g ? g->advance * size / kBakeSize : 0.0f;
+}
+
+Vector2 Font::Measure(std::string_view utf8, float size) const {
+  float width = 0;
+  for (char32_t cp : DecodeUtf8(utf8)) width += Advance(cp, size);
+  return {width, LineHeight(size)};
+}
+
+bool Font::Glyph(char32_t codepoint, float size, float& penX, GlyphQuad& out) const {
+  const GlyphInfo* g = Find(codepoint);
+  if (!g) return false;
+  const float s = size / kBakeSize;
+  const float x = penX;
+  penX += g->advance * s;
+  if (g->x1 <= g->x0 || g->y1 <= g->y0) return false;  // a space
+  // The pack places y down from the top of the atlas; we use y up on both sides.
+  out.position = {x + g->xoff * s, -g->yoff2 * s, (g->xoff2 - g->xoff) * s, (g->yoff2 - g->yoff) * s};
+  const float a = float(kAtlasSize);
+  out.uv = {g->x0 / a, 1.0f - g->y1 / a, (g->x1 - g->x0) / a, (g->y1 - g->y0) / a};
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "framework/core/CatchedException.h"
+
+#include "engine/core/Log.h"
+
+namespace ORBEX {
+namespace {
+
+constexpr const char* kPlaceholderLocation = " (at <00000000000000000000000000000000>:0)";
+
+std::string CleanStack(std::string stack) {
+  const std::string placeholder = kPlaceholderLocation;
+  for (std::size_t at = stack.find(placeholder); at != std::string::npos; at = stack.find(placeholder, at))
+    stack.erase(at, placeholder.size());
+  return stack + "\n^^^";
+}
+
+}  // namespace
+
+CatchedException::CatchedException(const std::string& prefix, const std::exception& caught)
+    : _innerType(Engine::ShortTypeName(typeid(caught))) {
+  _message = prefix + " " + _innerType + " - " + caught.what();
+  std::string inner;
+  if (auto* engineException = dynamic_cast<const Engine::Exception*>(&caught)) inner = engineException->StackTrace();
+  _stackTrace = CleanStack(inner);
+}
+
+void CatchedException::Log(const std::string& prefix, const std::exception& caught) {
+  CatchedException wrapper(prefix, caught);
+  Engine::Log::Write(Engine::LogType::Exception, wrapper.what(), wrapper.StackTrace());
+}
+
+}  // namespace ORBEX

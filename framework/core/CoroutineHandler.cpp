@@ -1,0 +1,79 @@
+#include "framework/core/CoroutineHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "framework/core/Utils.h"
+
+namespace ORBEX {
+namespace {
+
+Engine::Ref<CoroutineHandler::ForThisScene>& SceneHostRef() {
+  static Engine::Ref<CoroutineHandler::ForThisScene> host;  // empty once its scene is gone
+  return host;
+}
+
+Engine::Routine WaitScaled(float seconds) { co_await Engine::Wait::Seconds(seconds); }
+Engine::Routine WaitReal(float seconds) { co_await Engine::Wait::RealSeconds(seconds); }
+Engine::Routine WaitUntil(std::function<bool()> condition) { co_await Engine::Wait::Until(std::move(condition)); }
+Engine::Routine WaitHandle(Engine::RoutineHandle handle) { co_await handle; }
+
+}  // namespace
+
+namespace Instructions {
+Instruction Seconds(float scaledSeconds) {
+  return [scaledSeconds] { return WaitScaled(scaledSeconds); };
+}
+Instruction RealSeconds(float realSeconds) {
+  return [realSeconds] { return WaitReal(realSeconds); };
+}
+Instruction Until(std::function<bool()> condition) {
+  return [condition] { return WaitUntil(condition); };
+}
+Instruction RoutineDone(Engine::RoutineHandle handle) {
+  return [handle] { return WaitHandle(handle); };
+}
+}  // namespace Instructions
+
+CoroutineHandler::ForThisScene* CoroutineHandler::SceneHost() {
+  if (!SceneHostRef()) {
+    Engine::GameObject* host = Engine::GameObject::Create("CoroutineOnScene");
+    SceneHostRef() = host->AddComponent<ForThisScene>();
+  }
+  return SceneHostRef().Get();
+}
+
+Engine::RoutineHandle CoroutineHandler::Start(Engine::Routine routine, bool bindOnScene) {
+  if (bindOnScene) return SceneHost()->StartRoutine(std::move(routine));
+  CheckAgent();
+  return Instance()->StartRoutine(std::move(routine));
+}
+
+Engine::Routine CoroutineHandler::InstructionCallback(Instruction instruction, std::function<void()> callback,
+                                                      bool repeating) {
+  do {
+    co_await instruction();
+    if (callback) {
+      try {
+        callback();
+      } catch (const std::exception& e) {
+        Utils::LogException(e, "CoroutineHandler");
+      }
+    }
+  } while (repeating);
+}
+
+Engine::RoutineHandle CoroutineHandler::Start(Instruction instruction, std::function<void()> callback, bool bindOnScene,
+                                              bool repeating) {
+  return Start(InstructionCallback(std::move(instruction), std::move(callback), repeating), bindOnScene);
+}
+
+void CoroutineHandler::Stop(const Engine::RoutineHandle& handle) {
+  if (auto* runtime = Engine::Runtime::CurrentOrNull()) runtime->Routines().Stop(handle);
+}
+
+void CoroutineHandler::StopAllOnScene() {
+  if (SceneHostRef()) SceneHostRef()->StopAllRoutines();
+}
+
+}  // namespace ORBEX

@@ -1,0 +1,22 @@
+#include "framework/core/ObsoletedPrefabComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace ORBEX::Utility {
+
+void ObsoletedPrefabComponent::Start() {
+  Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+  Engine::Log::Error("Game object " + GetGameObject()->Name() + " on scene " + (scene ? scene->Name() : "") +
+                     " are obsoleted: " + comment);
+  GetGameObject()->SetActive(false);
+}
+
+const bool ObsoletedPrefabComponent::registered = Engine::TypeBuilder<ObsoletedPrefabComponent>("ObsoletedPrefabComponent")
+                                                      .Base<Engine::Behaviour>()
+                                                      .Field("comment", &ObsoletedPrefabComponent::comment)
+                                                      .Done();
+
+}  // namespace ORBEX::Utility

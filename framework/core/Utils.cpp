@@ -1,0 +1,96 @@
+#include "framework/core/Utils.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/io/DateTime.h"
+#include "engine/io/Md5.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "framework/core/CatchedException.h"
+#include "framework/core/NextFrameCall.h"
+
+namespace ORBEX {
+void Utils::LogException(const std::exception& e, const std::string& prefix) { CatchedException::Log(prefix, e); }
+
+std::string Utils::GetUID() {
+  if (Engine::PlayerPrefs::HasKey("UID")) return Engine::PlayerPrefs::GetString("UID");
+  std::string uid = Engine::Guid::NewGuid();
+  Engine::PlayerPrefs::SetString("UID", uid);
+  NextFrameCall::SavePrefs();
+  return uid;
+}
+
+std::string Utils::TimeStampText(std::int64_t utcTicks) {
+  return std::to_string(Engine::DateTime(utcTicks, Engine::DateTimeKind::Utc).ToLocalTime().ToBinary());
+}
+
+bool Utils::TryParseTimeStamp(const std::string& text, std::int64_t& utcTicks) {
+  if (text.empty()) return false;
+  std::size_t used = 0;
+  long long value = 0;
+  try {
+    value = std::stoll(text, &used);
+  } catch (...) {
+    return false;
+  }
+  if (used != text.size()) return false;
+  utcTicks = Engine::DateTime::FromBinary(value).ToUniversalTime().Ticks();
+  return true;
+}
+
+void Utils::SetCurrentTimeToPref(const std::string& prefKey) {
+  Engine::PlayerPrefs::SetString(prefKey, TimeStampText(Engine::DateTime::UtcNow().Ticks()));
+  NextFrameCall::SavePrefs();
+}
+
+bool Utils::HasTimePassed(const std::string& prefKey, int days, bool defVal) {
+  return HasTimePassed(prefKey, std::chrono::hours(24) * days, defVal);
+}
+
+bool Utils::HasTimePassed(const std::string& prefKey, std::chrono::seconds delay, bool defVal) {
+  std::int64_t stored = 0;
+  if (!TryParseTimeStamp(Engine::PlayerPrefs::GetString(prefKey, ""), stored)) return defVal;
+  return Engine::DateTime::UtcNow().Ticks() > stored + delay.count() * Engine::DateTime::TicksPerSecond;
+}
+
+std::string Utils::Md5Sum(const std::string& text) { return Engine::Md5::Hex(text); }
+
+std::string Utils::UnencodeHtml(const std::string& text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t at = text.find("&#", i);
+    if (at == std::string::npos) break;
+    std::size_t end = text.find(';', at);
+    if (end == std::string::npos) break;
+    out.append(text, i, at - i);
+    i = end + 1;
+  }
+  out.append(text, i, std::string::npos);
+  return out;
+}
+
+float Utils::CalcMultiplier(float current, float target, float duration) {
+  return duration == 0 ? 0.0f : std::fabs(target - current) / duration;
+}
+
+float Utils::CalcMultiplier(Engine::Vector3 current, Engine::Vector3 target, float duration) {
+  return duration == 0 ? 0.0f : Engine::Vector::Distance(current, target) / duration;
+}
+
+float Utils::GetClipLength(const Engine::Animator& animator, const std::string& clipName) {
+  if (const auto& controller = animator.RuntimeAnimatorController())
+    for (const auto& clip : controller->AnimationClips())
+      if (clip && clip->Name() == clipName) return clip->Length();
+  Engine::Log::Error("Animator [" + animator.Name() + "] have no clip with name: " + clipName);
+  return 0;
+}
+
+bool Utils::EqualsIgnoreCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace ORBEX
