@@ -7,6 +7,7 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DeviceInputSource.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -18,7 +19,7 @@ constexpr int kAfterDevices = 1000;    // Input stage: after the devices have sa
 constexpr int kBeforeDrawing = -1000;  // Render stage: before any painter
 }  // namespace
 
-UISystem::UISystem() {
+UISystem::UISystem() : _device(std::make_shared<DeviceInputSource>()) {
   Runtime& runtime = Runtime::Current();
   runtime.AddStageHandler(FrameStage::Input, [this] { Rebuild(); }, kAfterDevices);
   runtime.AddStageHandler(FrameStage::Render, [this] { Rebuild(); }, kBeforeDrawing);

@@ -34,7 +34,8 @@ class UISystem final : public RuntimeSystem {
 
   // The source automation and tests drive; always read.
   ScriptedUIInput& Scripted() { return *_scripted; }
-  // The device source (the input module's adapter); read besides the scripted one.
+  // The device source, read besides the scripted one: the engine's input devices unless
+  // replaced (null reads none).
   void SetDeviceSource(std::shared_ptr<UIInputSource> source) { _device = std::move(source); }
   std::vector<UIInputSource*> Sources() const;
 
