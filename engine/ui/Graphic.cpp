@@ -22,9 +22,9 @@ void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
 
 void Graphic::CrossFadeAlpha(float alpha, float, bool) { _tint.a = alpha; }
 
-Color Graphic::EffectiveColor() const {
+Color Graphic::EffectiveColor(Color base) const {
   const float groupAlpha = CanvasGroup::CombinedAlpha(GetGameObject());
-  return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * groupAlpha};
+  return {base.r * _tint.r, base.g * _tint.g, base.b * _tint.b, base.a * _tint.a * groupAlpha};
 }
 
 bool Graphic::PassesRaycastFilters(Vector2 screenPoint, const IUICamera* eventCamera) const {

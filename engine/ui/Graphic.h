@@ -34,7 +34,9 @@ class Graphic : public Behaviour {
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   // colour x tint x the alpha of the canvas groups above: what the painter draws.
-  Color EffectiveColor() const;
+  Color EffectiveColor() const { return EffectiveColor(_color); }
+  // Another colour (a text run's) under the same tint and groups.
+  Color EffectiveColor(Color base) const;
 
   // True when a pointer at the screen point hits this graphic (see the header).
   bool IsHitBy(Vector2 screenPoint, const IUICamera* eventCamera) const;

@@ -22,21 +22,21 @@ float Image::PreferredWidth() const {
   const auto& sprite = OverrideSprite();
   if (!sprite) return 0;
   if (_type == Type::Sliced || _type == Type::Tiled) return (sprite->Border().x + sprite->Border().z) * PixelsPerUnitScale();
-  return sprite->GetRect().width * PixelsPerUnitScale();
+  return sprite->TextureRect().width * PixelsPerUnitScale();
 }
 
 float Image::PreferredHeight() const {
   const auto& sprite = OverrideSprite();
   if (!sprite) return 0;
   if (_type == Type::Sliced || _type == Type::Tiled) return (sprite->Border().y + sprite->Border().w) * PixelsPerUnitScale();
-  return sprite->GetRect().height * PixelsPerUnitScale();
+  return sprite->TextureRect().height * PixelsPerUnitScale();
 }
 
 Rect Image::DrawRect() const {
   Rect r = GetRectTransform()->GetRect();
   const auto& sprite = OverrideSprite();
   if (!_preserveAspect || !sprite || (_type != Type::Simple && _type != Type::Filled)) return r;
-  const Rect s = sprite->GetRect();
+  const Rect s = sprite->TextureRect();
   if (s.width <= 0 || s.height <= 0 || r.width <= 0 || r.height <= 0) return r;
   const float spriteRatio = s.width / s.height;
   const float rectRatio = r.width / r.height;
@@ -58,7 +58,7 @@ void Image::SetNativeSize() {
   if (!sprite) return;
   RectTransform* rt = GetRectTransform();
   rt->SetAnchorMax(rt->AnchorMin());
-  rt->SetSizeDelta(sprite->GetRect().Size() * PixelsPerUnitScale());
+  rt->SetSizeDelta(sprite->TextureRect().Size() * PixelsPerUnitScale());
 }
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine::UI {
 
@@ -20,11 +20,11 @@ class Image : public Graphic, public ILayoutElement {
   // fillOrigin values per method: Horizontal 0 left 1 right; Vertical 0 bottom 1 top;
   // radial: 0 bottom 1 right (Radial90: 0 bottom-left .. 3 bottom-right) 2 top 3 left.
 
-  const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+  const std::shared_ptr<Engine::Sprite>& GetSprite() const { return _sprite; }
+  void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { _sprite = std::move(sprite); }
   // Shown instead of the sprite while set (sprite-swap transitions).
-  const std::shared_ptr<Sprite>& OverrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
-  void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { _overrideSprite = std::move(sprite); }
+  const std::shared_ptr<Engine::Sprite>& OverrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+  void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) { _overrideSprite = std::move(sprite); }
   Type GetType() const { return _type; }
   void SetType(Type type) { _type = type; }
   FillMethod GetFillMethod() const { return _fillMethod; }
@@ -56,8 +56,8 @@ class Image : public Graphic, public ILayoutElement {
   int LayoutPriority() const override { return 0; }
 
  private:
-  std::shared_ptr<Sprite> _sprite;
-  std::shared_ptr<Sprite> _overrideSprite;
+  std::shared_ptr<Engine::Sprite> _sprite;
+  std::shared_ptr<Engine::Sprite> _overrideSprite;
   Type _type = Type::Simple;
   FillMethod _fillMethod = FillMethod::Radial360;
   int _fillOrigin = 0;

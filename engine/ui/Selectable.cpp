@@ -83,7 +83,7 @@ void Selectable::RefreshVisualState(bool force) {
 
 void Selectable::DoStateTransition(SelectionState state) {
   Color tint = _colors.normalColor;
-  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<Engine::Sprite> sprite;
   switch (state) {
     case SelectionState::Normal: break;
     case SelectionState::Highlighted: tint = _colors.highlightedColor; sprite = _spriteState.highlightedSprite; break;

@@ -11,7 +11,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine::UI {
 
@@ -31,10 +31,10 @@ struct ColorBlock {
 
 struct SpriteState {
   using IsDataStruct = void;
-  std::shared_ptr<Sprite> highlightedSprite;
-  std::shared_ptr<Sprite> pressedSprite;
-  std::shared_ptr<Sprite> selectedSprite;
-  std::shared_ptr<Sprite> disabledSprite;
+  std::shared_ptr<Engine::Sprite> highlightedSprite;
+  std::shared_ptr<Engine::Sprite> pressedSprite;
+  std::shared_ptr<Engine::Sprite> selectedSprite;
+  std::shared_ptr<Engine::Sprite> disabledSprite;
 };
 
 struct Navigation {

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIPainter.h"
 
 namespace Engine::UI {
 
@@ -23,6 +24,7 @@ UISystem::UISystem() : _device(std::make_shared<DeviceInputSource>()) {
   Runtime& runtime = Runtime::Current();
   runtime.AddStageHandler(FrameStage::Input, [this] { Rebuild(); }, kAfterDevices);
   runtime.AddStageHandler(FrameStage::Render, [this] { Rebuild(); }, kBeforeDrawing);
+  UIPainter::Install();
 }
 
 UISystem& UISystem::Get() { return Runtime::Current().GetSystem<UISystem>(); }
