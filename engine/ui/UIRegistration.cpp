@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -318,6 +319,19 @@ const bool AspectRatioFitter::registered = TypeBuilder<AspectRatioFitter>("Aspec
                                                .Field("aspectMode", &AspectRatioFitter::_aspectMode)
                                                .Field("aspectRatio", &AspectRatioFitter::_aspectRatio)
                                                .Done();
+
+const bool OnScreenStick::registered = TypeBuilder<OnScreenStick>("OnScreenStick")
+                                           .Base<Behaviour>()
+                                           .Field("movementRange", &OnScreenStick::_movementRange)
+                                           .Field("deadZone", &OnScreenStick::_deadZone)
+                                           .Field("controlPath", &OnScreenStick::_controlPath)
+                                           .Field("handle", &OnScreenStick::_handle)
+                                           .Done();
+
+const bool OnScreenButton::registered = TypeBuilder<OnScreenButton>("OnScreenButton")
+                                            .Base<Behaviour>()
+                                            .Field("controlPath", &OnScreenButton::_controlPath)
+                                            .Done();
 
 const bool SafeAreaFitter::registered = TypeBuilder<SafeAreaFitter>("SafeAreaFitter").Base<Behaviour>().Done();
 
