@@ -77,6 +77,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      // With repetitions, only the mean speaks for a benchmark.
+      if (!run.aggregate_name.empty() && run.aggregate_name != "mean") continue;
       double ns = run.GetAdjustedRealTime();
       if (run.benchmark_name().find("Engine") != std::string::npos) engineNs = ns;
       if (run.benchmark_name().find("Plain") != std::string::npos) plainNs = ns;

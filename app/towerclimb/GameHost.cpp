@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/NetworkClient.h"
 #include "engine/render/GameWindow.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +32,17 @@ int GameHost::Run() {
     return 2;
   }
 
+  Net::NetworkSettings networkSettings;
+  if (!_options.server.empty()) {
+    std::string host;
+    std::uint16_t port = 0;
+    if (!Net::ParseAddress(_options.server, host, port)) {
+      std::fprintf(stderr, "towerclimb: --server takes HOST:PORT, got '%s'\n", _options.server.c_str());
+      return 2;
+    }
+    networkSettings.RegionAddresses[networkSettings.FixedRegion] = _options.server;
+  }
+
   RuntimeOptions runtimeOptions;
   runtimeOptions.virtualClock = _options.headless && !_options.realtime;
   runtimeOptions.seed = _options.seed;
@@ -45,6 +59,8 @@ int GameHost::Run() {
     Runtime runtime(runtimeOptions);
     // Declared after the runtime, so it closes first and takes its frame handlers with it.
     std::unique_ptr<GameWindow> window;
+    // Also closes before the runtime: its networked objects are the runtime's.
+    std::unique_ptr<Net::NetworkClient> network;
     if (!app.headless) {
       window = std::make_unique<GameWindow>();
       WindowSettings windowSettings;
@@ -52,6 +68,7 @@ int GameHost::Run() {
       windowSettings.height = app.screenHeight;
       windowSettings.title = app.productName;
       if (!window->Open(windowSettings)) return 2;
+      runtime.GetSystem<AudioSystem>().OpenDevice();  // none: one log line, then the silent model
     }
 
     std::unique_ptr<Automation::ScenarioRunner> runner;
@@ -80,6 +97,8 @@ int GameHost::Run() {
       Log::Error("No first scene to start: the build list is empty or the scene is missing");
       return 2;
     }
+    network = std::make_unique<Net::NetworkClient>(networkSettings);
+    Automation::NetworkScenario::Current().Use(network.get());
     if (runner) runner->Start();
     runtime.Run(_options.frames);
     if (runner) exitCode = runner->Finished() ? runner->ExitCode() : 0;

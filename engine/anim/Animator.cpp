@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
 namespace {
@@ -341,6 +342,22 @@ void Animator::WritePose() {
   for (const auto& v : values)
     AnimationClip::WriteProperty(GetGameObject(), v.binding->path, v.binding->property, v.sum / v.weight);
 }
+
+namespace {
+const bool updateModeNames = EnumNames<AnimatorUpdateMode>::Register(
+    {{AnimatorUpdateMode::Normal, "Normal"}, {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"}});
+}  // namespace
+
+// The controller goes through its setter: binding one sets up parameters and behaviours.
+const bool Animator::registered =
+    TypeBuilder<Animator>("Animator")
+        .Base<Behaviour>()
+        .Property<AnimatorControllerPtr>(
+            "runtimeAnimatorController", [](const Animator& a) { return a.RuntimeAnimatorController(); },
+            [](Animator& a, AnimatorControllerPtr c) { a.SetRuntimeAnimatorController(std::move(c)); })
+        .Field("speed", &Animator::_speed)
+        .Field("updateMode", &Animator::_updateMode)
+        .Done();
 
 void Animator::OnEnable() { Runtime::Current().GetSystem<AnimationSystem>().Add(this); }
 void Animator::OnDisable() {

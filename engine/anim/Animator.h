@@ -19,6 +19,9 @@
 // Parameters are set by name or by StringToHash(name); an unknown name or a wrong type
 // logs a warning and changes nothing. A trigger stays set until a transition consumes it
 // or ResetTrigger clears it.
+//
+// Scene files place it as {"type": "Animator", "runtimeAnimatorController": "Animations/Cube",
+// "speed": 1, "updateMode": "Normal" | "UnscaledTime"}, the controller by resource path.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +81,8 @@ class Animator final : public Behaviour {
 
   // One update by `deltaTime` seconds (before Speed); the animation system calls it.
   void Advance(float deltaTime);
+
+  static const bool registered;
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }

@@ -1,12 +1,14 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 using nlohmann::json;
@@ -61,6 +63,31 @@ float FiniteOr(const json& j, const char* key, float fallback, bool& ok) {
   return j[key].get<float>();
 }
 
+// Resources::Load<AnimatorController>: a controller file by resource path. Other JSON assets
+// share the extension, so a file that is no controller (no "states") is passed over quietly.
+std::shared_ptr<Object> LoadControllerResource(const std::string& file, const std::string& path) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("AnimatorController: cannot read resource file " + file);
+    return nullptr;
+  }
+  const json data = json::parse(in, nullptr, false);
+  if (data.is_discarded()) {
+    Log::Error("AnimatorController: resource " + path + " is not valid JSON");
+    return nullptr;
+  }
+  if (!data.is_object() || !data.contains("states")) return nullptr;
+  std::shared_ptr<AnimatorController> controller;
+  if (!AnimatorController::FromJson(data, "resource " + path, controller)) return nullptr;
+  if (controller->Name().empty()) controller->SetName(std::filesystem::path(path).filename().string());
+  return controller;
+}
+
+const bool resourceLoader = [] {
+  Resources::RegisterLoader(typeid(AnimatorController), {".json"}, LoadControllerResource);
+  return true;
+}();
+
 }  // namespace
 
 int AnimatorController::FindState(int nameHash) const {
@@ -104,7 +131,7 @@ bool AnimatorController::FromJson(const json& data, const std::string& where, st
   try {
     if (!data.is_object()) return fail("the controller must be a JSON object");
     auto made = std::make_shared<AnimatorController>();
-    made->_name = data.value("name", std::string());
+    made->SetName(data.value("name", std::string()));
 
     for (const auto& p : data.value("parameters", json::array())) {
       AnimatorControllerParameterType type;

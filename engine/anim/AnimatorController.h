@@ -16,6 +16,10 @@
 //    "anyStateTransitions": [{"to": "Jump", "canTransitionToSelf": false, ...}]}
 // Condition modes: If / IfNot (bools, triggers), Greater / Less (floats, ints), Equals /
 // NotEqual (ints). Durations are seconds. A transition without exit time needs a condition.
+//
+// As a resource, Resources::Load<AnimatorController>("Animations/Cube") reads such a file;
+// JSON files without "states" are left to the other asset kinds. A file without a name
+// takes the last part of its resource path.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 
@@ -66,12 +71,13 @@ struct AnimatorState {
   std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> behaviours;  // type, fields
 };
 
-class AnimatorController {
+class AnimatorController final : public Object {
  public:
+  AnimatorController() = default;
+
   static bool FromJson(const nlohmann::json& data, const std::string& where, std::shared_ptr<AnimatorController>& out);
   static bool LoadFromFile(const std::string& path, std::shared_ptr<AnimatorController>& out);
 
-  const std::string& Name() const { return _name; }
   const std::vector<AnimatorControllerParameter>& Parameters() const { return _parameters; }
   const std::vector<AnimatorState>& States() const { return _states; }
   const std::vector<AnimatorStateTransition>& AnyStateTransitions() const { return _anyState; }
@@ -90,7 +96,6 @@ class AnimatorController {
   void SetDefaultState(int index) { _defaultState = index; }
 
  private:
-  std::string _name;
   std::vector<AnimatorControllerParameter> _parameters;
   std::vector<AnimatorState> _states;
   std::vector<AnimatorStateTransition> _anyState;

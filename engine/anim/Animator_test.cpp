@@ -10,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -282,6 +285,76 @@ TEST(AnimatorControllerFile, BadControllersAreRefusedWithAnError) {
   AnimatorControllerPtr out;
   EXPECT_FALSE(AnimatorController::LoadFromFile("/nonexistent/controller.json", out));
   EXPECT_EQ(errors.size(), 1u);
+}
+
+// A 1 s loop sliding the object from x 0 to 2; no name, so it takes its file's.
+constexpr const char* kSlideController = R"({"clips": [{"name": "Slide", "length": 1, "loop": true,
+  "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 2]]}]}],
+  "states": [{"name": "Slide", "clip": "Slide"}]})";
+
+class AnimatorResourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.WriteData("resources/Animations/Slide.json", kSlideController);
+    world.WriteData("resources/Animations/Settings.json", R"({"volume": 0.5})");
+    world.WriteData("resources/Animations/Broken.json", R"({"states": []})");
+    world.WriteData("resources/Animations/Garbled.json", R"({"states": [)");
+  }
+  Testing::TestWorld world;
+};
+
+TEST_F(AnimatorResourceTest, ControllersLoadByResourcePathAndLeaveOtherJsonAlone) {
+  Testing::LogCapture log;
+  auto slide = Resources::Load<AnimatorController>("Animations/Slide");
+  ASSERT_NE(slide, nullptr);
+  EXPECT_EQ(slide->Name(), "Slide");
+  ASSERT_EQ(slide->States().size(), 1u);
+  EXPECT_EQ(slide, Resources::Load<AnimatorController>("Animations/Slide")) << "one controller per path";
+  EXPECT_NE(Resources::Load<TextAsset>("Animations/Slide"), nullptr) << "the file is still readable as text";
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+
+  struct Row {
+    const char* path;
+    const char* why;  // a fragment of the error
+  };
+  const Row rows[] = {
+      {"Animations/Settings", "Resource not found: Animations/Settings"},  // JSON of another kind
+      {"Animations/Broken", "resource Animations/Broken: a controller needs at least one state"},
+      {"Animations/Garbled", "Animations/Garbled is not valid JSON"},
+      {"Animations/Missing", "Resource not found: Animations/Missing"},
+      {"../Animations/Slide", "Refused resource path"},
+  };
+  for (const Row& row : rows) {
+    Testing::LogCapture rowLog;
+    EXPECT_EQ(Resources::Load<AnimatorController>(row.path), nullptr) << row.path;
+    EXPECT_TRUE(rowLog.Contains(row.why)) << row.path;
+  }
+}
+
+TEST_F(AnimatorResourceTest, SceneFilesPlaceAnimatorsWithTheirControllers) {
+  world.WriteData("scenes/Level.json", R"({"objects": [
+    {"name": "Slider", "components": [{"type": "Animator", "runtimeAnimatorController": "Animations/Slide",
+                                       "speed": 0.5, "updateMode": "UnscaledTime"}]},
+    {"name": "Unbound", "position": [3, 0, 0],
+     "components": [{"type": "Animator", "runtimeAnimatorController": "Animations/Missing"}]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Level"), nullptr);
+  EXPECT_TRUE(log.Contains("Animations/Missing"));
+
+  auto* slider = GameObject::Find("Slider");
+  auto* animator = slider->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->RuntimeAnimatorController(), Resources::Load<AnimatorController>("Animations/Slide"));
+  EXPECT_FLOAT_EQ(animator->Speed(), 0.5f);
+  EXPECT_EQ(animator->UpdateMode(), AnimatorUpdateMode::UnscaledTime);
+  EXPECT_EQ(GameObject::Find("Unbound")->GetComponent<Animator>()->RuntimeAnimatorController(), nullptr);
+
+  // Unscaled time at half speed: 1.2 s of frames is 0.6 s into the clip, despite the pause.
+  Time::SetTimeScale(0);
+  world.runtime().RunFor(1.2);
+  EXPECT_NEAR(slider->GetTransform()->LocalPosition().x, 1.2f, 0.05f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Slide"));
+  EXPECT_FLOAT_EQ(GameObject::Find("Unbound")->GetTransform()->LocalPosition().x, 3) << "no controller, no pose";
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
+namespace {
+// Scene files put {"type": "AudioListener"} on the main camera.
+const bool registered = TypeBuilder<AudioListener>("AudioListener").Base<Behaviour>().Done();
+}  // namespace
 
 float AudioListener::Volume() { return Runtime::Current().GetSystem<AudioSystem>().ListenerVolume(); }
 void AudioListener::SetVolume(float volume) {

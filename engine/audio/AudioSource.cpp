@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
 namespace {
@@ -175,5 +176,39 @@ void AudioSource::OnDisable() {
   Stop();
   if (auto* system = Runtime::Current().FindSystem<AudioSystem>()) system->RemoveSource(this);
 }
+
+namespace {
+const bool rolloffNames = EnumNames<AudioRolloffMode>::Register(
+    {{AudioRolloffMode::Logarithmic, "Logarithmic"}, {AudioRolloffMode::Linear, "Linear"}});
+
+// Values with a range go through their setters, so a file cannot store one out of range.
+template <typename F>
+void AddSetting(TypeBuilder<AudioSource>& type, const char* name, F (AudioSource::*get)() const,
+                void (AudioSource::*set)(F)) {
+  type.Property<F>(name, [get](const AudioSource& s) { return (s.*get)(); },
+                   [set](AudioSource& s, F value) { (s.*set)(value); });
+}
+}  // namespace
+
+// Scene files place a source as {"type": "AudioSource", "clip": "Sounds/NonLanguage/reward",
+// "playOnAwake": true, "loop": true, "spatialBlend": 1, "minDistance": 1, "maxDistance": 30}.
+// The clip is set before the source is enabled, so play-on-awake plays it.
+const bool AudioSource::registered = [] {
+  TypeBuilder<AudioSource> type("AudioSource");
+  type.Base<Behaviour>()
+      .Field("clip", &AudioSource::_clip)
+      .Field("playOnAwake", &AudioSource::_playOnAwake)
+      .Field("loop", &AudioSource::_loop)
+      .Field("mute", &AudioSource::_mute)
+      .Field("ignoreListenerPause", &AudioSource::_ignoreListenerPause)
+      .Field("rolloffMode", &AudioSource::_rolloff);
+  AddSetting(type, "volume", &AudioSource::Volume, &AudioSource::SetVolume);
+  AddSetting(type, "pitch", &AudioSource::Pitch, &AudioSource::SetPitch);
+  AddSetting(type, "priority", &AudioSource::Priority, &AudioSource::SetPriority);
+  AddSetting(type, "spatialBlend", &AudioSource::SpatialBlend, &AudioSource::SetSpatialBlend);
+  AddSetting(type, "minDistance", &AudioSource::MinDistance, &AudioSource::SetMinDistance);
+  AddSetting(type, "maxDistance", &AudioSource::MaxDistance, &AudioSource::SetMaxDistance);
+  return type.Done();
+}();
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 // the listener pause, and false while paused. One-shots play beside the clip, share the
 // source's pitch, volume and pause, and do not change IsPlaying(); Stop ends them too.
 // Disabling the source (or its object) stops it; enabling a play-on-awake source plays it.
+// Scene files name the clip by resource path; ranged values there pass through the setters.
 #include <cstdint>
 #include <vector>
 
@@ -104,6 +105,8 @@ class AudioSource final : public Behaviour {
 
   // Moves playback on by one frame; the audio system calls it at each frame's start.
   void Advance(double unscaledDelta, bool listenerPaused);
+
+  static const bool registered;
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
 
 using namespace Engine;
 
@@ -294,6 +297,54 @@ TEST_F(AudioSourceTest, LastEnabledListenerHears) {
   EXPECT_EQ(system.ActiveListener(), b);
   b->SetEnabled(false);
   EXPECT_EQ(system.ActiveListener(), a);
+}
+
+// Sources and the listener placed by a scene file: the clip comes by resource path and
+// play-on-awake starts it as the scene loads; ranged values are clamped as the setters do.
+TEST(AudioSourceScene, FileFieldsSetClipSpatialSettingsAndPlayOnAwake) {
+  Testing::TestWorld world;
+  std::filesystem::create_directories(world.DataDir() / "resources/Sounds");
+  std::filesystem::copy_file(std::string(TC_SOURCE_DIR) + "/data/resources/Sounds/NonLanguage/SFX_drop.wav",
+                             world.DataDir() / "resources/Sounds/drop.wav");
+  world.WriteData("scenes/Level.json", R"({"objects": [
+    {"name": "Ears", "components": [{"type": "AudioListener"}]},
+    {"name": "Speaker", "position": [4, 0, 0], "components": [{"type": "AudioSource", "clip": "Sounds/drop",
+       "loop": true, "spatialBlend": 1, "minDistance": 2, "maxDistance": 40, "rolloffMode": "Linear",
+       "volume": 1.5, "pitch": 9, "priority": -4, "ignoreListenerPause": true}]},
+    {"name": "Quiet", "components": [{"type": "AudioSource", "clip": "Sounds/drop", "playOnAwake": false}]},
+    {"name": "Lost", "components": [{"type": "AudioSource", "clip": "Sounds/missing"}]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Level"), nullptr);
+
+  auto* speaker = GameObject::Find("Speaker")->GetComponent<AudioSource>();
+  ASSERT_NE(speaker, nullptr);
+  ASSERT_NE(speaker->Clip(), nullptr);
+  EXPECT_EQ(speaker->Clip()->Name(), "drop");
+  EXPECT_TRUE(speaker->IsPlaying()) << "plays on awake by default";
+  EXPECT_TRUE(speaker->Loop());
+  EXPECT_TRUE(speaker->IgnoreListenerPause());
+  EXPECT_EQ(speaker->RolloffMode(), AudioRolloffMode::Linear);
+  EXPECT_FLOAT_EQ(speaker->SpatialBlend(), 1);
+  EXPECT_FLOAT_EQ(speaker->MinDistance(), 2);
+  EXPECT_FLOAT_EQ(speaker->MaxDistance(), 40);
+  EXPECT_FLOAT_EQ(speaker->Volume(), 1) << "clamped";
+  EXPECT_FLOAT_EQ(speaker->Pitch(), AudioLimits::kMaxPitch) << "clamped";
+  EXPECT_EQ(speaker->Priority(), 0) << "clamped";
+  // 4 m from the listener, linear from 2 to 40 m.
+  EXPECT_NEAR(speaker->EffectiveGain(), 1.0f - 2.0f / 38.0f, 1e-4f);
+
+  auto& audio = world.runtime().GetSystem<AudioSystem>();
+  EXPECT_EQ(audio.ActiveListener(), GameObject::Find("Ears")->GetComponent<AudioListener>());
+  EXPECT_FALSE(GameObject::Find("Quiet")->GetComponent<AudioSource>()->IsPlaying());
+
+  auto* lost = GameObject::Find("Lost")->GetComponent<AudioSource>();
+  EXPECT_EQ(lost->Clip(), nullptr);
+  EXPECT_FALSE(lost->IsPlaying());
+  EXPECT_TRUE(log.Contains("Sounds/missing"));
+
+  // Looping carries it past the clip's end.
+  world.runtime().RunFor(speaker->Clip()->Length() * 2);
+  EXPECT_TRUE(speaker->IsPlaying());
 }
 
 }  // namespace

@@ -153,7 +153,10 @@ ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::mo
     std::fflush(stdout);
   };
   _logHandler = Log::MessageReceived().Add(
-      [this](const std::string& text, const std::string&, LogType) { _logLines.push_back(text); });
+      [this](const std::string& text, const std::string&, LogType) {
+        std::lock_guard lock(_logMutex);
+        _logLines.push_back(text);
+      });
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -165,6 +168,11 @@ void ScenarioRunner::AddStep(const std::string& name, StepHandler handler) { Ste
 
 void ScenarioRunner::AddCondition(const std::string& name, ConditionHandler handler) {
   Conditions()[name] = std::move(handler);
+}
+
+std::vector<std::string> ScenarioRunner::LogLines() const {
+  std::lock_guard lock(_logMutex);
+  return _logLines;
 }
 
 void ScenarioRunner::Start() { _routine = StartPersistentRoutine(Play()); }

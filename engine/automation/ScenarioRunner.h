@@ -11,6 +11,7 @@
 // exit code 1; the end of the script prints "script passed" and quits with 0.
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ class ScenarioRunner {
   void Fail(std::string seen);
   bool Failed() const { return _failed; }
   bool Evaluate(const Words& condition, std::string& seen);
-  const std::vector<std::string>& LogLines() const { return _logLines; }
+  // A copy: an embedded server logs from its own thread while a script runs.
+  std::vector<std::string> LogLines() const;
   // Where the runner's verdict lines go (stdout by default).
   void SetOutput(std::function<void(const std::string&)> output) { _output = std::move(output); }
   // When false, the runner does not quit the application at the end (tests).
@@ -57,6 +59,7 @@ class ScenarioRunner {
   void End(int code, const std::string& line);
 
   std::vector<ScenarioStep> _steps;
+  mutable std::mutex _logMutex;
   std::vector<std::string> _logLines;
   Delegate<void(const std::string&, const std::string&, LogType)> _logHandler;
   std::function<void(const std::string&)> _output;

@@ -117,6 +117,19 @@ void Screen::SetSize(int width, int height) {
   S().settings.screenWidth = width;
   S().settings.screenHeight = height;
 }
+ScreenOrientation Screen::Orientation() { return S().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
+bool Screen::AutorotateToPortrait() { return S().autorotateToPortrait; }
+bool Screen::AutorotateToPortraitUpsideDown() { return S().autorotateToPortraitUpsideDown; }
+bool Screen::AutorotateToLandscapeLeft() { return S().autorotateToLandscapeLeft; }
+bool Screen::AutorotateToLandscapeRight() { return S().autorotateToLandscapeRight; }
+void Screen::SetAutorotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight) {
+  auto& s = S();
+  s.autorotateToPortrait = portrait;
+  s.autorotateToPortraitUpsideDown = portraitUpsideDown;
+  s.autorotateToLandscapeLeft = landscapeLeft;
+  s.autorotateToLandscapeRight = landscapeRight;
+}
 int Screen::SleepTimeout() { return S().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { S().sleepTimeout = value; }
 

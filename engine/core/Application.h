@@ -14,6 +14,8 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, 
 const char* RuntimePlatformName(RuntimePlatform platform);
 bool TryParseRuntimePlatform(std::string_view name, RuntimePlatform& out);
 
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Settings that a run starts with (command line, tests).
@@ -44,6 +46,12 @@ struct ApplicationState {
   Rect safeArea{0, 0, 0, 0};  // zero size: the whole screen
   std::string clipboard;
   std::string deviceUniqueIdentifier;
+  // The game is made for landscape phones: it turns between the two landscape sides only.
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool autorotateToPortrait = false;
+  bool autorotateToPortraitUpsideDown = false;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
 };
 
 class Application {
@@ -92,6 +100,14 @@ class Screen {
   static void SetSize(int width, int height);  // the window reports its size here
   static int SleepTimeout();
   static void SetSleepTimeout(int value);
+  static ScreenOrientation Orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+  // The sides the screen may turn to on its own.
+  static bool AutorotateToPortrait();
+  static bool AutorotateToPortraitUpsideDown();
+  static bool AutorotateToLandscapeLeft();
+  static bool AutorotateToLandscapeRight();
+  static void SetAutorotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight);
 };
 
 class SystemInfo {

@@ -1,11 +1,16 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentPool.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+
+void* Component::operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+void Component::operator delete(void* pointer, std::size_t size) noexcept { ComponentPool::Free(pointer, size); }
 
 Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
 

@@ -36,6 +36,10 @@ enum CallbackMask : unsigned {
 
 class Component : public Object {
  public:
+  // Components come from ComponentPool (see there why).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* pointer, std::size_t size) noexcept;
+
   GameObject* GetGameObject() const { return _gameObject; }
   Transform* GetTransform() const;
   const std::string& Name() const override;

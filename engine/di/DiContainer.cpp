@@ -85,7 +85,8 @@ void DiContainer::Tick() {
 void DiContainer::Dispose() {
   if (_disposed) return;
   _disposed = true;
-  for (auto it = _providers.rbegin(); it != _providers.rend(); ++it) {
+  // Binding order, as for every other step: the game disposes its play time before its chests.
+  for (auto it = _providers.begin(); it != _providers.end(); ++it) {
     Provider& p = **it;
     if (!p.asDisposable || !p.instance || p.disposed) continue;
     p.disposed = true;

@@ -14,7 +14,7 @@
 // constructible class needs neither. C++ cannot list a class's interfaces, so the bind call
 // names them. Steps (ServiceSteps.h) are found from the implementation type: every binding
 // whose class implements IInitializable, ITickable or IDisposable takes part, in binding
-// order (dispose in reverse, and only for instances that were made).
+// order (dispose too, and only for instances that were made).
 //
 // Resolve<T>() throws Engine::Exception naming T when nothing or more than one binding
 // serves T, and when building T needs T again. The container owns its services; it is

@@ -110,7 +110,7 @@ TEST_F(DiContainerTest, DependenciesAreResolvedThroughTheFactory) {
   EXPECT_EQ(other.Resolve<DiContainer>().get(), &other);
 }
 
-TEST_F(DiContainerTest, StepsRunInBindingOrderAndDisposeInReverse) {
+TEST_F(DiContainerTest, StepsRunInBindingOrderDisposeIncluded) {
   container.Bind<Service<'A'>>();
   container.Bind<Service<'B'>>().NonLazy();
   container.Bind<OnlyInit>();
@@ -125,7 +125,7 @@ TEST_F(DiContainerTest, StepsRunInBindingOrderAndDisposeInReverse) {
   journal.clear();
   container.Dispose();
   container.Dispose();
-  EXPECT_EQ(journal, (Journal{"C.Dispose", "B.Dispose", "A.Dispose"}));
+  EXPECT_EQ(journal, (Journal{"A.Dispose", "B.Dispose", "C.Dispose"}));
 }
 
 TEST_F(DiContainerTest, OnlyServicesThatWereMadeAreDisposed) {

@@ -1,7 +1,7 @@
 #pragma once
 // The container steps a bound service can take part in by implementing these interfaces.
 // DiContainer runs Initialize once after it is built and Tick once per frame, both in
-// binding order, and Dispose at shutdown in reverse binding order.
+// binding order, and Dispose at shutdown, also in binding order.
 namespace Engine {
 
 class IInitializable {

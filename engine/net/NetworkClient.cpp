@@ -62,6 +62,8 @@ NetworkClient::~NetworkClient() {
   for (auto& [id, view] : _views)
     if (view) view->Detach();
   _views.clear();
+  // Say goodbye on the way out, so the others see a leave rather than a time-out.
+  if (_peer && _state != NetworkClientState::Disconnected) enet_peer_disconnect_now(_peer, 0);
   CloseTransport();
   _embedded.reset();
 }

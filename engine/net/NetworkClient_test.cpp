@@ -263,7 +263,11 @@ TEST_F(NetTest, DroppedPlayerRejoinsWithinTheTimeToLive) {
   const int bActor = b.LocalActorNumber();
   std::vector<bool> leftInactive;
   a.PlayerLeft.Add([&](const NetworkPlayer& p) { leftInactive.push_back(p.IsInactive); });
-  Pump([&] { return a.CurrentRoom()->FindPlayer(bActor)->CustomProperties.count("look") > 0; });
+  // Ann may not have heard of Bob yet: wait for him, then for his property.
+  ASSERT_TRUE(Pump([&] {
+    const NetworkPlayer* bob = a.CurrentRoom()->FindPlayer(bActor);
+    return bob && bob->CustomProperties.count("look") > 0;
+  }));
 
   b.Disconnect();
   ASSERT_TRUE(Pump([&] { return leftInactive.size() == 1; }));
@@ -275,7 +279,10 @@ TEST_F(NetTest, DroppedPlayerRejoinsWithinTheTimeToLive) {
   ASSERT_TRUE(Pump([&] { return b.InRoom(); }));
   EXPECT_EQ(b.LocalActorNumber(), bActor);
   EXPECT_EQ(b.LocalPlayer()->CustomProperties.at("look"), PropertyValue(7));
-  ASSERT_TRUE(Pump([&] { return !a.CurrentRoom()->FindPlayer(bActor)->IsInactive; }));
+  ASSERT_TRUE(Pump([&] {
+    const NetworkPlayer* bob = a.CurrentRoom()->FindPlayer(bActor);
+    return bob && !bob->IsInactive;
+  }));
 }
 
 TEST_F(NetTest, InactivePlayerIsRemovedWhenTheTimeToLiveEnds) {

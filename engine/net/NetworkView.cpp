@@ -1,6 +1,7 @@
 #include "engine/net/NetworkView.h"
 
 #include "engine/net/NetworkClient.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine::Net {
 
@@ -58,5 +59,8 @@ void NetworkView::OnDestroy() {
   if (_client) _client->ForgetView(_viewId);
   _client = nullptr;
 }
+
+// Templates name it so that their copies are networked objects from the start.
+const bool NetworkView::registered = TypeBuilder<NetworkView>("NetworkView").Base<Component>().Done();
 
 }  // namespace Engine::Net

@@ -59,6 +59,8 @@ class NetworkView : public Component {
   bool InvokeRpc(const std::string& method, const PropertyArray& arguments, int sender);
   void Serialize(ViewStream& stream);
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void OnDestroy() override;

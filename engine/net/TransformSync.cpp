@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetworkView.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine::Net {
 namespace {
@@ -47,5 +48,10 @@ void TransformSync::Update() {
   GetTransform()->SetPositionAndRotation(glm::mix(_fromPosition, _toPosition, _blend),
                                          glm::slerp(_fromRotation, _toRotation, _blend));
 }
+
+const bool TransformSync::registered = TypeBuilder<TransformSync>("TransformSync")
+                                           .Base<Component>()
+                                           .Field("_interpolationTime", &TransformSync::_interpolationTime)
+                                           .Done();
 
 }  // namespace Engine::Net

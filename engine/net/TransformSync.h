@@ -15,6 +15,8 @@ class TransformSync : public Component {
   // s: the time over which a copy blends from its pose to a newly received one.
   void SetInterpolationTime(float seconds) { _interpolationTime = seconds; }
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return kUpdate; }
   void Awake() override;

@@ -83,4 +83,23 @@ int TweenManager::ActiveCount() const {
   return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), live) + std::count_if(_added.begin(), _added.end(), live));
 }
 
+std::vector<std::shared_ptr<TweenCore>> TweenManager::PausedTweens() const {
+  std::vector<std::shared_ptr<TweenCore>> out;
+  for (const auto* list : {&_tweens, &_added})
+    for (const auto& t : *list)
+      if (t && t->IsActive() && !t->IsPlaying() && !t->IsComplete()) out.push_back(t);
+  return out;
+}
+
+int TweenManager::PauseAll() {
+  int paused = 0;
+  for (auto* list : {&_tweens, &_added})
+    for (const auto& t : *list)
+      if (t && t->IsPlaying()) {
+        t->Pause();
+        ++paused;
+      }
+  return paused;
+}
+
 }  // namespace Engine

@@ -37,6 +37,9 @@ class TweenManager final : public RuntimeSystem {
   int KillAll(bool complete);
   bool IsTweening(const void* target) const;
   int ActiveCount() const;
+  // The active unnested tweens that are paused now; PauseAll pauses every active one.
+  std::vector<std::shared_ptr<TweenCore>> PausedTweens() const;
+  int PauseAll();
 
  private:
   void Update();

@@ -90,13 +90,13 @@ TEST(StartupHooks, AClosedGateEndsOnlyGatedHooks) {
   TestWorld world;
   world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "static_awake_initialization": false})");
   ORBEXSettings::Init();
-  std::vector<std::string> ran;
-  static std::vector<std::string>* sink;
-  sink = &ran;
+  // The hooks stay registered for the process: they write to a list that outlives the test.
+  static std::vector<std::string> ran;
+  ran.clear();
   static const bool registered = StartupHooks::Register(StartupPhase::AfterSceneLoad, "gated", [] {
     AwakeStatic::Done();
-    sink->push_back("gated");
-  }) && StartupHooks::Register(StartupPhase::AfterSceneLoad, "ungated", [] { sink->push_back("ungated"); }) &&
+    ran.push_back("gated");
+  }) && StartupHooks::Register(StartupPhase::AfterSceneLoad, "ungated", [] { ran.push_back("ungated"); }) &&
       StartupHooks::Register(StartupPhase::AfterSceneLoad, "broken", [] { throw std::runtime_error("hook broke"); });
   (void)registered;
   LogCapture log;

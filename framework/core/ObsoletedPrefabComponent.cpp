@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
+#include "framework/core/SceneLoaderBase.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace ORBEX::Utility {
 
 void ObsoletedPrefabComponent::Start() {
-  Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-  Engine::Log::Error("Game object " + GetGameObject()->Name() + " on scene " + (scene ? scene->Name() : "") +
-                     " are obsoleted: " + comment);
+  Engine::Log::Error("Game object " + GetGameObject()->Name() + " on scene " +
+                     SceneManagement::SceneLoaderBase::GetCurrentSceneName() + " are obsoleted: " + comment);
   GetGameObject()->SetActive(false);
 }
 

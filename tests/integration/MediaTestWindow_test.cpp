@@ -1,0 +1,122 @@
+// The game itself, windowed under a virtual display, showing the media test scene: two
+// screenshots some frames apart must both show the cube and must differ around it, since
+// the cube spins and bobs and the camera orbits it.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Texture2D.h"
+
+extern char** environ;
+
+using namespace Engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string list = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    fs::path candidate = fs::path(list.substr(start, end - start)) / program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    start = end + 1;
+  }
+  return "";
+}
+
+// Runs a program with arguments (no shell) and returns its exit status.
+int RunProgram(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool LoadPng(const fs::path& file, Texture2D& out) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !bytes.empty() && out.LoadImage(bytes);
+}
+
+// The cube's lit orange, on any of its faces.
+bool CubeColoured(Color c) { return c.r > 0.3f && c.g < c.r * 0.8f && c.b < c.r * 0.4f; }
+
+float Difference(Color a, Color b) {
+  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+class TempFolder {
+ public:
+  TempFolder() : _path(fs::temp_directory_path() / ("tc_media_window_" + std::to_string(::getpid()))) {
+    fs::remove_all(_path);
+    fs::create_directories(_path);
+  }
+  ~TempFolder() {
+    if (!std::getenv("TC_KEEP_SCREENSHOT")) fs::remove_all(_path);
+  }
+  const fs::path& Path() const { return _path; }
+
+ private:
+  fs::path _path;
+};
+
+TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
+  const std::string xvfb = FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  TempFolder folder;
+  const int frames[] = {20, 140};  // about 2 s apart at the window's 60 frames a second
+  std::vector<std::unique_ptr<Texture2D>> shots;
+  Runtime runtime;  // the textures below are engine objects
+  for (int count : frames) {
+    const fs::path file = folder.Path() / ("shot-" + std::to_string(count) + ".png");
+    const int status = RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
+                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
+                                   "--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot",
+                                   file.string()});
+    ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
+    Texture2D& shot = *shots.emplace_back(std::make_unique<Texture2D>(1, 1));
+    ASSERT_TRUE(LoadPng(file, shot)) << file;
+    ASSERT_EQ(shot.Width(), 1280);
+    ASSERT_EQ(shot.Height(), 720);
+  }
+
+  // The camera looks at the cube's rest point in the middle of the screen; the cube rises
+  // above it as it bobs. Rows count from the bottom.
+  const int left = 540, right = 740, bottom = 300, top = 520;
+  int changed = 0;
+  int cube[2] = {0, 0};
+  for (int y = bottom; y < top; ++y)
+    for (int x = left; x < right; ++x) {
+      const Color a = shots[0]->GetPixel(x, y), b = shots[1]->GetPixel(x, y);
+      cube[0] += CubeColoured(a) ? 1 : 0;
+      cube[1] += CubeColoured(b) ? 1 : 0;
+      changed += Difference(a, b) > 0.08f ? 1 : 0;
+    }
+  EXPECT_GT(cube[0], 2000) << "the first shot shows the cube in the middle";
+  EXPECT_GT(cube[1], 2000) << "the second shot shows the cube in the middle";
+  EXPECT_GT(changed, 1000) << "the view around the cube changed between the shots";
+  // Far from the cube the sky looks the same from every heading.
+  EXPECT_LT(Difference(shots[0]->GetPixel(640, 710), shots[1]->GetPixel(640, 710)), 0.05f);
+}
+
+}  // namespace
