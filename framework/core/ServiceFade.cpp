@@ -20,6 +20,8 @@
 namespace ORBEX {
 namespace {
 
+using Callback = ServiceFade::Callback;
+
 struct FadeJob {
   float multiplier = 0;
   float alpha = 0;

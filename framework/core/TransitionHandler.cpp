@@ -105,7 +105,8 @@ void TransitionHandler::ScreenObscured() {
 }
 
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
-  OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, _target_scene);
+  const std::string target = _target_scene;  // an offer may change the handler's target
+  OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target);
   if (reply == OfferReply::ShowWithAds)
     WaitForAdToClose();
   else
