@@ -203,7 +203,9 @@ Routine ScenarioRunner::Play() {
     if (it == Steps().end()) {
       Fail("unknown step '" + step.words[0] + "'");
     } else {
-      co_await it->second(*this, Words(step.words.begin() + 1, step.words.end()));
+      // Named first: g++ 12 can destroy temporaries of a co_await expression twice.
+      Routine run = it->second(*this, Words(step.words.begin() + 1, step.words.end()));
+      co_await std::move(run);
     }
     if (_failed) {
       End(1, "script failed at line " + std::to_string(step.line) + ": " + step.text + ": " + _seen);

@@ -75,7 +75,7 @@ TEST_F(LoadResourcesTest, DISABLED_ThreeLoadablesShareTheProgressInThirds) {
   EXPECT_TRUE(SceneLoaderBase::Loadables().empty());
 }
 
-TEST_F(LoadResourcesTest, DISABLED_ALoadableThatEndsUnfinishedRunsOnceAndIsMarkedFailed) {
+TEST_F(LoadResourcesTest, ALoadableThatEndsUnfinishedRunsOnceAndIsMarkedFailed) {
   auto stuck = std::make_shared<ScriptedLoadable>("stuck", 3, false);
   auto fine = std::make_shared<ScriptedLoadable>("fine", 3);
   SceneLoaderBase::AddLoadable(stuck);

@@ -303,10 +303,15 @@ Engine::Routine SceneLoaderBase::LoadResources() {
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Loadable", e);
     }
-    if (work)
-      co_await RunEnumerator(
-          work, "Loadable", [&track, loadable] { track.Update(loadable->progress()); },
-          [&loading_message, loadable] { HandleMessage(loading_message, loadable->GetProgressBytesString()); });
+    if (work) {
+      // Named first: g++ 12 can destroy temporaries of a co_await expression twice.
+      std::function<void()> onStep = [&track, loadable] { track.Update(loadable->progress()); };
+      std::function<void()> onMessage = [&loading_message, loadable] {
+        HandleMessage(loading_message, loadable->GetProgressBytesString());
+      };
+      Engine::Routine run = RunEnumerator(work, "Loadable", std::move(onStep), std::move(onMessage));
+      co_await std::move(run);
+    }
     co_await Engine::Wait::EndOfFrame();
     if (!loadable->isDone()) {
       LogError("Loadable " + loadable->identifier() + " ended without finishing; it is marked as failed.");
