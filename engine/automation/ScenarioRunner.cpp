@@ -84,6 +84,20 @@ Routine UntilStep(ScenarioRunner& runner, Words args) {
 
 Routine QuitStep(ScenarioRunner&, Words) { co_return; }
 
+// `load SCENE`: a single load of the scene, as the game's own switches do; it is built at
+// the next frame's start.
+Routine LoadStep(ScenarioRunner& runner, Words args) {
+  if (args.size() != 1) {
+    runner.Fail("expected: load SCENE");
+    co_return;
+  }
+  if (!SceneManager::LoadScene(args[0])) {
+    runner.Fail("scene '" + args[0] + "' cannot be loaded (see the log)");
+    co_return;
+  }
+  co_await Wait::NextFrame();
+}
+
 bool SceneCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   Scene* active = SceneManager::GetActiveScene();
   std::string name = active ? active->Name() : "";
@@ -137,6 +151,7 @@ const bool builtins = [] {
   ScenarioRunner::AddStep("expect", ExpectStep);
   ScenarioRunner::AddStep("until", UntilStep);
   ScenarioRunner::AddStep("quit", QuitStep);
+  ScenarioRunner::AddStep("load", LoadStep);
   ScenarioRunner::AddCondition("scene", SceneCondition);
   ScenarioRunner::AddCondition("loaded", LoadedCondition);
   ScenarioRunner::AddCondition("object", ObjectCondition);

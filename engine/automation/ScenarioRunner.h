@@ -4,7 +4,7 @@
 // UI conditions) with AddStep / AddCondition.
 //
 // Steps:       wait SECONDS (unscaled) | frames N | until CONDITION [timeout SECONDS]
-//              expect CONDITION | quit
+//              expect CONDITION | load SCENE | quit
 // Conditions:  scene NAME (active) | loaded NAME | object PATH (exists, active in hierarchy)
 //              log TEXT (a line so far contains TEXT) | pref KEY VALUE (stored value as text)
 // A failing step prints "script failed at line N: <step>: <what was seen>" and quits with
