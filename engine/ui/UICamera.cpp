@@ -1,6 +1,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UICameraBridge.h"
 
 namespace Engine::UI {
 
@@ -18,7 +19,7 @@ std::function<IUICamera*()>& Provider() {
 
 IUICamera* UICameras::Main() {
   auto& provider = Provider();
-  return provider ? provider() : nullptr;
+  return provider ? provider() : UICameraBridge::OfMainCamera();
 }
 
 void UICameras::SetMainProvider(std::function<IUICamera*()> provider) { Provider() = std::move(provider); }

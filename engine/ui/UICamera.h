@@ -23,7 +23,8 @@ class IUICamera {
 
 class UICameras {
  public:
-  // The camera world-space canvases use when they name none; null without a provider.
+  // The camera world-space canvases use when they name none: the provider's, else the render
+  // main camera's (see UICameraBridge); null when there is neither.
   static IUICamera* Main();
   static void SetMainProvider(std::function<IUICamera*()> provider);
 };
