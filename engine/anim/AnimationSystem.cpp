@@ -5,26 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
+#include "engine/core/RefVector.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
-namespace {
-template <typename T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-  if (std::none_of(list.begin(), list.end(), [&](const Ref<T>& r) { return r.Get() == item; })) list.emplace_back(item);
-}
-template <typename T>
-void Drop(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [&](const Ref<T>& r) { return !r || r.Get() == item; });
-}
-// A copy of the live entries: callbacks may enable or disable others during the step.
-template <typename T>
-std::vector<Ref<T>> Live(std::vector<Ref<T>>& list) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  return list;
-}
-}  // namespace
-
 AnimationSystem::AnimationSystem() {
   _handler = Runtime::Current().AddStageHandler(FrameStage::Animation, [this] { Step(); });
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "engine/testing/VirtualDisplay.h"
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,32 +44,6 @@ class ScopedEnv {
   const char* _name;
   std::optional<std::string> _old;
 };
-
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string list = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    fs::path candidate = fs::path(list.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return "";
-}
-
-// Runs a program with arguments (no shell) and returns its exit status.
-int RunProgram(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 bool Near(Color a, Color b, float tolerance) {
   return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
@@ -178,13 +154,13 @@ TEST(GameWindow, RendersADataSceneUnderAVirtualDisplay) {
     RenderTestScene();
     return;
   }
-  const std::string xvfb = FindOnPath("xvfb-run");
+  const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   // The drawing runs in a child under its own virtual display, so the test never depends on
   // (or disturbs) a real desktop.
   ScopedEnv child("TC_WINDOWED_CHILD", "1");
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  int status = RunProgram({xvfb, "-a", "-s", "-screen 0 640x480x24", self,
+  int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 640x480x24", self,
                     "--gtest_filter=GameWindow.RendersADataSceneUnderAVirtualDisplay"});
   EXPECT_EQ(status, 0) << "the windowed run failed; its output is above";
 }

@@ -4,29 +4,13 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/RefVector.h"
 #include "engine/core/Time.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/VirtualCameraBase.h"
 
 namespace Engine {
-namespace {
-template <typename T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-  if (std::none_of(list.begin(), list.end(), [&](const Ref<T>& r) { return r.Get() == item; })) list.emplace_back(item);
-}
-template <typename T>
-void Drop(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [&](const Ref<T>& r) { return !r || r.Get() == item; });
-}
-// A copy of the live entries: a step may enable or disable others meanwhile.
-template <typename T>
-std::vector<Ref<T>> Live(std::vector<Ref<T>>& list) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  return list;
-}
-}  // namespace
-
 CameraRigSystem::CameraRigSystem() {
   _handler = Runtime::Current().AddStageHandler(FrameStage::CameraRig, [this] { Step(); });
 }

@@ -20,18 +20,40 @@ constexpr const char* kChildVariable = "TC_VIRTUAL_DISPLAY_CHILD";
 
 bool InVirtualDisplayChild() { return std::getenv(kChildVariable) != nullptr; }
 
-std::string FindXvfbRun() {
+std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   const std::string list = path ? path : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t end = list.find(':', start);
     if (end == std::string::npos) end = list.size();
-    const std::filesystem::path candidate = std::filesystem::path(list.substr(start, end - start)) / "xvfb-run";
+    const std::filesystem::path candidate = std::filesystem::path(list.substr(start, end - start)) / program;
     if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
     start = end + 1;
   }
   return "";
+}
+
+std::string FindXvfbRun() { return FindOnPath("xvfb-run"); }
+
+int RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& extraVariables) {
+  std::vector<std::string> args = arguments;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // No Wayland display: SDL might take it instead of the virtual one.
+  std::vector<std::string> variables;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 16) != "WAYLAND_DISPLAY=") variables.emplace_back(*e);
+  variables.insert(variables.end(), extraVariables.begin(), extraVariables.end());
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool RunSelfUnderVirtualDisplay(const std::string& testName, int screenWidth, int screenHeight) {
@@ -39,24 +61,8 @@ bool RunSelfUnderVirtualDisplay(const std::string& testName, int screenWidth, in
   if (xvfb.empty()) return false;
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string screen = "-screen 0 " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-  std::vector<std::string> arguments = {xvfb, "-a", "-s", screen, self, "--gtest_filter=" + testName};
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  // The child's environment is ours plus the marker, without a Wayland display that SDL
-  // might take instead of the virtual one.
-  std::vector<std::string> variables;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 16) != "WAYLAND_DISPLAY=") variables.emplace_back(*e);
-  variables.push_back(std::string(kChildVariable) + "=1");
-  std::vector<char*> envp;
-  for (std::string& v : variables) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return RunProgram({xvfb, "-a", "-s", screen, self, "--gtest_filter=" + testName},
+                    {std::string(kChildVariable) + "=1"}) == 0;
 }
 
 }  // namespace Engine::Testing

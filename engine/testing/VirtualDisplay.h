@@ -4,13 +4,19 @@
 // xvfb-run with only that test selected, and the child (InVirtualDisplayChild() true) does
 // the drawing. So no test depends on, or disturbs, a real desktop.
 #include <string>
+#include <vector>
 
 namespace Engine::Testing {
 
 // True inside the child that RunSelfUnderVirtualDisplay started.
 bool InVirtualDisplayChild();
+// The path of an executable on PATH; empty when there is none.
+std::string FindOnPath(const std::string& program);
 // The path of xvfb-run on PATH; empty when it is not installed.
 std::string FindXvfbRun();
+// Runs a program (no shell) with this process's environment, less any Wayland display and
+// plus `extraVariables` ("NAME=value"); its exit status, -1 when it could not run.
+int RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& extraVariables = {});
 // Runs this test binary under xvfb-run with --gtest_filter=<testName> on a screen of the
 // given size; true when the child exits with 0. Its output goes to this process's output.
 bool RunSelfUnderVirtualDisplay(const std::string& testName, int screenWidth = 1024, int screenHeight = 768);

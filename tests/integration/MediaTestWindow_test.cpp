@@ -2,6 +2,8 @@
 // screenshots some frames apart must both show the cube and must differ around it, since
 // the cube spins and bobs and the camera orbits it.
 #include <gtest/gtest.h>
+
+#include "engine/testing/VirtualDisplay.h"
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,32 +27,6 @@ using namespace Engine;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string list = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    fs::path candidate = fs::path(list.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return "";
-}
-
-// Runs a program with arguments (no shell) and returns its exit status.
-int RunProgram(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 bool LoadPng(const fs::path& file, Texture2D& out) {
   std::ifstream in(file, std::ios::binary);
@@ -81,7 +57,7 @@ class TempFolder {
 };
 
 TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
-  const std::string xvfb = FindOnPath("xvfb-run");
+  const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder;
   const int frames[] = {20, 140};  // about 2 s apart at the window's 60 frames a second
@@ -89,7 +65,7 @@ TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   Runtime runtime;  // the textures below are engine objects
   for (int count : frames) {
     const fs::path file = folder.Path() / ("shot-" + std::to_string(count) + ".png");
-    const int status = RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
+    const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
                                    std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
                                    "--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot",
                                    file.string()});
