@@ -1,11 +1,13 @@
 #include "framework/core/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Md5.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
@@ -91,6 +93,15 @@ bool Utils::EqualsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+float Utils::GetAspectDelta(float min_aspect, float max_aspect) {
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return 0;
+  float lo = std::min(min_aspect, max_aspect), hi = std::max(min_aspect, max_aspect);
+  if (lo == hi) return camera->Aspect() >= hi ? 1.0f : 0.0f;  // a step instead of a division by zero
+  float c = std::clamp(camera->Aspect(), lo, hi);
+  return (c / hi - lo / hi) / (1 - lo / hi);
 }
 
 }  // namespace ORBEX

@@ -164,6 +164,10 @@ class Utils {
   static float GetClipLength(const Engine::Animator& animator, const std::string& clipName);
   static bool isEditor() { return false; }
 
+  // Where the main camera's aspect sits between the bounds: 0 at or below the smaller, 1 at
+  // or above the larger (0 without a main camera). Equal bounds give a step at the bound.
+  static float GetAspectDelta(float min_aspect = 4.0f / 3.0f, float max_aspect = 16.0f / 9.0f);
+
   static bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 };
 
