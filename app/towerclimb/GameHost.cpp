@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/NetworkClient.h"
-#include "engine/render/GameWindow.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/StartupHooks.h"
 
@@ -33,6 +33,7 @@ int GameHost::Run() {
   }
 
   Net::NetworkSettings networkSettings;
+  Net::LoadNetworkSettings((std::filesystem::path(_options.dataDir) / "network.json").string(), networkSettings);
   if (!_options.server.empty()) {
     std::string host;
     std::uint16_t port = 0;
@@ -58,11 +59,11 @@ int GameHost::Run() {
   {
     Runtime runtime(runtimeOptions);
     // Declared after the runtime, so it closes first and takes its frame handlers with it.
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Platform::DesktopWindow> window;
     // Also closes before the runtime: its networked objects are the runtime's.
     std::unique_ptr<Net::NetworkClient> network;
     if (!app.headless) {
-      window = std::make_unique<GameWindow>();
+      window = std::make_unique<Platform::DesktopWindow>();
       WindowSettings windowSettings;
       windowSettings.width = app.screenWidth;
       windowSettings.height = app.screenHeight;
@@ -106,7 +107,7 @@ int GameHost::Run() {
       std::fprintf(stdout, "script failed at line 0: the run ended before the script did\n");
       exitCode = 1;
     }
-    if (window && !_options.screenshot.empty() && !window->SaveScreenshot(_options.screenshot)) exitCode = 1;
+    if (window && !_options.screenshot.empty() && !window->Window().SaveScreenshot(_options.screenshot)) exitCode = 1;
   }
   Log::Info("towerclimb stopped");
   Log::CloseFile();

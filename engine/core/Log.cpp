@@ -16,8 +16,7 @@ struct LogState {
   std::mutex mutex;
   bool echo = true;
   std::FILE* file = nullptr;
-  std::recursive_mutex eventMutex;  // workers log too; handlers run one raise at a time
-  Event<const std::string&, const std::string&, LogType> event;
+  LogEvent event;
 };
 
 LogState& State() {
@@ -68,7 +67,24 @@ void LogHandlerException(const std::exception* e, const char* where) {
   }
 }
 
-Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() { return State().event; }
+LogEvent::Handler LogEvent::Add(Handler handler) {
+  std::lock_guard lock(_mutex);
+  return _event.Add(std::move(handler));
+}
+void LogEvent::Remove(const Handler& handler) {
+  std::lock_guard lock(_mutex);
+  _event.Remove(handler);
+}
+void LogEvent::Clear() {
+  std::lock_guard lock(_mutex);
+  _event.Clear();
+}
+void LogEvent::Invoke(const std::string& text, const std::string& stack, LogType type) {
+  std::lock_guard lock(_mutex);
+  _event.Invoke(text, stack, type);
+}
+
+LogEvent& Log::MessageReceived() { return State().event; }
 
 void Log::Info(std::string_view text, std::source_location where) { Write(LogType::Log, text, Where(where)); }
 void Log::Warning(std::string_view text, std::source_location where) { Write(LogType::Warning, text, Where(where)); }
@@ -97,11 +113,7 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
   thread_local bool raising = false;
   if (raising) return;
   raising = true;
-  {
-    std::lock_guard lock(state.eventMutex);
-    std::string textCopy(text), stackCopy(stack);
-    state.event.Invoke(textCopy, stackCopy, type);
-  }
+  state.event.Invoke(std::string(text), std::string(stack), type);
   raising = false;
 }
 
@@ -124,9 +136,6 @@ void Log::CloseFile() {
   State().file = nullptr;
 }
 
-void Log::ResetHandlers() {
-  std::lock_guard lock(State().eventMutex);
-  State().event.Clear();
-}
+void Log::ResetHandlers() { State().event.Clear(); }
 
 }  // namespace Engine

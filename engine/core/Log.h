@@ -4,6 +4,7 @@
 // file when one is open. Safe to call from any thread; the event is raised on the calling
 // thread, so handlers that touch scene state must post to the main thread.
 #include <exception>
+#include <mutex>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -31,10 +32,25 @@ class Exception : public std::runtime_error {
 std::string DemangledTypeName(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
 
+// The log-message event: any thread may log, so adding, removing and raising handlers are
+// serialised. Once Remove returns, the handler is not running and is never called again.
+class LogEvent {
+ public:
+  using Handler = Delegate<void(const std::string&, const std::string&, LogType)>;
+  Handler Add(Handler handler);
+  void Remove(const Handler& handler);
+  void Clear();
+  void Invoke(const std::string& text, const std::string& stack, LogType type);
+
+ private:
+  std::recursive_mutex _mutex;
+  Event<const std::string&, const std::string&, LogType> _event;
+};
+
 class Log {
  public:
   // text, stack text, type
-  static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+  static LogEvent& MessageReceived();
 
   static void Info(std::string_view text, std::source_location where = std::source_location::current());
   static void Warning(std::string_view text, std::source_location where = std::source_location::current());

@@ -38,7 +38,7 @@ class ImageCodecTest : public ::testing::Test {
   std::vector<std::string> errors;
 
  private:
-  Event<const std::string&, const std::string&, LogType>::Handler _handler;
+  LogEvent::Handler _handler;
 };
 
 TEST_F(ImageCodecTest, PngKeepsEveryPixelForEachChannelCount) {

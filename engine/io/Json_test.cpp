@@ -82,7 +82,7 @@ class JsonTest : public ::testing::Test {
   std::vector<std::string> errors;
 
  private:
-  Event<const std::string&, const std::string&, LogType>::Handler _handler;
+  LogEvent::Handler _handler;
 };
 
 TEST_F(JsonTest, GameFormKeepsFieldOrderMapsAsObjectsAndEmptyPartsAsNull) {

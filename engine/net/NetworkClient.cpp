@@ -1,5 +1,7 @@
 #include "engine/net/NetworkClient.h"
 
+#include "engine/scene/SceneManager.h"
+
 #include <enet/enet.h>
 #include <fmt/format.h>
 
@@ -67,6 +69,8 @@ NetworkClient::~NetworkClient() {
   CloseTransport();
   _embedded.reset();
 }
+
+bool NetworkClient::LoadLevel(const std::string& sceneName) { return SceneManager::LoadScene(sceneName); }
 
 double NetworkClient::Now() const {
   using namespace std::chrono;

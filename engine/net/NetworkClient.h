@@ -86,6 +86,9 @@ class NetworkClient {
   // --- rooms ---
   bool CreateRoom(const std::string& name, const RoomOptions& options = {});
   bool JoinRoom(const std::string& name, const std::string& password = "");
+  // Loads a level by scene name on this client only: players' scenes are not kept in step,
+  // so every client loads its own (wait for it with the scene layer's loaded event).
+  bool LoadLevel(const std::string& sceneName);
   bool RejoinRoom(const std::string& name);
   bool JoinRandomRoom();
   bool LeaveRoom(bool becomeInactive = false);

@@ -23,6 +23,14 @@ struct NetworkSettings {
   int EmbeddedProbeMs = 400;             // ms to wait at a loopback address before starting it
 };
 
+// Reads the settings a data file gives (data/network.json):
+//   {"regions": {"eu": "127.0.0.1:5056"}, "fixedRegion": "eu", "appVersion": "1.0",
+//    "disconnectTimeoutMs": 10000, "sendRate": 30, "serializationRate": 10,
+//    "keepAliveInBackgroundS": 60, "startEmbeddedServer": true}
+// Keys it lacks keep their defaults. A malformed file or value is logged and changes
+// nothing (for the file) or that value only; a missing file is not an error.
+bool LoadNetworkSettings(const std::string& path, NetworkSettings& settings);
+
 // Splits "host:port"; false for a malformed address.
 bool ParseAddress(const std::string& text, std::string& host, std::uint16_t& port);
 bool IsLoopbackHost(const std::string& host);

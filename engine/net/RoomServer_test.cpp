@@ -217,18 +217,23 @@ TEST_F(NetTest, UnverifiedPeersLoseTheirSlotAndHearNothing) {
 
 TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
   const std::string password = "Tr0ub4dor-unique";
-  std::mutex mutex;
-  std::string sent;  // every payload the server sends, concatenated
+  // Shared with the server's thread, which may still send and log after this test's body
+  // returns (the server stops in the fixture's teardown).
+  struct Recorded {
+    std::mutex mutex;
+    std::string sent;  // every payload the server sends, concatenated
+    std::string logged;
+  };
+  auto recorded = std::make_shared<Recorded>();
   ServerOptions options;
-  options.sendTap = [&](const char* data, std::size_t size) {
-    std::lock_guard lock(mutex);
-    sent.append(data, size);
+  options.sendTap = [recorded](const char* data, std::size_t size) {
+    std::lock_guard lock(recorded->mutex);
+    recorded->sent.append(data, size);
   };
   StartServer(options);
-  std::string logged;
-  auto handler = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType) {
-    std::lock_guard lock(mutex);
-    logged += text;
+  auto handler = Log::MessageReceived().Add([recorded](const std::string& text, const std::string&, LogType) {
+    std::lock_guard lock(recorded->mutex);
+    recorded->logged += text;
   });
 
   // The game's way: the password as the lobby-listed "pass" property.
@@ -265,10 +270,10 @@ TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
   owner.LeaveRoom();
   Pump([&] { return !guest.InRoom() && !owner.InRoom(); });
   Log::MessageReceived().Remove(handler);
-  std::lock_guard lock(mutex);
-  EXPECT_FALSE(sent.empty());
-  EXPECT_EQ(sent.find(password), std::string::npos) << "the server sent the password";
-  EXPECT_EQ(logged.find(password), std::string::npos) << "the password reached the log";
+  std::lock_guard lock(recorded->mutex);
+  EXPECT_FALSE(recorded->sent.empty());
+  EXPECT_EQ(recorded->sent.find(password), std::string::npos) << "the server sent the password";
+  EXPECT_EQ(recorded->logged.find(password), std::string::npos) << "the password reached the log";
 }
 
 }  // namespace

@@ -44,10 +44,11 @@ TEST_F(RemoteConfigurationTest, FetchedValuesReachTheMainThreadAFrameAfterTheWor
 
   std::string seenOnMain;
   RemoteConfiguration::FetchAndActivateAsync([&](bool activated) {
-    latch.Signal(!Runtime::Current().IsMainThread());
+    const bool offMain = !Runtime::Current().IsMainThread();
     Runtime::Current().PostToMainThread([&, activated] {
       if (activated) seenOnMain = RemoteConfiguration::GetValue("greeting").StringValue();
     });
+    latch.Signal(offMain);  // after the post, so the frame the test runs next delivers it
   });
   world.runtime().RunFor(0.4f);
   EXPECT_EQ(latch.Count(), 0) << "the fetch waits for its latency";

@@ -1,0 +1,125 @@
+#include "engine/ui/UIPainter.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/PaintList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RenderFontMetrics.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/Utf8.h"
+
+namespace Engine::UI {
+
+namespace {
+
+void AddLocalQuad(PaintLayer& layer, const Transform* t, Rect local, Color color, std::shared_ptr<Texture2D> texture,
+                  Rect uv) {
+  const Vector3 corners[4] = {t->TransformPoint({local.x, local.y, 0}), t->TransformPoint({local.x, local.YMax(), 0}),
+                              t->TransformPoint({local.XMax(), local.YMax(), 0}), t->TransformPoint({local.XMax(), local.y, 0})};
+  layer.AddQuad(corners, color, std::move(texture), uv);
+}
+
+// Nine quads: corners kept at the border's size (in canvas units), edges and centre stretched.
+void AddSliced(PaintLayer& layer, const Transform* t, Rect r, Color color, const Engine::Sprite& sprite, float scale,
+               bool fillCenter) {
+  const Vector4 b = sprite.Border();  // left, bottom, right, top pixels
+  const Rect uv = sprite.UvRect();
+  const Rect px = sprite.TextureRect();
+  const float xs[4] = {r.x, r.x + std::min(b.x * scale, r.width / 2), r.XMax() - std::min(b.z * scale, r.width / 2), r.XMax()};
+  const float ys[4] = {r.y, r.y + std::min(b.y * scale, r.height / 2), r.YMax() - std::min(b.w * scale, r.height / 2), r.YMax()};
+  const float us[4] = {uv.x, uv.x + uv.width * b.x / px.width, uv.XMax() - uv.width * b.z / px.width, uv.XMax()};
+  const float vs[4] = {uv.y, uv.y + uv.height * b.y / px.height, uv.YMax() - uv.height * b.w / px.height, uv.YMax()};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !fillCenter) continue;
+      const Rect local{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      if (local.width <= 0 || local.height <= 0) continue;
+      AddLocalQuad(layer, t, local, color, sprite.GetTexture(),
+                   Rect{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
+    }
+}
+
+void PaintImage(PaintLayer& layer, const Image& image, Color color) {
+  const Transform* t = image.GetTransform();
+  Rect r = image.DrawRect();
+  const auto& sprite = image.OverrideSprite();
+  Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+  std::shared_ptr<Texture2D> texture = sprite ? sprite->GetTexture() : nullptr;
+  if (image.GetType() == Image::Type::Sliced && sprite && sprite->Border() != Vector4{0, 0, 0, 0}) {
+    AddSliced(layer, t, r, color, *sprite, image.PixelsPerUnitScale(), image.FillCenter());
+    return;
+  }
+  if (image.GetType() == Image::Type::Filled) {
+    const float amount = image.FillAmount();
+    if (amount <= 0) return;
+    const bool fromEnd = image.FillOrigin() == 1;
+    if (image.GetFillMethod() == Image::FillMethod::Horizontal) {
+      if (fromEnd) {
+        r.x += r.width * (1 - amount);
+        uv.x += uv.width * (1 - amount);
+      }
+      r.width *= amount;
+      uv.width *= amount;
+    } else if (image.GetFillMethod() == Image::FillMethod::Vertical) {
+      if (fromEnd) {
+        r.y += r.height * (1 - amount);
+        uv.y += uv.height * (1 - amount);
+      }
+      r.height *= amount;
+      uv.height *= amount;
+    }
+  }
+  AddLocalQuad(layer, t, r, color, std::move(texture), uv);
+}
+
+void PaintText(PaintLayer& layer, const Text& text) {
+  const Transform* t = text.GetTransform();
+  const Vector3 xAxis = t->TransformVector({1, 0, 0});
+  const Vector3 yAxis = t->TransformVector({0, 1, 0});
+  for (const UI::TextRun& run : text.Layout().runs) {
+    if (run.text.empty()) continue;
+    Engine::TextRun paint;
+    paint.text = Utf8::Encode(run.text);
+    paint.size = run.size;
+    paint.color = text.EffectiveColor(run.color);
+    paint.bold = run.bold;
+    layer.AddText(paint, t->TransformPoint({run.position.x, run.position.y, 0}), xAxis, yAxis);
+  }
+}
+
+}  // namespace
+
+void UIPainter::Install() {
+  PaintList::Current().Painting().Add(Delegate<void(PaintList&)>(&UIPainter::Paint));
+  if (Runtime::Current().AppState().settings.headless) return;
+  if (auto regular = Engine::Font::Default(false))
+    Font::SetDefault(std::make_shared<RenderFontMetrics>(regular, Engine::Font::Default(true)));
+}
+
+void UIPainter::Paint(PaintList& list) {
+  std::map<const Canvas*, PaintLayer*> layers;
+  for (const UIDrawItem& item : UIDrawList::Collect()) {
+    Canvas* root = const_cast<Canvas*>(item.canvas)->RootCanvas();
+    PaintLayer*& layer = layers[root];
+    if (!layer)
+      layer = &list.AddLayer(root->IsOverlay() ? PaintSpace::Screen : PaintSpace::World, root->SortingOrder());
+    if (item.clipped) layer->PushClip(item.clipRect);
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      PaintImage(*layer, *image, item.color);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+      AddLocalQuad(*layer, raw->GetTransform(), raw->GetRectTransform()->GetRect(), item.color, raw->Texture(), raw->UvRect());
+    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      PaintText(*layer, *text);
+    }
+    if (item.clipped) layer->PopClip();
+  }
+}
+
+}  // namespace Engine::UI

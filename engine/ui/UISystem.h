@@ -1,0 +1,53 @@
+#pragma once
+// UISystem: the UI state of one runtime: enabled canvases and raycasters, the input sources
+// the event system reads, and the layout pass.
+//
+// The layout pass runs twice a frame: at the end of the Input stage (so pointer events in
+// Update see this frame's screen and rectangles) and at the start of the Render stage (so
+// painters see what Update changed). It sizes root canvases to the screen, runs their
+// layout groups and fitters, and refreshes the visual state of selectables.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/ScriptedUIInput.h"
+
+namespace Engine::UI {
+
+class Canvas;
+class BaseRaycaster;
+
+class UISystem final : public RuntimeSystem {
+ public:
+  UISystem();
+  static UISystem& Get();
+
+  void RegisterCanvas(Canvas* canvas);
+  void UnregisterCanvas(Canvas* canvas);
+  // Enabled root canvases in draw order: lowest sorting order first, ties by creation.
+  std::vector<Canvas*> RootCanvasesInDrawOrder() const;
+
+  void RegisterRaycaster(BaseRaycaster* raycaster);
+  void UnregisterRaycaster(BaseRaycaster* raycaster);
+  std::vector<BaseRaycaster*> Raycasters() const;
+
+  // The source automation and tests drive; always read.
+  ScriptedUIInput& Scripted() { return *_scripted; }
+  // The device source, read besides the scripted one: the engine's input devices unless
+  // replaced (null reads none).
+  void SetDeviceSource(std::shared_ptr<UIInputSource> source) { _device = std::move(source); }
+  std::vector<UIInputSource*> Sources() const;
+
+  void Rebuild();
+
+ private:
+  std::vector<Ref<Canvas>> _canvases;
+  std::vector<Ref<BaseRaycaster>> _raycasters;
+  std::shared_ptr<ScriptedUIInput> _scripted = std::make_shared<ScriptedUIInput>();
+  std::shared_ptr<UIInputSource> _device;
+  int _nextRenderOrder = 0;
+  bool _rebuilding = false;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,157 @@
+#include "framework/core/SceneLoaderBase.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "framework/core/SceneTransitionFixture.h"
+#include "framework/core/ServiceFade.h"
+#include "framework/core/TransitionHandler.h"
+#include "framework/core/WarningPanel.h"
+
+using namespace ORBEX;
+using namespace ORBEX::SceneManagement;
+using ORBEX::Testing::SceneTransitionFixture;
+
+namespace {
+
+class SceneLoaderTest : public SceneTransitionFixture {
+ protected:
+  bool RunTransition(float timeout = 5) {
+    return world.runtime().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, timeout);
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, ASwitchRunsItsStagesInOrderAcrossFrames) {
+  std::vector<std::string> events;
+  auto frame = [] { return std::to_string(Engine::Time::FrameCount()); };
+  SceneLoaderBase::OnScreenObscured() += Engine::Delegate<void()>([&] { events.push_back("obscured@" + frame()); });
+  const auto requestFrame = Engine::Time::FrameCount();
+  TransitionPtr handler = SceneLoaderBase::SwitchToScene("MenuB", 0.5f);
+  ASSERT_TRUE(handler);
+  EXPECT_EQ(handler->loadState(), TransitionHandler::loadStateWaitOfPrepare);
+  world.runtime().Step();
+  EXPECT_EQ(handler->loadState(), TransitionHandler::loadStatePrepare);  // prepared in the next frame
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
+  ASSERT_EQ(events.size(), 1u);
+  // The fade to dark takes 0.5 s at 60 frames per second.
+  EXPECT_NEAR(std::stoi(events[0].substr(9)) - static_cast<int>(requestFrame), 31, 1);
+  EXPECT_EQ(LoaderLines(), (std::vector<std::string>{
+                               "Apply TransitionHandlerMain: MenuB",
+                               "Prepare default transition Standard",
+                               "Call Screen Obscured event",
+                               "Initialize Scene Offers count: 0",
+                               "Check Scene Offers skipped, offers not found",
+                               "All Offers are checked and skipped",
+                               "Start coroutine of Load scene resources",
+                               "Load resources for scene count: 0",
+                               "Load resources for scene done!",
+                               "Load target scene: MenuB",
+                               "Complete TransitionHandlerMain: MenuB",
+                           }));
+  EXPECT_TRUE(ServiceFade::IsCurtainShown());  // the fade back runs on after completion
+  world.runtime().RunFor(0.6f);
+  EXPECT_FALSE(ServiceFade::IsCurtainShown());
+  EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "MenuA");
+}
+
+TEST_F(SceneLoaderTest, ASecondRequestWhileOneRunsIsRefusedAndGetsTheRunningOne) {
+  TransitionPtr first = SceneLoaderBase::SwitchToScene("MenuB", 0.2f);
+  TransitionPtr second = SceneLoaderBase::SwitchToScene("MainMenu", 0.2f);
+  EXPECT_EQ(first, second);
+  EXPECT_TRUE(log.Contains("There is still a transition to the scene, so the next transition is impossible!"));
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
+  EXPECT_TRUE(SceneLoaderBase::SwitchToScene("MenuA", 0.2f));  // free again once completed
+}
+
+TEST_F(SceneLoaderTest, NullTargetsStartNothing) {
+  for (const char* target : {"", "None"}) {
+    EXPECT_FALSE(SceneLoaderBase::SwitchToScene(target, 0.2f)) << target;
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2);
+}
+
+TEST_F(SceneLoaderTest, AnUnknownTargetLoadsTheFirstScene) {
+  SceneLoaderBase::SwitchToScene("NoSuchScene", 0.1f);
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MainMenu");
+}
+
+TEST_F(SceneLoaderTest, WithTheFirstSceneMissingTooTheScreenClearsAndTheLoaderIsFree) {
+  world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "first_scene_name": "Gone"})");
+  SceneLoaderBase::SwitchToScene("NoSuchScene", 0.1f);
+  ASSERT_TRUE(RunTransition());
+  EXPECT_TRUE(log.Contains("First scene Gone are not found."));
+  EXPECT_TRUE(WarningPanel::IsNoConnectionShown());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  world.runtime().RunFor(0.3f);
+  EXPECT_FALSE(ServiceFade::IsCurtainShown());
+  EXPECT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));
+}
+
+TEST_F(SceneLoaderTest, ASwitchViaTheEmptySceneUnloadsFirst) {
+  std::vector<std::string> scenes;
+  auto id = Engine::SceneManager::ActiveSceneChanged().Add(
+      Engine::Delegate<void(Engine::Scene*, Engine::Scene*)>([&](Engine::Scene*, Engine::Scene* next) {
+        scenes.push_back(next ? next->Name() : "");
+      }));
+  SceneLoaderBase::SwitchViaEmpty("MenuB");
+  ASSERT_TRUE(RunTransition());
+  Engine::SceneManager::ActiveSceneChanged().Remove(id);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"None", "MenuB"}));
+  auto lines = LoaderLines();
+  EXPECT_EQ(lines[1], "Prepare transition via empty");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Load empty scene"), lines.end());
+  EXPECT_EQ(lines.back(), "Complete TransitionViaEmpty: MenuB");
+}
+
+TEST_F(SceneLoaderTest, ASimulatedTransitionDarkensWithoutASceneChange) {
+  int calls = 0;
+  float alphaAtCall = -1;
+  SceneLoaderBase::SimulateTransition([&] { ++calls; alphaAtCall = ServiceFade::CurrentAlpha(); }, {}, 0.5f);
+  world.runtime().RunFor(0.45f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_GT(ServiceFade::CurrentAlpha(), 0.8f);
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(calls, 1);
+  EXPECT_GT(alphaAtCall, 0.95f);  // the action runs as the fade back begins
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  EXPECT_EQ(LoaderLines().back(), "Simulation call Screen Changed event");
+  world.runtime().RunFor(0.55f);
+  EXPECT_FALSE(ServiceFade::IsCurtainShown());
+}
+
+TEST_F(SceneLoaderTest, StopIgnoresTheFadeCallbackStillPending) {
+  int obscured = 0;
+  SceneLoaderBase::OnScreenObscured() += Engine::Delegate<void()>([&] { ++obscured; });
+  SceneLoaderBase::SwitchToScene("MenuB", 0.5f);
+  world.runtime().RunFor(0.2f);
+  TransitionHandler::Stop();
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  world.runtime().RunFor(1.0f);
+  EXPECT_EQ(obscured, 0);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  TransitionHandler::Stop();  // nothing active: nothing happens
+}
+
+TEST_F(SceneLoaderTest, AThrowingProgressHandlerDoesNotSilenceTheOthers) {
+  int later = 0;
+  SceneLoaderBase::AddLoadProgressHandler(Engine::Delegate<void(float)>([](float) { throw std::runtime_error("x"); }));
+  SceneLoaderBase::AddLoadProgressHandler(Engine::Delegate<void(float)>([&](float) { ++later; }));
+  SceneLoaderBase::ChangeLoadProgress(0.5f);
+  SceneLoaderBase::ChangeLoadProgress(0.7f);
+  EXPECT_EQ(later, 2);
+  EXPECT_TRUE(log.Contains("OnLoadProgressChange"));
+}
+
+TEST_F(SceneLoaderTest, SetTargetSceneNeedsARunningTransition) {
+  SceneLoaderBase::SetTargetScene("MenuB");
+  EXPECT_TRUE(log.Contains("You can set the target scene only when switching the scene transition."));
+  SceneLoaderBase::SwitchToScene("MenuB", 0.1f);
+  SceneLoaderBase::SetTargetScene("MainMenu");
+  EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "MainMenu");
+}
