@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -41,6 +42,21 @@ void Place(RectTransform* rt, Engine::Vector4 anchor, Engine::Rect rect, float p
   rt->SetSizeDelta({rect.width, rect.height});
 }
 
+struct DefaultFontSlot {
+  bool searched = false;
+  std::shared_ptr<Engine::UI::Font> font;
+};
+
+DefaultFontSlot& DefaultFont() {
+  static DefaultFontSlot slot;
+  return slot;
+}
+
+const bool resetWithRuntime = [] {
+  Engine::Runtime::AddResetHook([] { DefaultFont() = DefaultFontSlot{}; });
+  return true;
+}();
+
 void SetLayoutSpacing(Engine::UI::HorizontalOrVerticalLayoutGroup* group) {
   group->SetSpacing(10);
   group->SetPadding({5, 5, 5, 5});
@@ -76,17 +92,17 @@ CanvasConstructor::CanvasConstructor(const std::string& nameObj, RectTransform* 
 
 std::shared_ptr<Engine::UI::Font> CanvasConstructor::defaultFont() {
   // The engine has one built-in font; it stands for the named system fonts of other hosts.
-  static bool searched = false;
-  static std::shared_ptr<Engine::UI::Font> font;
-  if (!searched) {
-    searched = true;
+  // Found once per runtime: a font belongs to the run that made it.
+  DefaultFontSlot& slot = DefaultFont();
+  if (!slot.searched) {
+    slot.searched = true;
     try {
-      font = Engine::UI::Font::Default();
+      slot.font = Engine::UI::Font::Default();
     } catch (const std::exception& e) {
       Engine::Log::Warning(std::string("CanvasConstructor: no built-in font, texts keep the engine default: ") + e.what());
     }
   }
-  return font;
+  return slot.font;
 }
 
 void CanvasConstructor::CreateEventSystemIfNotExist() {
