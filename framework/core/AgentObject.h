@@ -1,7 +1,8 @@
 #pragma once
 // AgentObject<T>: a component of which at most one instance of T lives at a time. Agents are
-// made on demand (CheckAgent) on the service container or from a template; a second
-// instance destroys itself (the component only) when it awakes.
+// made on demand (CheckAgent) on the service container or from a template (CheckUIAgent puts
+// the copy on the service canvas); a second instance destroys itself (the component only)
+// when it awakes.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,14 +24,13 @@ class AgentObject : public Engine::Behaviour {
   }
   // True when the agent exists, or once it was made from the template at `prefabPath`.
   static bool CheckAgent(const std::string& prefabPath) {
-    if (Instance()) return true;
-    auto prefab = Engine::Resources::Load<Engine::GameObjectTemplate>(prefabPath);
-    if (!prefab) {
-      Engine::Log::Warning(Engine::DemangledTypeName(typeid(T)) + ": Prefab not found to path " + prefabPath);
-      return false;
-    }
-    ServiceContainer::Instantiate(*prefab);
-    return Instance() != nullptr;
+    return CheckAgentFrom(prefabPath, [](const Engine::GameObjectTemplate& prefab) { ServiceContainer::Instantiate(prefab); });
+  }
+  // The same, with the copy made on the service canvas (first child with `addBeginning`).
+  static bool CheckUIAgent(const std::string& prefabPath, bool addBeginning = false) {
+    return CheckAgentFrom(prefabPath, [addBeginning](const Engine::GameObjectTemplate& prefab) {
+      ServiceContainer::InstantiateUI(prefab, addBeginning);
+    });
   }
 
   static void Destroy(Engine::Object* obj, float delay = 0.0f) {
@@ -54,6 +54,17 @@ class AgentObject : public Engine::Behaviour {
   }
 
  private:
+  template <typename Make>
+  static bool CheckAgentFrom(const std::string& prefabPath, Make&& make) {
+    if (Instance()) return true;
+    auto prefab = Engine::Resources::Load<Engine::GameObjectTemplate>(prefabPath);
+    if (!prefab) {
+      Engine::Log::Warning(Engine::DemangledTypeName(typeid(T)) + ": Prefab not found to path " + prefabPath);
+      return false;
+    }
+    make(*prefab);
+    return Instance() != nullptr;
+  }
   static Engine::Ref<T>& AgentRef() {
     static Engine::Ref<T> agent;
     return agent;

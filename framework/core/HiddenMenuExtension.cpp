@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/CanvasConstructor.h"
 #include "framework/core/CatchedException.h"
 
 namespace ORBEX {
@@ -108,7 +112,18 @@ void HiddenMenuExtensions::CallOnClosed() {
 
 void HiddenMenuControls::AddToggle(Engine::Transform* parent, const std::string& label, bool isOn,
                                    std::function<void(bool)> changed) {
-  if (Factory()) Factory()(parent, label, isOn, std::move(changed));
+  if (Factory()) {
+    Factory()(parent, label, isOn, std::move(changed));
+    return;
+  }
+  if (!parent) {
+    Engine::Log::Error("Hidden menu: the toggle \"" + label + "\" has no parent to go to");
+    return;
+  }
+  CanvasConstructor::AddToggle(Engine::UI::RectTransform::Ensure(parent->GetGameObject()), label, isOn,
+                               [changed = std::move(changed)](CanvasConstructor::ChangeToggle&, bool on) {
+                                 if (changed) changed(on);
+                               });
 }
 
 void HiddenMenuControls::SetToggleFactory(ToggleFactory factory) { Factory() = std::move(factory); }

@@ -53,8 +53,8 @@ class HiddenMenuExtensions {
   static void CallOnClosed();
 };
 
-// The controls extensions add; the hidden menu installs the real ones (UI toggles). Until
-// then a toggle is recorded so tests can see it.
+// The controls extensions add: code-built UI toggles (CanvasConstructor) unless a factory
+// was installed in their place.
 class HiddenMenuControls {
  public:
   using ToggleFactory = std::function<void(Engine::Transform*, const std::string&, bool, std::function<void(bool)>)>;

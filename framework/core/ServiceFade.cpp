@@ -43,7 +43,6 @@ struct FadeState final : Engine::RuntimeSystem {
   std::vector<IFadeCallbackReceiver*> fade_receivers;
   std::shared_ptr<FadeJob> fadeJob;
   std::shared_ptr<FadeJobFillAmount> fadeJobFillAmount;
-  Engine::Ref<Engine::GameObject> serviceCanvas;
 };
 
 FadeState& State() { return Engine::Runtime::Current().GetSystem<FadeState>(); }
@@ -69,19 +68,7 @@ Engine::RoutineHandle FadeWithoutCurtain(float target, Callback callback) {
   return {};
 }
 
-// The service canvas until the container builds one: an overlay canvas above the scenes.
-Engine::Transform* ServiceCanvas() {
-  FadeState& state = State();
-  if (!state.serviceCanvas) {
-    auto* canvasObject = Engine::GameObject::Create("ServiceCanvas");
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-    canvas->SetSortingOrder(Engine::UI::Canvas::kMaxSortingOrder - 1);
-    canvasObject->GetTransform()->SetParent(ServiceContainer::GameObject()->GetTransform(), false);
-    state.serviceCanvas = canvasObject;
-  }
-  return state.serviceCanvas->GetTransform();
-}
+Engine::Transform* ServiceCanvas() { return ServiceContainer::canvas()->GetTransform(); }
 
 }  // namespace
 

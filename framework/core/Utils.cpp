@@ -1,11 +1,16 @@
 #include "framework/core/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Md5.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
@@ -91,6 +96,43 @@ bool Utils::EqualsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+float Utils::GetAspectDelta(float min_aspect, float max_aspect) {
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return 0;
+  float lo = std::min(min_aspect, max_aspect), hi = std::max(min_aspect, max_aspect);
+  if (lo == hi) return camera->Aspect() >= hi ? 1.0f : 0.0f;  // a step instead of a division by zero
+  float c = std::clamp(camera->Aspect(), lo, hi);
+  return (c / hi - lo / hi) / (1 - lo / hi);
+}
+
+Engine::Routine Utils::FadeAction(Engine::Ref<Engine::UI::CanvasGroup> group, float target, float duration,
+                                  std::function<void()> callback, bool toggle_object) {
+  if (!group) {
+    Engine::Log::Error("FadeAction: the canvas group no longer exists");
+    co_return;
+  }
+  target = std::clamp(target, 0.0f, 1.0f);
+  if (target > 0.99f && toggle_object) group->GetGameObject()->SetActive(true);
+  if (duration > 0) {
+    const float speed = std::fabs(target - group->Alpha()) / duration;
+    double lastStep = Engine::Time::RealtimeSinceStartup();
+    float frameTime = Engine::Time::UnscaledDeltaTime();  // the first step moves by this frame's time
+    while (group->Alpha() != target) {
+      float alpha = group->Alpha(), move = frameTime * speed;
+      group->SetAlpha(std::fabs(target - alpha) <= move ? target : alpha + (target > alpha ? move : -move));
+      co_await Engine::Wait::NextFrame();
+      if (!group) co_return;
+      double now = Engine::Time::RealtimeSinceStartup();
+      frameTime = static_cast<float>(now - lastStep);
+      lastStep = now;
+    }
+  } else {
+    group->SetAlpha(target);
+  }
+  if (toggle_object && target < 0.01f) group->GetGameObject()->SetActive(false);
+  if (callback) callback();
 }
 
 }  // namespace ORBEX

@@ -17,7 +17,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/EnumNames.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+}
 
 namespace ORBEX {
 
@@ -163,6 +169,17 @@ class Utils {
   // error when there is none.
   static float GetClipLength(const Engine::Animator& animator, const std::string& clipName);
   static bool isEditor() { return false; }
+
+  // Where the main camera's aspect sits between the bounds: 0 at or below the smaller, 1 at
+  // or above the larger (0 without a main camera). Equal bounds give a step at the bound.
+  static float GetAspectDelta(float min_aspect = 4.0f / 3.0f, float max_aspect = 16.0f / 9.0f);
+
+  // Moves the group's alpha to `target` (clamped to 0..1) at a steady pace over `duration`
+  // real seconds, one step per frame. With `toggle_object` the group's object is activated
+  // first for a target above 0.99 and deactivated at the end for one below 0.01; then
+  // `callback` runs. A group destroyed meanwhile ends the fade without the callback.
+  static Engine::Routine FadeAction(Engine::Ref<Engine::UI::CanvasGroup> group, float target, float duration,
+                                    std::function<void()> callback, bool toggle_object = true);
 
   static bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 };
