@@ -203,6 +203,12 @@ bool ScenarioRunner::Evaluate(const Words& condition, std::string& seen) {
     Fail(seen);
     return false;
   }
+  if (condition[0] == "not") {
+    Words rest(condition.begin() + 1, condition.end());
+    bool holds = Evaluate(rest, seen);
+    if (holds) seen = "it holds: " + seen;
+    return !holds && !_failed;
+  }
   auto it = Conditions().find(condition[0]);
   if (it == Conditions().end()) {
     seen = "unknown condition '" + condition[0] + "'";

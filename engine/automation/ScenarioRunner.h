@@ -7,6 +7,7 @@
 //              expect CONDITION | load SCENE | quit
 // Conditions:  scene NAME (active) | loaded NAME | object PATH (exists, active in hierarchy)
 //              log TEXT (a line so far contains TEXT) | pref KEY VALUE (stored value as text)
+//              not CONDITION
 // A failing step prints "script failed at line N: <step>: <what was seen>" and quits with
 // exit code 1; the end of the script prints "script passed" and quits with 0.
 #include <functional>

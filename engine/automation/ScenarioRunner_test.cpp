@@ -77,6 +77,8 @@ TEST(ScenarioRunner, PassingAndFailingScriptsReportTheirVerdict) {
       {"expect colour red", 1, "unknown condition 'colour'"},
       {"wait soon", 1, "expected: wait SECONDS"},
       {"expect log \"hello there\"", 0, "script passed"},
+      {"expect not scene Nowhere", 0, "script passed"},
+      {"expect not pref Coins 5", 1, "expect not pref Coins 5: it holds: 'Coins' is '5'"},
   };
   for (const Row& row : rows) {
     TestWorld world;
