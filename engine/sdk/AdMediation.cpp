@@ -78,7 +78,7 @@ std::vector<BannerState> AdMediation::VisibleBanners() {
     if (!manager) continue;
     for (const auto& view : manager->_banners)
       if (view->IsVisible())
-        out.push_back({view->RectInPixels(), fmt::format("Test advertisement · {}", AdSizeName(view->Size()))});
+        out.push_back({view->RectInPixels(), fmt::format("Test advertisement · {}", AdSizeName(view->Size())), view});
   }
   return out;
 }

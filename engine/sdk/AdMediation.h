@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/sdk/AdBannerView.h"
 #include "engine/sdk/AdConsent.h"
 #include "engine/sdk/AdMediationBuilder.h"
 #include "engine/sdk/AdScript.h"
@@ -27,6 +28,7 @@ struct FullscreenAdState {
 struct BannerState {
   Rect rect;
   std::string label;
+  std::shared_ptr<AdBannerView> view;  // for the painter's taps
 };
 
 class AdMediation {

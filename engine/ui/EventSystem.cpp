@@ -95,6 +95,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData& event
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
+  if (UISystem::Get().IsPointerBlocked(eventData.position)) return;
   for (BaseRaycaster* raycaster : UISystem::Get().Raycasters()) raycaster->Raycast(eventData.position, results);
   std::stable_sort(results.begin(), results.end(), Topmost);
   for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);

@@ -5,7 +5,8 @@
 // screen point across every enabled raycaster, topmost first:
 //   overlay canvases before camera and world ones; then the nearer camera (higher view
 //   depth); then higher sorting order; then the later canvas; then the later drawn graphic
-//   (deeper in hierarchy order); then the nearer hit.
+//   (deeper in hierarchy order); then the nearer hit. A point the UI system's pointer
+//   blocker claims hits nothing.
 #include <vector>
 
 #include "engine/core/Component.h"

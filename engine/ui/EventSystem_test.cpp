@@ -106,6 +106,28 @@ TEST_F(EventSystemTest, ATapSendsDownUpAndClickInOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"Target:enter", "Target:down", "Target:up", "Target:click", "Target:exit"}));
 }
 
+TEST_F(EventSystemTest, APointerBlockerKeepsTapsFromTheUiItCovers) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakeImage("Covered", canvas, {100, 100}, {100, 100})->AddComponent<EventRecorder>(&log);
+  MakeImage("Open", canvas, {300, 100}, {100, 100})->AddComponent<EventRecorder>(&log);
+  Events();
+  const Rect cover{0, 0, 250, 720};
+  UISystem::Get().SetPointerBlocker([cover](Vector2 p) { return cover.Contains(p); });
+  EXPECT_EQ(TopAt({150, 150}), "");
+  Input().Tap({150, 150}, 0);
+  RunQueuedInput();
+  EXPECT_TRUE(log.empty()) << log.front();
+  Input().Tap({350, 150}, 0);
+  RunQueuedInput();
+  EXPECT_EQ(log, (std::vector<std::string>{"Open:enter", "Open:down", "Open:up", "Open:click", "Open:exit"}));
+
+  log.clear();
+  UISystem::Get().SetPointerBlocker(nullptr);
+  Input().Tap({150, 150}, 0);
+  RunQueuedInput();
+  EXPECT_EQ(log.size(), 5u) << "removing the blocker lets taps through again";
+}
+
 TEST_F(EventSystemTest, ReleasingElsewhereIsNoClick) {
   GameObject* canvas = MakeCanvas("Canvas");
   MakeImage("Target", canvas, {100, 100}, {100, 100})->AddComponent<EventRecorder>(&log);

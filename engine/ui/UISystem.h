@@ -6,6 +6,7 @@
 // Update see this frame's screen and rectangles) and at the start of the Render stage (so
 // painters see what Update changed). It sizes root canvases to the screen, runs their
 // layout groups and fitters, and refreshes the visual state of selectables.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,16 @@ class UISystem final : public RuntimeSystem {
   void SetDeviceSource(std::shared_ptr<UIInputSource> source) { _device = std::move(source); }
   std::vector<UIInputSource*> Sources() const;
 
+  // A surface drawn above every canvas (a fullscreen ad) takes the pointers it covers:
+  // raycasts at a point the blocker claims hit nothing, so no UI object is pressed,
+  // clicked or hovered there. One blocker per runtime; an empty function removes it.
+  void SetPointerBlocker(std::function<bool(Vector2)> blocks) { _pointerBlocker = std::move(blocks); }
+  bool IsPointerBlocked(Vector2 screenPoint) const { return _pointerBlocker && _pointerBlocker(screenPoint); }
+
   void Rebuild();
 
  private:
+  std::function<bool(Vector2)> _pointerBlocker;
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<BaseRaycaster>> _raycasters;
   std::shared_ptr<ScriptedUIInput> _scripted = std::make_shared<ScriptedUIInput>();
