@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdkview/SdkOverlay.h"
 #include "framework/core/StartupHooks.h"
 
 namespace TowerClimb {
@@ -86,6 +87,7 @@ int GameHost::Run() {
               (app.headless ? " (headless)" : ""));
 
     PhysicsWorld::Current();  // reads the layer names and collision matrix scenes rely on
+    SdkView::SdkOverlay::Install();  // test ads, banners and the splash movie show and take taps
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
     // The after-scene hooks run once, when the first scene's objects exist.
     Delegate<void(Scene*, LoadSceneMode)> afterFirstScene;
