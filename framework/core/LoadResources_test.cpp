@@ -45,7 +45,7 @@ class LoadResourcesTest : public SceneTransitionFixture {};
 
 }  // namespace
 
-TEST_F(LoadResourcesTest, DISABLED_ThreeLoadablesShareTheProgressInThirds) {
+TEST_F(LoadResourcesTest, ThreeLoadablesShareTheProgressInThirds) {
   std::vector<float> reports;
   SceneLoaderBase::AddLoadProgressHandler(Engine::Delegate<void(float)>([&](float p) { reports.push_back(p); }));
   std::vector<std::shared_ptr<ScriptedLoadable>> loadables;
@@ -54,6 +54,7 @@ TEST_F(LoadResourcesTest, DISABLED_ThreeLoadablesShareTheProgressInThirds) {
     SceneLoaderBase::AddLoadable(loadables.back());
   }
   std::vector<float> atEnds;
+  std::size_t loadablesEnd = 0;  // reports up to here came from the loadables
   SceneLoaderBase::SwitchToScene("MenuB", 0.1f);
   std::size_t doneCount = 0;
   ASSERT_TRUE(world.runtime().RunUntil([&] {
@@ -62,6 +63,7 @@ TEST_F(LoadResourcesTest, DISABLED_ThreeLoadablesShareTheProgressInThirds) {
     if (done > doneCount) {
       doneCount = done;
       atEnds.push_back(reports.back());
+      loadablesEnd = reports.size();
     }
     return !SceneLoaderBase::IsLoadingLevel();
   }, 10));
@@ -69,8 +71,9 @@ TEST_F(LoadResourcesTest, DISABLED_ThreeLoadablesShareTheProgressInThirds) {
   EXPECT_NEAR(atEnds[0], 1.0f / 3, 0.02f);
   EXPECT_NEAR(atEnds[1], 2.0f / 3, 0.02f);
   EXPECT_NEAR(atEnds[2], 1.0f, 0.02f);
-  // Smoothed: no report moves further than one frame's time (the load reports afterwards jump).
-  for (std::size_t i = 1; i < reports.size() && reports[i] <= atEnds[2]; ++i)
+  // Smoothed: no report of the loadables moves further than one frame's time (the scene
+  // load's own reports come afterwards and jump).
+  for (std::size_t i = 1; i < loadablesEnd; ++i)
     EXPECT_LE(std::abs(reports[i] - reports[i - 1]), Engine::Time::DeltaTime() + 1e-4f) << i;
   EXPECT_TRUE(SceneLoaderBase::Loadables().empty());
 }
