@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-const bool MeshRenderer::registered = Renderer::EnsureRegistered() && TypeBuilder<MeshRenderer>("MeshRenderer").Base<Renderer>().Done();
+const bool MeshRenderer::registered = TypeBuilder<MeshRenderer>("MeshRenderer").Base<Renderer>().Done();
 
 std::shared_ptr<Mesh> MeshRenderer::DrawnMesh() const {
   auto* filter = GetComponent<MeshFilter>();

@@ -4,17 +4,12 @@
 
 namespace Engine {
 
-bool Renderer::EnsureRegistered() {
-  static const bool done = TypeBuilder<Renderer>("Renderer")
-                               .Base<Behaviour>()
-                               .Field("materials", &Renderer::materials)
-                               .Field("sortingOrder", &Renderer::sortingOrder)
-                               .Field("sortingLayerName", &Renderer::sortingLayerName)
-                               .Done();
-  return done;
-}
-
-const bool Renderer::registered = EnsureRegistered();
+const bool Renderer::registered = TypeBuilder<Renderer>("Renderer")
+                                      .Base<Behaviour>()
+                                      .Field("materials", &Renderer::materials)
+                                      .Field("sortingOrder", &Renderer::sortingOrder)
+                                      .Field("sortingLayerName", &Renderer::sortingLayerName)
+                                      .Done();
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
   materials = std::move(list);

@@ -44,9 +44,6 @@ class Renderer : public Behaviour {
   bool IsDrawn() const { return IsActiveAndEnabled(); }
 
   static const bool registered;
-  // Registers the type on first call: derived renderers call it before naming it as their
-  // base, since static initialisation order across files is unspecified.
-  static bool EnsureRegistered();
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }

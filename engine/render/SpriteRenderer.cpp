@@ -10,7 +10,7 @@ const bool modeNames =
     EnumNames<SpriteDrawMode>::Register({{SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Sliced, "Sliced"}});
 }  // namespace
 
-const bool SpriteRenderer::registered = Renderer::EnsureRegistered() && TypeBuilder<SpriteRenderer>("SpriteRenderer")
+const bool SpriteRenderer::registered = TypeBuilder<SpriteRenderer>("SpriteRenderer")
                                             .Base<Renderer>()
                                             .Field("sprite", &SpriteRenderer::sprite)
                                             .Field("color", &SpriteRenderer::color)
