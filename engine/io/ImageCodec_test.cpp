@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/TestWorld.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,19 +28,9 @@ std::vector<std::uint8_t> Png(const Image& image) {
   return bytes;
 }
 
-// Captures error lines for the duration of a test.
 class ImageCodecTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _handler = Log::MessageReceived().Add([this](const std::string& text, const std::string&, LogType type) {
-      if (type == LogType::Error) errors.push_back(text);
-    });
-  }
-  void TearDown() override { Log::MessageReceived().Remove(_handler); }
-  std::vector<std::string> errors;
-
- private:
-  LogEvent::Handler _handler;
+  Testing::LogCapture log;
 };
 
 TEST_F(ImageCodecTest, PngKeepsEveryPixelForEachChannelCount) {
@@ -112,11 +104,11 @@ TEST_F(ImageCodecTest, BadDataIsRefusedAndLogged) {
       {"jpg marker only", {0xff, 0xd8, 0xff}, "ImageCodec:"},
   };
   for (const auto& c : cases) {
-    errors.clear();
+    log.Clear();
     Image image = Gradient(1, 1, 1);
     EXPECT_FALSE(ImageCodec::Decode(c.data, image)) << c.name;
-    ASSERT_EQ(errors.size(), 1u) << c.name;
-    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << c.name << ": " << errors[0];
+    ASSERT_EQ(log.Errors().size(), 1u) << c.name;
+    EXPECT_NE(log.Errors()[0].find(c.reason), std::string::npos) << c.name << ": " << log.Errors()[0];
     EXPECT_EQ(image.width, 1) << c.name << ": out must stay unchanged";
   }
 }
@@ -127,12 +119,12 @@ TEST_F(ImageCodecTest, InconsistentImagesAreNotEncoded) {
   Image noWidth{0, 4, 3, {}};
   Image fiveChannels{1, 1, 5, std::vector<std::uint8_t>(5)};
   for (const Image& image : {shortPixels, noWidth, fiveChannels}) {
-    errors.clear();
+    log.Clear();
     std::vector<std::uint8_t> bytes = {1, 2, 3};
     EXPECT_FALSE(ImageCodec::EncodePng(image, bytes));
     EXPECT_FALSE(ImageCodec::EncodeJpg(image, 80, bytes));
     EXPECT_EQ(bytes.size(), 3u);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/TestWorld.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,16 +75,7 @@ Save FullSave() {
 
 class JsonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _handler = Log::MessageReceived().Add([this](const std::string& text, const std::string&, LogType type) {
-      if (type == LogType::Error) errors.push_back(text);
-    });
-  }
-  void TearDown() override { Log::MessageReceived().Remove(_handler); }
-  std::vector<std::string> errors;
-
- private:
-  LogEvent::Handler _handler;
+  Testing::LogCapture log;
 };
 
 TEST_F(JsonTest, GameFormKeepsFieldOrderMapsAsObjectsAndEmptyPartsAsNull) {
@@ -118,7 +111,7 @@ TEST_F(JsonTest, BothFormsReadBackWhatTheyWrite) {
     EXPECT_EQ(back.Names, original.Names);
     EXPECT_EQ(Json::Write(back, form), text) << "writing again gives the same text";
   }
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(JsonTest, ReadingFillsDefaultsForWhatTheTextLacks) {
@@ -162,12 +155,12 @@ TEST_F(JsonTest, BadTextFailsWithItsPathAndLeavesTheValueAlone) {
       {"too deep", std::string(300, '[') + std::string(300, ']'), JsonForm::Game, "nested deeper than 256 levels"},
   };
   for (const auto& c : cases) {
-    errors.clear();
+    log.Clear();
     Save save = FullSave();
     EXPECT_FALSE(Json::Read(c.text, save, c.form)) << c.name;
-    ASSERT_EQ(errors.size(), 1u) << c.name;
-    EXPECT_NE(errors[0].find("Json: cannot read Save: "), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << c.name << ": " << errors[0];
+    ASSERT_EQ(log.Errors().size(), 1u) << c.name;
+    EXPECT_NE(log.Errors()[0].find("Json: cannot read Save: "), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find(c.reason), std::string::npos) << c.name << ": " << log.Errors()[0];
     ASSERT_TRUE(save.Player) << c.name;
     EXPECT_EQ(save.Player->Stars, 4) << c.name << ": the value must be left as it was";
   }

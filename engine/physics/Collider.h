@@ -70,6 +70,7 @@ class Collider : public Behaviour {
   Rigidbody* _attachedBody = nullptr;
   PhysicsObject* _object = nullptr;
   int _childIndex = -1;        // place in its object's compound, -1 when the shape is the object's own
+  friend struct SlotList;
   int _registrySlot = -1;      // place in the world's collider list
   std::unique_ptr<btCollisionShape> _shape;
   Vector3 _shapeScale{1, 1, 1};

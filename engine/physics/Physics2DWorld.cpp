@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2DWorld.h"
 
+#include "engine/physics/SlotList.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -157,20 +159,13 @@ void Physics2DWorld::Unplace(Collider2D* collider) {
 }
 
 void Physics2DWorld::AddCollider(Collider2D* collider) {
-  if (collider->_registrySlot >= 0) return;
-  collider->_registrySlot = static_cast<int>(_colliders.size());
-  _colliders.push_back(collider);
-  Place(collider);
+  if (SlotList::Add(_colliders, collider)) Place(collider);
 }
 
 void Physics2DWorld::RemoveCollider(Collider2D* collider) {
   if (collider->_registrySlot < 0) return;
   Unplace(collider);
-  int slot = collider->_registrySlot;
-  _colliders[static_cast<std::size_t>(slot)] = _colliders.back();
-  _colliders[static_cast<std::size_t>(slot)]->_registrySlot = slot;
-  _colliders.pop_back();
-  collider->_registrySlot = -1;
+  SlotList::Remove(_colliders, collider);
 }
 
 void Physics2DWorld::RefreshCollider(Collider2D* collider) {
@@ -180,9 +175,7 @@ void Physics2DWorld::RefreshCollider(Collider2D* collider) {
 }
 
 void Physics2DWorld::AddBody(Rigidbody2D* body) {
-  if (body->_registrySlot >= 0) return;
-  body->_registrySlot = static_cast<int>(_bodies.size());
-  _bodies.push_back(body);
+  if (!SlotList::Add(_bodies, body)) return;
   const Transform* t = body->GetTransform();
   b2BodyDef def;
   def.type = ToBox2D(body->BodyType());
@@ -211,11 +204,7 @@ void Physics2DWorld::RemoveBody(Rigidbody2D* body) {
   for (Collider2D* c : attached) Unplace(c);
   _world->DestroyBody(body->_body);
   body->_body = nullptr;
-  int slot = body->_registrySlot;
-  _bodies[static_cast<std::size_t>(slot)] = _bodies.back();
-  _bodies[static_cast<std::size_t>(slot)]->_registrySlot = slot;
-  _bodies.pop_back();
-  body->_registrySlot = -1;
+  SlotList::Remove(_bodies, body);
   for (Collider2D* c : attached) Place(c);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/SlotList.h"
+
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
@@ -354,20 +356,13 @@ void PhysicsWorld::RebuildBodyShape(PhysicsObject& object) {
 // --- registration ---
 
 void PhysicsWorld::AddCollider(Collider* collider) {
-  if (collider->_registrySlot >= 0) return;
-  collider->_registrySlot = static_cast<int>(_colliders.size());
-  _colliders.push_back(collider);
-  Place(collider);
+  if (SlotList::Add(_colliders, collider)) Place(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
   if (collider->_registrySlot < 0) return;
   Unplace(collider);
-  int slot = collider->_registrySlot;
-  _colliders[static_cast<std::size_t>(slot)] = _colliders.back();
-  _colliders[static_cast<std::size_t>(slot)]->_registrySlot = slot;
-  _colliders.pop_back();
-  collider->_registrySlot = -1;
+  SlotList::Remove(_colliders, collider);
 }
 
 void PhysicsWorld::RefreshCollider(Collider* collider) {
@@ -378,9 +373,7 @@ void PhysicsWorld::RefreshCollider(Collider* collider) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
-  if (body->_registrySlot >= 0) return;
-  body->_registrySlot = static_cast<int>(_bodies.size());
-  _bodies.push_back(body);
+  if (!SlotList::Add(_bodies, body)) return;
 
   PhysicsObject& object = NewObject();
   object.isBody = true;
@@ -435,11 +428,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
   object->colliders.clear();
   RemoveObject(*object);
   body->_object = nullptr;
-  int slot = body->_registrySlot;
-  _bodies[static_cast<std::size_t>(slot)] = _bodies.back();
-  _bodies[static_cast<std::size_t>(slot)]->_registrySlot = slot;
-  _bodies.pop_back();
-  body->_registrySlot = -1;
+  SlotList::Remove(_bodies, body);
   for (Collider* c : attached) Place(c);
 }
 

@@ -97,6 +97,7 @@ class Rigidbody : public Component {
   RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
   // World state while registered.
   PhysicsObject* _object = nullptr;
+  friend struct SlotList;
   int _registrySlot = -1;
   Vector3 _movePosition{0, 0, 0};
   Quaternion _moveRotation{1, 0, 0, 0};

@@ -37,6 +37,7 @@ class Rigidbody2D : public Component {
   Vector2 _storedVelocity{0, 0};
   b2Body* _body = nullptr;
   unsigned _poseVersion = 0;
+  friend struct SlotList;
   int _registrySlot = -1;
 };
 

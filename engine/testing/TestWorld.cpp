@@ -50,6 +50,13 @@ bool LogCapture::Contains(const std::string& fragment) const {
   return false;
 }
 
+std::vector<std::string> LogCapture::Errors() const {
+  std::vector<std::string> out;
+  for (const auto& line : _lines)
+    if (line.type == LogType::Error) out.push_back(line.text);
+  return out;
+}
+
 int LogCapture::Count(LogType type) const {
   int n = 0;
   for (const auto& line : _lines) n += line.type == type ? 1 : 0;

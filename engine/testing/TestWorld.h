@@ -39,6 +39,8 @@ class LogCapture {
   const std::vector<Line>& Lines() const { return _lines; }
   bool Contains(const std::string& fragment) const;
   int Count(LogType type) const;
+  std::vector<std::string> Errors() const;  // the texts of the error lines, in order
+  void Clear() { _lines.clear(); }
 
  private:
   std::vector<Line> _lines;
