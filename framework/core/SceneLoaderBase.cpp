@@ -14,6 +14,7 @@
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/ORBEXSettings.h"
 #include "framework/core/SimulationTransitionHandler.h"
+#include "framework/core/SimulationTransitionOffersHandler.h"
 #include "framework/core/StartupHooks.h"
 #include "framework/core/TransitionHandlerMain.h"
 #include "framework/core/TransitionViaEmpty.h"
@@ -102,6 +103,14 @@ TransitionPtr SceneLoaderBase::SimulateTransition(Callback on_screen_obscured, C
                                                                                 : FadeType::Standard;
   return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured),
                                                                        std::move(show_ads), override_duration, fade));
+}
+
+TransitionPtr SceneLoaderBase::SimulateTransition(const std::string& name, Callback on_screen_obscured,
+                                                  float override_duration) {
+  int chosen = 0;
+  FadeType fade = FadeTypeFor(chosen);
+  return ApplyTransition(std::make_shared<SimulationTransitionOffersHandler>(name, std::move(on_screen_obscured),
+                                                                             override_duration, fade));
 }
 
 TransitionPtr SceneLoaderBase::ApplyTransition(TransitionPtr handler) {

@@ -42,6 +42,10 @@ class SceneLoaderBase {
                                      float fade_duration, Engine::LoadSceneMode scene_load_mode);
   static TransitionPtr SwitchViaEmpty(const std::string& target_scene);
   static TransitionPtr SimulateTransition(Callback on_screen_obscured, Callback show_ads, float override_duration);
+  // Dark and back while the scene offers may show their scene on top; `name` stands for the
+  // current scene in the offers check.
+  static TransitionPtr SimulateTransition(const std::string& name, Callback on_screen_obscured,
+                                          float override_duration);
   static TransitionPtr ApplyTransition(TransitionPtr handler);
 
   // --- state and names ---

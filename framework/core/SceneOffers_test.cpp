@@ -2,6 +2,7 @@
 
 #include "framework/core/AdsInterop.h"
 #include "framework/core/SceneLoaderBase.h"
+#include "framework/core/SceneOfferExtension.h"
 #include "framework/core/SceneTransitionFixture.h"
 
 using namespace ORBEX;
@@ -95,3 +96,72 @@ TEST_F(SceneOffersTest, AnOfferWithAnAdHoldsTheLoadUntilTheAdCloses) {
   ASSERT_TRUE(world.runtime().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 5));
   EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
 }
+
+TEST_F(SceneOffersTest, WithNoOffersEveryCheckSkipsAndClearsTheSuspendedScene) {
+  auto redirect = Add(50, OfferReply::ShownNoAds);
+  ASSERT_EQ(SceneLoaderBase::CheckAllOffers("MenuA", "MenuB"), OfferReply::ShownNoAds);
+  ASSERT_EQ(SceneLoaderBase::GetSuspendedSceneName(), "MenuB");
+  SceneLoaderBase::RemoveOffer(redirect);
+  log.Clear();
+  EXPECT_EQ(SceneLoaderBase::CheckAllOffers("MainMenu", "MenuB"), OfferReply::Skipped);
+  EXPECT_EQ(LoaderLines(), (std::vector<std::string>{"Check Scene Offers skipped, offers not found",
+                                                     "All Offers are checked and skipped"}));
+  EXPECT_EQ(SceneLoaderBase::GetSuspendedSceneName(), "");
+}
+
+TEST_F(SceneOffersTest, AnOfferThatTurnsInvalidIsNeverAskedAgain) {
+  auto offer = Add(40);
+  SceneLoaderBase::CheckAllOffers("MenuA", "MenuB");
+  offer->valid = false;
+  SceneLoaderBase::CheckAllOffers("MenuB", "MenuA");
+  offer->valid = true;
+  SceneLoaderBase::CheckAllOffers("MenuA", "MenuB");
+  EXPECT_EQ(asked, (std::vector<int>{40}));
+  EXPECT_TRUE(log.Contains("Check Scene Offers removed invalid: RecordingOffer:"));
+}
+
+TEST_F(SceneOffersTest, CompletingAnOfferWithNothingSuspendedChangesNothing) {
+  auto offer = Add(40);
+  SceneLoaderBase::CheckAllOffers("MenuA", "MenuB");
+  SceneOfferExtension::CompleteOffer(*offer);
+  EXPECT_TRUE(log.Contains("Switch to Null scene is impossible!"));
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  world.runtime().RunFor(0.5f);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "MenuA");
+}
+
+namespace {
+
+// An offline showing offer and the priority stored when the transition was created.
+struct StoredPriorityCase {
+  const char* name;
+  int offerPriority;
+  bool childrenAudience;  // the stored priority is chosen before the fade only in this mode
+  bool onlineBeforeFade;
+  bool asked;
+};
+
+class OfflineShowingOfferTest : public SceneOffersTest, public ::testing::WithParamInterface<StoredPriorityCase> {};
+
+}  // namespace
+
+TEST_P(OfflineShowingOfferTest, IsAskedOnlyAtTheStoredPriority) {
+  const StoredPriorityCase& c = GetParam();
+  auto offer = Add(c.offerPriority, OfferReply::ShowWithAds, true);
+  ADS::Core::AdsInterop::SetChildrenAudience(c.childrenAudience);
+  offer->canBeShown = c.onlineBeforeFade;
+  SceneLoaderBase::GetFadeType();
+  offer->canBeShown = false;
+  EXPECT_EQ(SceneLoaderBase::CheckAllOffers("MenuA", "MenuB"),
+            c.asked ? OfferReply::ShowWithAds : OfferReply::Skipped);
+  EXPECT_EQ(asked.size(), c.asked ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Priorities, OfflineShowingOfferTest,
+    ::testing::Values(StoredPriorityCase{"NoneStoredMatchesZero", 0, false, true, true},
+                      StoredPriorityCase{"NoneStoredOtherPriority", 50, false, true, false},
+                      StoredPriorityCase{"ChosenBeforeTheFade", -300, true, true, true},
+                      StoredPriorityCase{"OfflineBeforeTheFadeToo", -300, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });

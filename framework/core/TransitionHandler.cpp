@@ -137,7 +137,7 @@ void TransitionHandler::ContinueLoad() {
   }
   LogInfo("Start coroutine of Load scene resources");
   _loadStarted = true;
-  _loadAction = CoroutineHandler::Start(KeepAlive(shared_from_this(), LoadAction()));
+  _loadAction = StartKeptAlive(LoadAction());
 }
 
 void TransitionHandler::CompleteOffer(ISceneOffer&) {}
@@ -159,6 +159,10 @@ void TransitionHandler::Stop() {
   active->StopLoadRoutine();
   active->_fade_out_duration = 0;
   active->Complete();
+}
+
+Engine::RoutineHandle TransitionHandler::StartKeptAlive(Engine::Routine routine) {
+  return CoroutineHandler::Start(KeepAlive(shared_from_this(), std::move(routine)));
 }
 
 void TransitionHandler::StopLoadRoutine() {

@@ -78,6 +78,8 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
     };
   }
   void StopLoadRoutine();
+  // Starts a routine on the persistent host that keeps this handler alive while it runs.
+  Engine::RoutineHandle StartKeptAlive(Engine::Routine routine);
 
   float _fade_out_duration;
   float _fade_in_duration;

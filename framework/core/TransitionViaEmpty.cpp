@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "framework/core/CoroutineHandler.h"
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/SceneLoaderBase.h"
 #include "framework/core/ServiceFade.h"
@@ -13,12 +12,6 @@ namespace ORBEX::SceneManagement {
 
 using Utility::ORBEXDebug;
 using Utility::ORBEXDebugExtensions;
-
-namespace {
-Engine::Routine KeepAlive(std::shared_ptr<TransitionHandler>, Engine::Routine routine) {
-  co_await std::move(routine);
-}
-}  // namespace
 
 TransitionHandler& TransitionViaEmpty::AllowSceneActivation(bool allow) {
   TransitionHandler::AllowSceneActivation(allow);
@@ -36,7 +29,7 @@ void TransitionViaEmpty::SceneFaded() {
   if (_visible_loading_ui) ServiceFade::ShowLoadingUI();
   SceneLoaderBase::ChangeLoadProgress(0.01f);
   _current_scene = SceneLoaderBase::GetCurrentSceneName();
-  _emptySceneRoutine = CoroutineHandler::Start(KeepAlive(shared_from_this(), EmptySceneRoutine()));
+  _emptySceneRoutine = StartKeptAlive(EmptySceneRoutine());
 }
 
 Engine::Routine TransitionViaEmpty::EmptySceneRoutine() {
