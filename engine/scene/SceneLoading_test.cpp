@@ -203,6 +203,23 @@ TEST_F(SceneLoadingTest, AdditiveLoadKeepsTheActiveSceneAndUnloadDestroysItsObje
   EXPECT_TRUE(log.Contains("last loaded scene"));
 }
 
+TEST_F(SceneLoadingTest, UnloadingTheActiveSceneHandsTheRoleOnAndSaysSo) {
+  Scene* boot = SceneManager::LoadSceneNow("Boot");
+  Scene* hall = SceneManager::LoadSceneNow("Hall", LoadSceneMode::Additive);
+  ASSERT_TRUE(SceneManager::SetActiveScene(hall));
+  std::vector<std::string> events;
+  auto unloaded = SceneManager::SceneUnloaded().Add(
+      Delegate<void(Scene*)>([&](Scene* scene) { events.push_back("unloaded " + scene->Name()); }));
+  auto changed = SceneManager::ActiveSceneChanged().Add(Delegate<void(Scene*, Scene*)>(
+      [&](Scene* from, Scene* to) { events.push_back("active " + from->Name() + " -> " + to->Name()); }));
+  SceneManager::UnloadSceneAsync(hall);
+  world.runtime().Step();
+  SceneManager::SceneUnloaded().Remove(unloaded);
+  SceneManager::ActiveSceneChanged().Remove(changed);
+  EXPECT_EQ(SceneManager::GetActiveScene(), boot);
+  EXPECT_EQ(events, (std::vector<std::string>{"unloaded Hall", "active Hall -> Boot"}));
+}
+
 TEST_F(SceneLoadingTest, ObjectsThatSurviveLoadsStayThroughASingleLoad) {
   SceneManager::LoadSceneNow("Boot");
   GameObject* keeper = GameObject::Create("Keeper");

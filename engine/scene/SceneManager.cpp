@@ -126,8 +126,12 @@ void SceneLoading::Process() {
     Pending& p = queue.front();
     if (p.kind == Kind::Unload) {
       if (p.scene && p.scene->IsLoaded()) {
-        Runtime::Current().UnloadSceneNow(p.scene);
+        Runtime& rt = Runtime::Current();
+        Scene* oldActive = rt.ActiveScene();
+        rt.UnloadSceneNow(p.scene);
         RaiseUnloaded(p.scene);
+        // Unloading the active scene hands that role to another loaded scene.
+        if (rt.ActiveScene() != oldActive) activeChanged.Invoke(oldActive, rt.ActiveScene());
       }
       auto op = p.op;
       queue.pop_front();

@@ -7,7 +7,9 @@
 //   LoadScene            the scene is built at the next frame's start (BeginFrame stage)
 //   LoadSceneAsync       frame +1: progress 0.5 (file read); frame +2: 0.9 (parsed), then
 //                        built at once when activation is allowed, else held at 0.9 until it is
-//   UnloadSceneAsync     the scene's objects are destroyed at the next frame's start
+//   UnloadSceneAsync     the scene's objects are destroyed at the next frame's start; when
+//                        it was the active scene, another loaded scene becomes active
+//                        (SceneUnloaded, then ActiveSceneChanged)
 // A single load unloads every other loaded scene (objects that survive loads stay), makes
 // the new scene active and restarts Time::TimeSinceLevelLoad. Events, in order of a single
 // load: SceneUnloaded for each old scene, ActiveSceneChanged, SceneLoaded.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -65,6 +67,7 @@ class OffersSimulationTest : public SceneTransitionFixture {
 }  // namespace
 
 TEST_F(OffersSimulationTest, AnOfferSceneShowsOnTopUntilTheOfferCompletes) {
+  ASSERT_FALSE(Engine::UI::EventSystem::Current());
   SceneLoaderBase::SimulateTransition("AdBreak", Record(), 0.2f);
   ASSERT_TRUE(world.runtime().RunUntil([] { return SceneLoaderBase::IsSceneActive("Popup"); }, 5));
   EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Level"));
@@ -99,4 +102,13 @@ TEST_F(OffersSimulationTest, WithoutATakerItOnlyFadesAndCallsBack) {
   EXPECT_EQ(LoaderLines().back(), "Simulation call Screen Changed event");
   world.runtime().RunFor(0.25f);
   EXPECT_FALSE(ServiceFade::IsCurtainShown());
+}
+
+TEST_F(OffersSimulationTest, AnOfferSceneThatCannotLoadLetsTheSimulationFinish) {
+  std::filesystem::remove(world.DataDir() / "scenes/Popup.json");
+  SceneLoaderBase::SimulateTransition("AdBreak", Record(), 0.2f);
+  ASSERT_TRUE(WaitForTransition());
+  EXPECT_TRUE(log.Contains("Load Offer scene: Popup"));
+  EXPECT_EQ(events, (std::vector<std::string>{"LogScreen:AdBreak", "screen changed, popup gone"}));
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Level");
 }
