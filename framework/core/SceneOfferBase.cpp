@@ -1,17 +1,14 @@
 #include "framework/core/SceneOfferBase.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/EditorBridge.h"
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/SceneLoaderBase.h"
 #include "framework/core/SceneOfferExtension.h"
 
 namespace ORBEX::SceneManagement {
 
-using Utility::EditorBridge;
 using Utility::ORBEXDebug;
 using Utility::ORBEXDebugExtensions;
 
@@ -27,14 +24,8 @@ bool SceneOfferBase::IsInvalidOfferScene(const std::string& scene_name) {
 }
 
 bool SceneOfferBase::SceneExistInBuild(const std::string& scene_name) {
-  if (EditorBridge::isEditor() && !EditorBridge::isPlaying()) return true;
   // What the asynchronous load accepts: a scene file of that name.
-  if (Engine::SceneManager::SceneFileExists(scene_name)) return true;
-  if (EditorBridge::isEditor())
-    ORBEXDebugExtensions::Error(ORBEXDebug::SceneLoader, Engine::ShortTypeName(typeid(*this)) + ": scene " +
-                                                             OfferScene() +
-                                                             " in build not found and offer logic is disabled.");
-  return false;
+  return Engine::SceneManager::SceneFileExists(scene_name);
 }
 
 bool SceneOfferBase::CanBeShown(const std::string& current_scene) {
