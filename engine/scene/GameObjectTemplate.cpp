@@ -26,7 +26,7 @@ GameObject* BuildTemplate(const GameObjectTemplate& original, Transform* parent)
   }
   LoadContext ctx("template " + original.Path());
   ObjectBuilder builder(SceneFor(parent), ctx);
-  GameObject* root = builder.Build(objects[0], parent, "");
+  GameObject* root = builder.BuildTemplateRoot(objects, parent);
   ctx.RunFixups();
   if (root) root->SetName(root->Name() + "(Clone)");
   return root;

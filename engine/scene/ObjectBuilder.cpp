@@ -58,6 +58,23 @@ GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, cons
   return go;
 }
 
+GameObject* ObjectBuilder::BuildTemplateRoot(const Json& objects, Transform* parent) {
+  GameObject* root = Build(objects[0], parent, "");
+  if (!root) return nullptr;
+  // Later entries of a flat list belong to the template when they name one of its objects as
+  // their parent; any other entry would be a second root.
+  bool extraRoots = false;
+  for (std::size_t i = 1; i < objects.size(); ++i) {
+    const Json& entry = objects[i];
+    if (entry.contains("parent") && entry["parent"].is_string() && _ctx.FindObject(entry["parent"].get<std::string>()))
+      Build(entry, nullptr, "");
+    else
+      extraRoots = true;
+  }
+  if (extraRoots) _ctx.Warn("several roots; only the first is used");
+  return root;
+}
+
 GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, const std::string& parentPath) {
   std::string templatePath = entry["template"].is_string() ? entry["template"].get<std::string>() : "";
   auto tpl = Resources::Load<GameObjectTemplate>(templatePath);
@@ -70,14 +87,12 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
     _ctx.Warn("template '" + templatePath + "' has no objects");
     return nullptr;
   }
-  if (objects.size() > 1) _ctx.Warn("template '" + templatePath + "' has several roots; only the first is used");
-
   // The template's own references resolve inside the template.
   LoadContext inner("template " + templatePath);
   ObjectBuilder builder(_scene, inner);
-  GameObject* root = builder.Build(objects[0], parent, "");
-  inner.RunFixups();
+  GameObject* root = builder.BuildTemplateRoot(objects, parent);
   if (!root) return nullptr;
+  inner.RunFixups();
 
   std::string rootName = root->Name();
   std::string instanceName = entry.value("name", rootName);

@@ -32,6 +32,9 @@ class ObjectBuilder {
   // Builds every entry under `parent` (roots of the scene when null); returns the made roots.
   std::vector<GameObject*> BuildAll(const Json& objects, Transform* parent, const std::string& parentPath = "");
   GameObject* Build(const Json& entry, Transform* parent, const std::string& parentPath);
+  // The root of a template file: its first entry, with the later entries that name an object
+  // of it as their parent (flat lists).
+  GameObject* BuildTemplateRoot(const Json& objects, Transform* parent);
 
  private:
   GameObject* BuildPlain(const Json& entry, Transform* parent, const std::string& path);

@@ -252,3 +252,24 @@ TEST_F(SceneLoadingTest, AssetFieldsGetTheirOwnTypeAndBaseFieldsApplyWhateverThe
   ASSERT_NE(hatch->lock, nullptr);  // not the same file read as a text asset
   EXPECT_EQ(hatch->lock->pins, 5);
 }
+
+TEST_F(SceneLoadingTest, FlatTemplateEntriesUnderTheRootBelongToItAndOtherRootsAreReported) {
+  LogCapture log;
+  world.WriteData("resources/Prefabs/Flat.json", R"({"objects": [
+    {"name": "Root"},
+    {"name": "Child", "parent": "Root"},
+    {"name": "Grandchild", "parent": "Root/Child"},
+    {"name": "Stray"}]})");
+  world.WriteData("scenes/FlatHall.json", R"({"objects": [{"template": "Prefabs/Flat", "name": "Placed"}]})");
+  auto tpl = Resources::Load<GameObjectTemplate>("Prefabs/Flat");
+  ASSERT_NE(tpl, nullptr);
+  GameObject* made = Instantiate(*tpl);
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(made->GetTransform()->Find("Child/Grandchild"), nullptr);
+  ASSERT_NE(SceneManager::LoadSceneNow("FlatHall"), nullptr);
+  GameObject* placed = GameObject::Find("Placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_NE(placed->GetTransform()->Find("Child/Grandchild"), nullptr);
+  EXPECT_EQ(GameObject::Find("Stray"), nullptr);
+  EXPECT_TRUE(log.Contains("several roots; only the first is used"));
+}

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/VirtualDisplay.h"
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "WindowedRun.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,19 +16,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture2D.h"
 
-extern char** environ;
-
 using namespace Engine;
 
 namespace {
 
+using TestSupport::LoadPng;
+using TestSupport::TempFolder;
 namespace fs = std::filesystem;
-
-bool LoadPng(const fs::path& file, Texture2D& out) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return !bytes.empty() && out.LoadImage(bytes);
-}
 
 // The cube's lit orange, on any of its faces.
 bool CubeColoured(Color c) { return c.r > 0.3f && c.g < c.r * 0.8f && c.b < c.r * 0.4f; }
@@ -41,25 +31,10 @@ float Difference(Color a, Color b) {
   return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
 
-class TempFolder {
- public:
-  TempFolder() : _path(fs::temp_directory_path() / ("tc_media_window_" + std::to_string(::getpid()))) {
-    fs::remove_all(_path);
-    fs::create_directories(_path);
-  }
-  ~TempFolder() {
-    if (!std::getenv("TC_KEEP_SCREENSHOT")) fs::remove_all(_path);
-  }
-  const fs::path& Path() const { return _path; }
-
- private:
-  fs::path _path;
-};
-
 TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
-  TempFolder folder;
+  TempFolder folder("tc_media_window");
   const int frames[] = {20, 140};  // about 2 s apart at the window's 60 frames a second
   std::vector<std::unique_ptr<Texture2D>> shots;
   Runtime runtime;  // the textures below are engine objects

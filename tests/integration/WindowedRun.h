@@ -1,0 +1,43 @@
+#pragma once
+// Helpers for tests that run the game in a window under a virtual display: a scratch folder
+// for profiles and screenshots, and reading a screenshot back.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace TestSupport {
+
+namespace fs = std::filesystem;
+
+inline bool LoadPng(const fs::path& file, Engine::Texture2D& out) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !bytes.empty() && out.LoadImage(bytes);
+}
+
+// Removed at the end unless TC_KEEP_SCREENSHOT is set (to look at the pictures).
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name)
+      : _path(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(_path);
+    fs::create_directories(_path);
+  }
+  ~TempFolder() {
+    if (!std::getenv("TC_KEEP_SCREENSHOT")) fs::remove_all(_path);
+  }
+  const fs::path& Path() const { return _path; }
+
+ private:
+  fs::path _path;
+};
+
+}  // namespace TestSupport
