@@ -23,9 +23,9 @@ class SceneTransitionFixture : public ::testing::Test {
     world.WriteData("scenes/MainMenu.json", R"({"objects": []})");
     world.WriteData("resources/FadeScreen.json", R"({"objects": [
       {"name": "FadeScreen", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup", "alpha": 0},
-        {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "ServiceFade"}]},
-      {"name": "Wipe", "parent": "FadeScreen", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-      {"name": "Loading", "parent": "FadeScreen", "components": [{"type": "RectTransform"}]}]})");
+        {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "ServiceFade"}], "children": [
+        {"name": "Wipe", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "Loading", "components": [{"type": "RectTransform"}]}]}]})");
     Utility::ORBEXDebugExtensions::SetEnabled(Utility::ORBEXDebug::SceneLoader, true);
     Engine::SceneManager::LoadSceneNow("MenuA");
   }

@@ -1,0 +1,28 @@
+#include "framework/core/LoadingPercent.h"
+
+#include "engine/io/TextFormatter.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace ORBEX::SceneManagement {
+
+const bool LoadingPercent::registered =
+    Engine::TypeBuilder<LoadingPercent>("LoadingPercent").Base<Engine::Behaviour>().Done();
+
+void LoadingPercent::Awake() { percent_field = GetComponent<Engine::UI::Text>(); }
+
+void LoadingPercent::OnEnable() {
+  if (auto* target = percent_field.Get()) target->SetText({});
+  SceneLoaderBase::AddLoadProgressHandler(Handler());
+}
+
+void LoadingPercent::OnDisable() { SceneLoaderBase::RemoveLoadProgressHandler(Handler()); }
+
+SceneLoaderBase::ProgressHandler LoadingPercent::Handler() {
+  return {this, &LoadingPercent::OnLoadProgress};
+}
+
+void LoadingPercent::OnLoadProgress(float progress) {
+  if (auto* target = percent_field.Get()) target->SetText(Engine::TextFormatter::ToText(progress, "0.0%"));
+}
+
+}  // namespace ORBEX::SceneManagement
