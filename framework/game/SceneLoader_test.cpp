@@ -15,6 +15,8 @@
 #include "framework/core/TransitionHandler.h"
 #include "engine/input/ScriptedInput.h"
 #include "framework/game/GoToSceneButton.h"
+#include "framework/game/SleeplessSceneOffer.h"
+#include "engine/core/Application.h"
 #include "framework/game/SwitchBackToScene.h"
 
 using namespace ORBEX;
@@ -171,4 +173,20 @@ TEST_F(GameSceneLoaderTest, OverridingBannerSettingsWithoutVisibilityOnlyMovesTh
   EXPECT_FALSE(AdsManager::IsSmallBannerShown());
   SceneLoader::OverrideBannerSettings(true, BannerPosition::Bottom);
   EXPECT_EQ(AdsManager::GetBannerPosition(), BannerPosition::Bottom);
+}
+
+// The game's sleepless offer is registered with the first offers check and keeps the screen
+// awake in the menu and the tower scenes only.
+TEST_F(GameSceneLoaderTest, TheScreenStaysAwakeInTheMenuAndTowerScenes) {
+  struct Case {
+    const char* target;
+    int sleepTimeout;
+  };
+  for (const Case& c : {Case{"GameScene", -1}, Case{"MenuB", 60}, Case{"MainMenu", -1}, Case{"MenuA", 60}}) {
+    SceneLoaderBase::SwitchToScene(c.target, 0.05f);
+    ASSERT_TRUE(RunTransition());
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), c.sleepTimeout) << c.target;
+  }
+  EXPECT_TRUE(SceneLoaderBase::FindOffer<SleeplessSceneOffer>());
+  EXPECT_TRUE(log.Contains("Initialize Scene Offers count: 1"));
 }
