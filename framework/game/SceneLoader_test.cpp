@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
@@ -104,6 +105,7 @@ TEST_F(GameSceneLoaderTest, GoToSceneButtonPrefersItsSafeTargetAndHonoursItsCont
                         Case{"GameSceneEase", false, ""}}) {
     SCOPED_TRACE(c.safeTarget);
     auto* object = Engine::GameObject::Create("Go");
+    Engine::Ref<Engine::GameObject> alive(object);
     object->AddComponent<Engine::UI::Button>()->SetInteractable(c.interactable);
     auto* button = object->AddComponent<GoToSceneButton>();
     button->safeTarget = c.safeTarget;
@@ -123,7 +125,7 @@ TEST_F(GameSceneLoaderTest, GoToSceneButtonPrefersItsSafeTargetAndHonoursItsCont
       EXPECT_FALSE(active);
       EXPECT_EQ(AnalyticsManager::game_mode(), 3);
     }
-    Engine::Object::Destroy(object);
+    if (Engine::GameObject* left = alive.Get()) Engine::Object::Destroy(left);  // a scene change took it otherwise
   }
 }
 
