@@ -47,11 +47,11 @@ bool ResolveInDataFolder(const std::string& path, fs::path& file, std::string& n
   const fs::path data = Application::DataPath();
   const fs::path joined = (data / path).lexically_normal();
   name = joined.generic_string();
-  std::error_code error;
-  const fs::path root = fs::weakly_canonical(data, error);
-  const fs::path target = fs::weakly_canonical(joined, error);
+  std::error_code rootError, targetError;
+  const fs::path root = fs::weakly_canonical(data, rootError);
+  const fs::path target = fs::weakly_canonical(joined, targetError);
   const fs::path inside = target.lexically_relative(root);
-  if (error || inside.empty() || *inside.begin() == "..") {
+  if (rootError || targetError || inside.empty() || *inside.begin() == "..") {
     Log::Error(fmt::format("Movie {}: refused, the path leaves the data folder", path));
     return false;
   }
