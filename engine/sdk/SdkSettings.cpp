@@ -152,10 +152,6 @@ bool SdkSettings::Parse(const std::string& text, SdkSettings& out) {
     r.Range("updateProgressSteps", p.updateProgressSteps, 1, 1000);
     r.Range("updateStepSeconds", p.updateStepSeconds, 0, 600);
   }
-  {
-    Reader r(Section(root, "movie"), "movie");
-    r.Range("lengthSeconds", out.movie.lengthSeconds, 0, 600);
-  }
   return true;
 }
 

@@ -61,17 +61,12 @@ struct PluginSettings {
   float updateStepSeconds = 0.5f;          // s: between progress reports
 };
 
-struct MovieSettings {
-  float lengthSeconds = 3.0f;  // s: every movie plays this long
-};
-
 struct SdkSettings {
   AdStandInSettings ads;
   AnalyticsSettings analytics;
   RemoteConfigSettings remoteConfig;
   ReviewSettings review;
   PluginSettings plugins;
-  MovieSettings movie;
 
   // The runtime's settings, loaded from resources on first use.
   static SdkSettings& Current();

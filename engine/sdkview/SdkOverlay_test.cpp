@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/video/TestMovieWriter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -90,9 +95,8 @@ TEST_F(SdkOverlayTest, ABannerTapClicksTheBannerOnlyWhereItIs) {
 }
 
 TEST_F(SdkOverlayTest, AMouseClickEndsACancellableMovie) {
-  world.WriteData("streaming/splash.mp4", "movie");
-  Sdk::SdkSettings::Current().movie.lengthSeconds = 10.0f;
-  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.mp4", Color::Black(), Sdk::MovieControlMode::CancelOnInput,
+  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi", {}));
+  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", Color::Black(), Sdk::MovieControlMode::CancelOnInput,
                                                Sdk::MovieScalingMode::AspectFit));
   ScriptedInput& input = InputSystem::Current().Scripted();
   input.MouseMove({400, 300});

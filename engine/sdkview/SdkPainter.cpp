@@ -1,7 +1,6 @@
 #include "engine/sdkview/SdkPainter.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PaintList.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdPlacement.h"
 #include "engine/sdk/MoviePlayer.h"
@@ -53,16 +53,16 @@ void PaintBanners(PaintLayer& layer) {
 void PaintMovie(PaintLayer& layer) {
   Sdk::MoviePanelState movie;
   if (!Sdk::MoviePlayer::TryGetPanel(movie)) return;
-  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  layer.AddRect(screen, movie.background);
-  const float luminance = 0.3f * movie.background.r + 0.59f * movie.background.g + 0.11f * movie.background.b;
-  const Color text = luminance > 0.5f ? Color{0.1f, 0.1f, 0.1f, 1} : Color::White();
-  const float size = ScreenShortSide() * 0.05f;
-  const std::string name = std::filesystem::path(movie.path).filename().string();
-  AddCentredText(layer, {fmt::format("Movie · {}", name), size, text, true}, screen);
-  Rect below = screen;
-  below.y -= size * 1.6f;
-  AddCentredText(layer, {fmt::format("{:.0f} s", std::ceil(movie.secondsLeft)), size * 0.6f, text}, below);
+  const Vector2Int screen{Screen::Width(), Screen::Height()};
+  layer.AddRect({0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, movie.background);
+  std::shared_ptr<Texture2D> picture = Sdk::MoviePlayer::CurrentFrame();
+  if (!picture) return;
+  const Rect placed = MovieLayout::Place(movie.size, screen, movie.scaling);
+  const Vector3 corners[4] = {{placed.x, placed.y, 0},
+                              {placed.x, placed.YMax(), 0},
+                              {placed.XMax(), placed.YMax(), 0},
+                              {placed.XMax(), placed.y, 0}};
+  layer.AddQuad(corners, Color::White(), std::move(picture));
 }
 
 void PaintReviewSheet(PaintLayer& layer) {

@@ -16,6 +16,8 @@
 #include "engine/sdkview/PaintListReader.h"
 #include "engine/sdkview/SdkViewTest.h"
 #include "engine/testing/VirtualDisplay.h"
+#include "engine/video/TestMovieWriter.h"
+#include "engine/core/Application.h"
 
 namespace Engine::SdkView {
 namespace {
@@ -99,18 +101,24 @@ TEST_F(SdkPainterTest, BannersAreStripsAtTheirPositions) {
 }
 
 TEST_F(SdkPainterTest, TheMovieAndTheReviewSheetShowWhileTheyRun) {
-  Sdk::SdkSettings::Current().movie.lengthSeconds = 2.0f;
-  world.WriteData("streaming/splash.mp4", "movie");
+  // A 16:9 movie of half a second on an 800 x 600 screen: fitted, with bars above and below.
+  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi", {}));
   const Color background{0.2f, 0.3f, 0.9f, 1};
-  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.mp4", background, Sdk::MovieControlMode::Hidden,
+  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", background, Sdk::MovieControlMode::Hidden,
                                                Sdk::MovieScalingMode::AspectFit));
   Painted painted = Paint();
   auto panels = FindRects(*painted.screen, {0, 0, kWidth, kHeight});
   ASSERT_EQ(panels.size(), 1u);
   EXPECT_EQ(panels.front()->color, background);
-  EXPECT_TRUE(FindText(*painted.screen, "Movie · splash.mp4", true));
-  runtime().RunFor(2.1f);
-  EXPECT_TRUE(Paint().screen->Quads().empty()) << "the panel goes with the movie";
+  ASSERT_EQ(painted.screen->Quads().size(), 2u);
+  const PaintQuad& picture = painted.screen->Quads().back();
+  ASSERT_TRUE(picture.texture);
+  EXPECT_EQ(picture.texture->Width(), 64);
+  EXPECT_NEAR(picture.corners[0].x, 0, 0.5f);
+  EXPECT_NEAR(picture.corners[0].y, (kHeight - kWidth * 9 / 16) / 2, 0.5f);
+  EXPECT_NEAR(picture.corners[2].x, kWidth, 0.5f);
+  runtime().RunFor(0.6f);
+  EXPECT_TRUE(Paint().screen->Quads().empty()) << "the picture goes with the movie";
 
   Sdk::SdkSettings::Current().review.requestLatency = 0.1f;
   Sdk::ReviewManager review;
@@ -199,6 +207,47 @@ void DrawInterstitialInAWindow() {
                    ad.closeButton.height};
   EXPECT_GT(count({close.x + 2, close.y + 2, 6, 6}, light), 30) << "the close button's light corner";
   EXPECT_GT(count({100, 180, 440, 60}, light), 200) << "the label across the middle";
+}
+
+// A red 16:9 movie on white in a tall window: red across the middle, white bars above and below.
+void DrawMovieInAWindow() {
+  RuntimeOptions options;
+  options.application.headless = false;
+  options.application.screenWidth = 200;
+  options.application.screenHeight = 300;
+  Engine::Testing::TestWorld world(options);
+  WindowSettings settings;
+  settings.width = 200;
+  settings.height = 300;
+  settings.vsync = false;
+  GameWindow window;
+  ASSERT_TRUE(window.Open(settings));
+  SdkOverlay::Install();
+  Engine::Testing::TestMovie movie;
+  movie.frames = std::vector<Color>(24, Color{1, 0, 0, 1});
+  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(
+      std::filesystem::path(Application::StreamingAssetsPath()) / "red.avi", movie));
+  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("red.avi", Color::White(), Sdk::MovieControlMode::Hidden,
+                                               Sdk::MovieScalingMode::AspectFit));
+  world.runtime().RunFrames(3);
+  std::unique_ptr<Texture2D> shot = window.Capture();
+  ASSERT_NE(shot, nullptr);
+  auto red = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+  auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  // The picture is 200 x 112.5 pixels, centred: rows 94 to 206.
+  for (int x : {2, 100, 197}) EXPECT_TRUE(red(shot->GetPixel(x, 150))) << x;
+  for (int y : {20, 280}) EXPECT_TRUE(white(shot->GetPixel(100, y))) << y;
+  world.runtime().RunFor(1.1f);
+  EXPECT_FALSE(Sdk::MoviePlayer::IsPlaying());
+}
+
+TEST(SdkPainterWindowed, ShowsAMovieFittedOnItsBackground) {
+  if (Engine::Testing::InVirtualDisplayChild()) {
+    DrawMovieInAWindow();
+    return;
+  }
+  if (Engine::Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  EXPECT_TRUE(Engine::Testing::RunSelfUnderVirtualDisplay("SdkPainterWindowed.ShowsAMovieFittedOnItsBackground", 200, 300));
 }
 
 TEST(SdkPainterWindowed, ShowsAScriptedInterstitialInAWindow) {

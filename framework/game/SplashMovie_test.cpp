@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
 #include "engine/sdk/MoviePlayer.h"
+#include "engine/video/TestMovieWriter.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/StartupHooks.h"
 
@@ -12,8 +16,9 @@ using namespace ORBEX;
 TEST(SplashMovie, BothStartUpHooksAreRegisteredAndTheMoviePlaysOnce) {
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture log;
-  world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "splash_video_path": "intro.mp4"})");
-  world.WriteData("streaming/intro.mp4", "not decoded by the stand-in player");
+  world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "splash_video_path": "intro.avi"})");
+  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(
+      std::filesystem::path(Engine::Application::StreamingAssetsPath()) / "intro.avi", {}));
   const auto names = StartupHooks::Names(StartupPhase::BeforeSceneLoad);
   EXPECT_NE(std::find(names.begin(), names.end(), "SplashMovie.Play"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Game.SplashMovie.Play"), names.end());
@@ -22,7 +27,7 @@ TEST(SplashMovie, BothStartUpHooksAreRegisteredAndTheMoviePlaysOnce) {
   EXPECT_TRUE(SceneManagement::SplashMovie::HasPlayed());
   EXPECT_TRUE(Engine::Sdk::MoviePlayer::IsPlaying());
   int started = 0;
-  for (const auto& line : log.Lines()) started += line.text.find("Movie player: playing intro.mp4") != std::string::npos;
+  for (const auto& line : log.Lines()) started += line.text.find("Movie player: playing intro.avi") != std::string::npos;
   EXPECT_EQ(started, 1);
 }
 
