@@ -5,19 +5,12 @@
 namespace ORBEX::SceneManagement {
 
 const bool LoadingIndicator::registered =
-    Engine::TypeBuilder<LoadingIndicator>("LoadingIndicator").Base<Engine::Behaviour>().Done();
+    Engine::TypeBuilder<LoadingIndicator>("LoadingIndicator").Base<LoadProgressListener>().Done();
 
 void LoadingIndicator::Awake() { indicator = GetComponent<Engine::UI::Image>(); }
 
-void LoadingIndicator::OnEnable() {
+void LoadingIndicator::ResetDisplay() {
   if (auto* target = indicator.Get()) target->SetFillAmount(0);
-  SceneLoaderBase::AddLoadProgressHandler(Handler());
-}
-
-void LoadingIndicator::OnDisable() { SceneLoaderBase::RemoveLoadProgressHandler(Handler()); }
-
-SceneLoaderBase::ProgressHandler LoadingIndicator::Handler() {
-  return {this, &LoadingIndicator::OnLoadProgress};
 }
 
 void LoadingIndicator::OnLoadProgress(float progress) {

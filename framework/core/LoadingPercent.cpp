@@ -6,19 +6,12 @@
 namespace ORBEX::SceneManagement {
 
 const bool LoadingPercent::registered =
-    Engine::TypeBuilder<LoadingPercent>("LoadingPercent").Base<Engine::Behaviour>().Done();
+    Engine::TypeBuilder<LoadingPercent>("LoadingPercent").Base<LoadProgressListener>().Done();
 
 void LoadingPercent::Awake() { percent_field = GetComponent<Engine::UI::Text>(); }
 
-void LoadingPercent::OnEnable() {
+void LoadingPercent::ResetDisplay() {
   if (auto* target = percent_field.Get()) target->SetText({});
-  SceneLoaderBase::AddLoadProgressHandler(Handler());
-}
-
-void LoadingPercent::OnDisable() { SceneLoaderBase::RemoveLoadProgressHandler(Handler()); }
-
-SceneLoaderBase::ProgressHandler LoadingPercent::Handler() {
-  return {this, &LoadingPercent::OnLoadProgress};
 }
 
 void LoadingPercent::OnLoadProgress(float progress) {

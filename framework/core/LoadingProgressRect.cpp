@@ -5,19 +5,12 @@
 namespace ORBEX::SceneManagement {
 
 const bool LoadingProgressRect::registered =
-    Engine::TypeBuilder<LoadingProgressRect>("LoadingProgressRect").Base<Engine::Behaviour>().Done();
+    Engine::TypeBuilder<LoadingProgressRect>("LoadingProgressRect").Base<LoadProgressListener>().Done();
 
 void LoadingProgressRect::Awake() { transform = GetComponent<Engine::UI::RectTransform>(); }
 
-void LoadingProgressRect::OnEnable() {
+void LoadingProgressRect::ResetDisplay() {
   if (auto* target = transform.Get()) target->SetAnchorMax({0, 1});
-  SceneLoaderBase::AddLoadProgressHandler(Handler());
-}
-
-void LoadingProgressRect::OnDisable() { SceneLoaderBase::RemoveLoadProgressHandler(Handler()); }
-
-SceneLoaderBase::ProgressHandler LoadingProgressRect::Handler() {
-  return {this, &LoadingProgressRect::OnLoadProgress};
 }
 
 void LoadingProgressRect::OnLoadProgress(float progress) {

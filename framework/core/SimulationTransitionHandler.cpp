@@ -48,17 +48,9 @@ Engine::Routine SimulationTransitionHandler::LoadAction() {
     if (_visible_loading_ui) ServiceFade::ShowLoadingUI();
     co_await SceneLoaderBase::LoadResources();
   }
-  const double remaining = _animation_duration - (Engine::Time::UnscaledTime() - start);
-  if (_animation_duration > 0 && remaining > 0) co_await Engine::Wait::RealSeconds(static_cast<float>(remaining));
+  if (const float left = AnimationTimeLeft(start); left > 0) co_await Engine::Wait::RealSeconds(left);
   while (!_allow_done_transition) co_await Engine::Wait::NextFrame();
-  Complete();
-  ORBEXDebugExtensions::Log(ORBEXDebug::SceneLoader, "Simulation call Screen Changed event");
-  if (!_screen_changed) co_return;
-  try {
-    _screen_changed();
-  } catch (const std::exception& e) {
-    ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "On Screen Changed", e);
-  }
+  CompleteAndRaiseScreenChanged(_screen_changed);
 }
 
 }  // namespace ORBEX::SceneManagement

@@ -1,5 +1,6 @@
 #include "framework/core/TransitionHandler.h"
 
+#include "engine/core/Time.h"
 #include "framework/core/AdsInterop.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
@@ -163,6 +164,22 @@ void TransitionHandler::Stop() {
 
 Engine::RoutineHandle TransitionHandler::StartKeptAlive(Engine::Routine routine) {
   return CoroutineHandler::Start(KeepAlive(shared_from_this(), std::move(routine)));
+}
+
+float TransitionHandler::AnimationTimeLeft(double start) const {
+  const double remaining = _animation_duration - (Engine::Time::UnscaledTime() - start);
+  return _animation_duration > 0 && remaining > 0 ? static_cast<float>(remaining) : 0.0f;
+}
+
+void TransitionHandler::CompleteAndRaiseScreenChanged(const std::function<void()>& screen_changed) {
+  Complete();
+  LogInfo("Simulation call Screen Changed event");
+  if (!screen_changed) return;
+  try {
+    screen_changed();
+  } catch (const std::exception& e) {
+    ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "On Screen Changed", e);
+  }
 }
 
 void TransitionHandler::StopLoadRoutine() {

@@ -78,6 +78,10 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
     };
   }
   void StopLoadRoutine();
+  // What is left of animation_duration since `start` (unscaled seconds), 0 when none.
+  float AnimationTimeLeft(double start) const;
+  // The simulated transitions end the same way: complete, then the caller's action.
+  void CompleteAndRaiseScreenChanged(const std::function<void()>& screen_changed);
   // Starts a routine on the persistent host that keeps this handler alive while it runs.
   Engine::RoutineHandle StartKeptAlive(Engine::Routine routine);
 

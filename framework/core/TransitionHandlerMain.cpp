@@ -59,8 +59,7 @@ Engine::Routine TransitionHandlerMain::LoadAction() {
   _operation = StartTargetLoad(*this);
   if (!_operation) co_return;
   _operation->SetAllowSceneActivation(_allow_done_transition);
-  const double remaining = _animation_duration - (Engine::Time::UnscaledTime() - start);
-  if (_animation_duration > 0 && remaining > 0) co_await Engine::Wait::RealSeconds(static_cast<float>(remaining));
+  if (const float left = AnimationTimeLeft(start); left > 0) co_await Engine::Wait::RealSeconds(left);
   while (!_operation->IsDone()) {
     SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() + 0.05f, 1.0f));
     co_await Engine::Wait::NextFrame();
