@@ -38,6 +38,8 @@ class InputAxis {
   bool WentDown() const { return _raw != 0.0f && _rawBefore == 0.0f; }
 
   void Update(const InputSystem& input, float deltaTime);
+  // Back to rest at once, without smoothing or an edge.
+  void Reset() { _keyValue = _value = _raw = _rawBefore = 0.0f; }
 
  private:
   float KeyTarget(const InputSystem& input) const;

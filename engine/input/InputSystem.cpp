@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,11 @@
 
 namespace Engine {
 namespace {
+
+bool IsNewFinger(const Touchscreen& screen, int fingerId) {
+  const auto& touches = screen.ActiveTouches();
+  return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+}
 
 template <typename T>
 T* FirstOf(const std::vector<std::unique_ptr<InputDevice>>& devices) {
@@ -78,6 +84,7 @@ void InputSystem::RemoveDevice(int deviceId) {
   if (it == _devices.end()) return;
   _devices.erase(it);
   std::erase_if(_queue, [&](const QueuedEvent& e) { return e.deviceId == deviceId; });
+  std::erase_if(_heldControls, [&](const std::pair<int, int>& held) { return held.first == deviceId; });
   if (_currentGamepadId == deviceId) {
     auto pads = Gamepads();
     _currentGamepadId = pads.empty() ? 0 : pads.back()->DeviceId();
@@ -177,6 +184,16 @@ void InputSystem::Update() {
   std::copy(std::begin(_legacyButtons), std::end(_legacyButtons), std::begin(_legacyButtonsBefore));
   _inputString.clear();
   _mouseMovedThisFrame = false;
+  const bool overlayWasUp = _overlayUp;
+  _overlayUp = false;
+  if (_overlay.takesAllInput) {
+    try {
+      _overlayUp = _overlay.takesAllInput();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Input: the overlay check failed: ") + e.what());
+    }
+  }
+  if (_overlayUp && !overlayWasUp) ReleaseForOverlay();
   ApplyEvents();
   UpdateLegacyMouse();
   const float dt = Time::UnscaledDeltaTime();
@@ -186,6 +203,10 @@ void InputSystem::Update() {
 
 void InputSystem::ApplyEvents() {
   std::size_t applied = 0;
+  if (_overlayUp) {
+    for (const QueuedEvent& event : _queue) ApplyUnderOverlay(event);
+    applied = _queue.size();
+  }
   while (applied < _queue.size() && Apply(_queue[applied])) ++applied;
   _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
 }
@@ -195,16 +216,29 @@ bool InputSystem::Apply(const QueuedEvent& event) {
     _inputString += event.text;
     return true;
   }
+  if (!PassesHeldByOverlay(event)) return true;
   InputDevice* device = FindDevice(event.deviceId);
   if (!device) return true;
-  if (event.type == EventType::Touch)
-    return static_cast<Touchscreen*>(device)->Apply(event.fingerId, event.touchAction, event.value);
+  if (event.type == EventType::Touch) {
+    auto* screen = static_cast<Touchscreen*>(device);
+    if (event.touchAction == TouchAction::Down && IsNewFinger(*screen, event.fingerId) && OfferPress(event.value)) {
+      _heldFingers.insert(event.fingerId);
+      return true;
+    }
+    return screen->Apply(event.fingerId, event.touchAction, event.value);
+  }
   InputControl& control = *device->Controls()[event.controlIndex];
   switch (event.type) {
     case EventType::Button: {
       const bool pressed = std::fabs(event.value.x) >= InputControl::DefaultPressPoint;
       // A second flip in one frame would hide the first edge: keep it for the next frame.
       if (control.IsPressed() != control.WasPressedBefore() && pressed == control.WasPressedBefore()) return false;
+      if (auto* mouse = dynamic_cast<Mouse*>(device);
+          mouse && &control == &mouse->LeftButton() && pressed && !control.IsPressed() &&
+          OfferPress(mouse->Position().ReadVector2())) {
+        _heldControls.insert({device->DeviceId(), event.controlIndex});
+        return true;
+      }
       control.Write(event.value);
       break;
     }
@@ -222,6 +256,117 @@ bool InputSystem::Apply(const QueuedEvent& event) {
   }
   if (device->Layout() == "Gamepad") _currentGamepadId = device->DeviceId();
   return true;
+}
+
+// --- a system overlay ---
+
+bool InputSystem::OfferPress(Vector2 point) {
+  if (!_overlay.takePress) return false;
+  try {
+    return _overlay.takePress(point);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Input: a system surface failed on a press: ") + e.what());
+    return false;
+  }
+}
+
+void InputSystem::ReleaseForOverlay() {
+  for (const auto& device : _devices) {
+    if (auto* screen = dynamic_cast<Touchscreen*>(device.get())) {
+      // Fingers end the way the platform ends them under a system overlay: canceled.
+      const std::vector<Touch> touches = screen->ActiveTouches();
+      for (const Touch& touch : touches)
+        if (touch.IsInProgress() && screen->Apply(touch.fingerId, TouchAction::Cancel, touch.position))
+          _heldFingers.insert(touch.fingerId);
+      continue;
+    }
+    const bool isMouse = dynamic_cast<Mouse*>(device.get()) != nullptr;
+    const auto& controls = device->Controls();
+    std::vector<int> held;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const InputControl& control = *controls[i];
+      // The pointer's position is not a press, and its delta and scroll restart every frame.
+      if (isMouse && control.Kind() != ControlKind::Button) continue;
+      if (control.Magnitude() > 0.0f) held.push_back(static_cast<int>(i));
+    }
+    // Let go without an edge, so no game reacts to a release the player did not make.
+    for (int index : held) {
+      controls[index]->Write(Vector2{0.0f, 0.0f});
+      controls[index]->Sample();
+      _heldControls.insert({device->DeviceId(), index});
+    }
+  }
+  for (auto& axis : _axes) axis.Reset();
+  for (const auto& [name, value] : _scriptedAxes) _heldScriptedAxes.insert(name);
+  if (const Mouse* mouse = CurrentMouse()) _mouseUnderOverlay = mouse->Position().ReadVector2();
+}
+
+void InputSystem::ApplyUnderOverlay(const QueuedEvent& event) {
+  InputDevice* device = FindDevice(event.deviceId);
+  if (!device) return;
+  switch (event.type) {
+    case EventType::Touch:
+      if (event.touchAction == TouchAction::Down) {
+        if (_heldFingers.insert(event.fingerId).second) OfferPress(event.value);
+      } else if (event.touchAction != TouchAction::Move) {
+        _heldFingers.erase(event.fingerId);
+      }
+      return;
+    case EventType::MouseMove: _mouseUnderOverlay = event.value; return;
+    case EventType::Button:
+    case EventType::Value: {
+      const InputControl& control = *device->Controls()[event.controlIndex];
+      const bool pressed = event.type == EventType::Button ? std::fabs(event.value.x) >= InputControl::DefaultPressPoint
+                                                           : !AtRest(event.value);
+      if (!pressed) {
+        ForgetHeld(*device, event.controlIndex);
+        return;
+      }
+      if (!_heldControls.insert({device->DeviceId(), event.controlIndex}).second) return;
+      if (auto* mouse = dynamic_cast<Mouse*>(device); mouse && &control == &mouse->LeftButton())
+        OfferPress(_mouseUnderOverlay);
+      if (auto* keyboard = dynamic_cast<Keyboard*>(device); keyboard && _overlay.keyDown)
+        for (int k = 1; k < KeyCodeCount; ++k)
+          if (&keyboard->Key(static_cast<KeyCode>(k)) == &control) {
+            try {
+              _overlay.keyDown(static_cast<KeyCode>(k));
+            } catch (const std::exception& e) {
+              Log::Error(std::string("Input: a system surface failed on a key: ") + e.what());
+            }
+          }
+      return;
+    }
+    case EventType::Accumulate:
+    case EventType::Text: return;
+  }
+}
+
+bool InputSystem::PassesHeldByOverlay(const QueuedEvent& event) {
+  if (event.type == EventType::Touch) {
+    if (!_heldFingers.contains(event.fingerId)) return true;
+    if (event.touchAction == TouchAction::Up || event.touchAction == TouchAction::Cancel)
+      _heldFingers.erase(event.fingerId);
+    return false;
+  }
+  if (event.type != EventType::Button && event.type != EventType::Value) return true;
+  if (!_heldControls.contains({event.deviceId, event.controlIndex})) return true;
+  const bool pressed = event.type == EventType::Button ? std::fabs(event.value.x) >= InputControl::DefaultPressPoint
+                                                       : !AtRest(event.value);
+  if (pressed) return false;
+  if (const InputDevice* device = FindDevice(event.deviceId)) ForgetHeld(*device, event.controlIndex);
+  return true;
+}
+
+void InputSystem::ForgetHeld(const InputDevice& device, int controlIndex) {
+  auto rootOf = [](const InputControl* control) {
+    while (control->Parent()) control = control->Parent();
+    return control;
+  };
+  const auto& controls = device.Controls();
+  const InputControl* root = rootOf(controls[controlIndex].get());
+  std::erase_if(_heldControls, [&](const std::pair<int, int>& held) {
+    return held.first == device.DeviceId() && rootOf(controls[held.second].get()) == root;
+  });
 }
 
 void InputSystem::UpdateLegacyMouse() {
@@ -264,7 +409,7 @@ bool InputSystem::LegacyMouseButtonUp(int button) const {
 
 bool InputSystem::TryGetAxis(std::string_view name, bool raw, float& out) const {
   if (auto it = _scriptedAxes.find(name); it != _scriptedAxes.end()) {
-    out = it->second.x;
+    out = _overlayUp || _heldScriptedAxes.contains(name) ? 0.0f : it->second.x;
     return true;
   }
   for (const auto& axis : _axes)
@@ -289,15 +434,18 @@ bool InputSystem::AxisWentDown(std::string_view name) const {
 }
 
 void InputSystem::SetScriptedAxis(const std::string& name, Vector2 value) {
-  if (value == Vector2{0.0f, 0.0f})
+  if (AtRest(value)) {
     _scriptedAxes.erase(name);
-  else
-    _scriptedAxes[name] = value;
+    _heldScriptedAxes.erase(name);
+    return;
+  }
+  _scriptedAxes[name] = value;
+  if (_overlayUp) _heldScriptedAxes.insert(name);
 }
 
 bool InputSystem::TryGetScriptedAxis(std::string_view name, Vector2& out) const {
   auto it = _scriptedAxes.find(name);
-  if (it == _scriptedAxes.end()) return false;
+  if (it == _scriptedAxes.end() || _overlayUp || _heldScriptedAxes.contains(name)) return false;
   out = it->second;
   return true;
 }

@@ -13,9 +13,14 @@
 //   ├─ the polled input: mouse buttons (with touches simulating the left button), axes
 //   └─ enabled input actions evaluate their bindings and raise started / performed / canceled
 //
+// System surfaces drawn over the game (ads, store sheets) get input first, as on a phone:
+// see InputOverlay.
+//
 // Screen positions are pixels with the origin at the bottom-left corner and y up.
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +39,18 @@ class Mouse;
 class Gamepad;
 class InputAction;
 class ScriptedInput;
+
+// What a set of system surfaces tells the input system. While takesAllInput() is true (a
+// fullscreen ad, a store sheet) the game sees nothing go down, held inputs read as released
+// (silently; fingers as canceled) and axes as 0; every press and key going down is handed
+// to the surfaces instead. At other times a press the surfaces take (a banner, an in-world
+// board) is hidden from the game. Inputs still held when the surfaces let go stay released
+// for the game until they are let go and pressed again. Any function may be empty.
+struct InputOverlay {
+  std::function<bool()> takesAllInput;     // asked once per Input stage, before its events
+  std::function<bool(Vector2)> takePress;  // a finger or the left mouse button going down there
+  std::function<void(KeyCode)> keyDown;    // a key going down while it takes all input
+};
 
 class InputSystem : public RuntimeSystem {
  public:
@@ -69,6 +86,11 @@ class InputSystem : public RuntimeSystem {
 
   ScriptedInput& Scripted() { return *_scripted; }
 
+  // --- system surfaces over the game (at most one set; an empty overlay removes it) ---
+  void SetOverlay(InputOverlay overlay) { _overlay = std::move(overlay); }
+  // Whether the overlay takes all input this frame.
+  bool OverlayIsUp() const { return _overlayUp; }
+
   // --- the polled input (read through Input) ---
   bool KeyHeld(KeyCode key) const;
   bool KeyWentDown(KeyCode key) const;
@@ -86,6 +108,7 @@ class InputSystem : public RuntimeSystem {
   void DefineAxis(InputAxisSettings settings);
   // Values a script holds on named axes; (0, 0) removes the hold.
   void SetScriptedAxis(const std::string& name, Vector2 value);
+  // False while an overlay keeps the hold from the game.
   bool TryGetScriptedAxis(std::string_view name, Vector2& out) const;
 
   // --- input actions (InputAction registers itself while enabled) ---
@@ -120,6 +143,19 @@ class InputSystem : public RuntimeSystem {
   void UpdateActions();
   void DefineDefaultAxes();
   void DeviceAdded(std::unique_ptr<InputDevice> device);
+  // The overlay came up: everything the game sees held is let go.
+  void ReleaseForOverlay();
+  // Offers a press to the overlay; true when it took it.
+  bool OfferPress(Vector2 point);
+  // An event while the overlay is up: tracked for what stays held, handed to the overlay.
+  void ApplyUnderOverlay(const QueuedEvent& event);
+  // False to drop an event for a control or finger the overlay holds (one held since it
+  // came up, or a press it took) until that is let go.
+  bool PassesHeldByOverlay(const QueuedEvent& event);
+  // A control let go: it and the controls sharing its root (a stick and its axes) are no
+  // longer held.
+  void ForgetHeld(const InputDevice& device, int controlIndex);
+  static bool AtRest(Vector2 value) { return value == Vector2{0.0f, 0.0f}; }
 
   std::vector<std::unique_ptr<InputDevice>> _devices;
   int _nextDeviceId = 1;
@@ -138,6 +174,14 @@ class InputSystem : public RuntimeSystem {
   std::map<std::string, Vector2, std::less<>> _scriptedAxes;
 
   std::vector<InputAction*> _actions;
+
+  InputOverlay _overlay;
+  bool _overlayUp = false;
+  Vector2 _mouseUnderOverlay{0.0f, 0.0f};  // the pointer moves on under the overlay, unseen by the game
+  // Kept from the game until let go (see PassesHeldByOverlay).
+  std::set<std::pair<int, int>> _heldControls;  // device id, control index
+  std::set<int> _heldFingers;
+  std::set<std::string, std::less<>> _heldScriptedAxes;
   std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
   int _stageHandler = 0;
 };

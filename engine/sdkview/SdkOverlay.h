@@ -1,11 +1,9 @@
 #pragma once
 // SdkOverlay: makes the SDK stand-ins visible and tappable in a runtime. Install() paints
-// them each frame (SdkPainter), routes this frame's presses from the input devices
-// (SdkTapRouter) at the Input stage, and keeps the game's UI from seeing a press that a
-// surface took or covers, through the UI system's pointer blocker.
-#include <vector>
-
-#include "engine/core/MathTypes.h"
+// them each frame (SdkPainter) and sets them over the game's input (SdkTapRouter): presses
+// and keys reach them first, a press they take never reaches the game, and while a
+// fullscreen one is up the game gets no input at all. The UI system's pointer blocker keeps
+// the game's UI from seeing points they cover.
 #include "engine/core/Runtime.h"
 
 namespace Engine::SdkView {
@@ -15,13 +13,6 @@ class SdkOverlay final : public RuntimeSystem {
   SdkOverlay();
   // Once per runtime; later calls do nothing.
   static void Install();
-
- private:
-  void RoutePresses();
-  bool Blocks(Vector2 screenPoint) const;
-
-  // Presses taken this frame: the surface may close before the UI reads them.
-  std::vector<Vector2> _taken;
 };
 
 }  // namespace Engine::SdkView

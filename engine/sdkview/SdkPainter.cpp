@@ -13,6 +13,7 @@
 #include "engine/sdk/AdPlacement.h"
 #include "engine/sdk/MoviePlayer.h"
 #include "engine/sdk/ReviewManager.h"
+#include "engine/sdkview/AdBoard.h"
 #include "engine/sdkview/SdkScreen.h"
 
 namespace Engine::SdkView {
@@ -97,13 +98,10 @@ void PaintFullscreenAd(PaintLayer& layer) {
   AddCentredText(layer, {"X", close.height * 0.6f, kCloseCross, true}, close);
 }
 
-// A board over the placement's local unit square (x and y from -0.5 to 0.5), its label
-// scaled to fit the board's width and height.
+// The board, its label scaled to fit the board's width and height.
 void PaintBoard(PaintLayer& layer, const Sdk::AdPlacement& placement) {
-  const Transform* t = placement.GetGameObject()->GetTransform();
-  const Vector3 corners[4] = {t->TransformPoint({-0.5f, -0.5f, 0}), t->TransformPoint({-0.5f, 0.5f, 0}),
-                              t->TransformPoint({0.5f, 0.5f, 0}), t->TransformPoint({0.5f, -0.5f, 0})};
-  layer.AddQuad(corners, kBoard);
+  const std::array<Vector3, 4> corners = AdBoard::Corners(placement);
+  layer.AddQuad(corners.data(), kBoard);
   const Vector3 across = corners[3] - corners[0], up = corners[1] - corners[0];
   const float width = glm::length(across), height = glm::length(up);
   if (width <= 0 || height <= 0) return;

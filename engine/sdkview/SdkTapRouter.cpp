@@ -1,8 +1,10 @@
 #include "engine/sdkview/SdkTapRouter.h"
 
 #include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AdPlacement.h"
 #include "engine/sdk/MoviePlayer.h"
 #include "engine/sdk/ReviewManager.h"
+#include "engine/sdkview/AdBoard.h"
 #include "engine/sdkview/SdkScreen.h"
 
 namespace Engine::SdkView {
@@ -19,6 +21,12 @@ Sdk::AdBannerView* BannerAt(Vector2 screenPoint) {
   for (const Sdk::BannerState& banner : Sdk::AdMediation::VisibleBanners())
     if (banner.view && banner.rect.Contains(topLeft)) return banner.view.get();
   return nullptr;
+}
+
+// The board the press lands on, when it takes clicks; a board that does not lets taps by.
+Sdk::AdPlacement* ClickableBoardAt(Vector2 screenPoint) {
+  Sdk::AdPlacement* board = AdBoard::At(screenPoint);
+  return board && board->ClickInteraction() ? board : nullptr;
 }
 }  // namespace
 
@@ -40,13 +48,26 @@ bool SdkTapRouter::Route(Vector2 screenPoint) {
     banner->Click();
     return true;
   }
+  if (Sdk::AdPlacement* board = ClickableBoardAt(screenPoint)) {
+    board->Click();
+    return true;
+  }
   return false;
 }
 
 bool SdkTapRouter::Covers(Vector2 screenPoint) {
   if (Sdk::AdMediation::IsFullscreenAdOnScreen() || Sdk::MoviePlayer::IsPlaying()) return true;
   if (Sdk::ReviewManager::IsReviewSheetShown() && ReviewSheetRect().Contains(screenPoint)) return true;
-  return BannerAt(screenPoint) != nullptr;
+  return BannerAt(screenPoint) != nullptr || ClickableBoardAt(screenPoint) != nullptr;
+}
+
+bool SdkTapRouter::TakesAllInput() {
+  return Sdk::AdMediation::IsFullscreenAdOnScreen() || Sdk::MoviePlayer::IsPlaying() ||
+         Sdk::ReviewManager::IsReviewSheetShown();
+}
+
+void SdkTapRouter::KeyDown(KeyCode key) {
+  if (key == KeyCode::Escape && Sdk::AdMediation::IsFullscreenAdOnScreen()) Sdk::AdMediation::CloseFullscreenAd();
 }
 
 }  // namespace Engine::SdkView
