@@ -8,11 +8,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/AdPlacement.h"
+#include "engine/sdk/InGameAds.h"
 
 namespace Engine::SdkView {
 
 namespace {
+// The camera the game gave the in-game ad SDK, else the one the player looks through.
 Camera* ViewingCamera() {
+  if (auto* given = dynamic_cast<Camera*>(Sdk::InGameAds::MainCamera()); given && given->IsActiveAndEnabled())
+    return given;
   if (Camera* main = Camera::Main()) return main;
   const std::vector<Camera*> cameras = Camera::AllCameras();
   return cameras.empty() ? nullptr : cameras.back();  // the deepest draws last, on top

@@ -15,8 +15,9 @@ class AdBoard {
  public:
   // World corners: bottom-left, top-left, top-right, bottom-right.
   static std::array<Vector3, 4> Corners(const Sdk::AdPlacement& placement);
-  // The showing board nearest the main camera under a screen point (pixels, bottom-left
-  // origin), or null; null too without a camera to look through.
+  // The showing board nearest the camera under a screen point (pixels, bottom-left origin),
+  // or null; null too without a camera to look through. The camera is the one the in-game
+  // ad SDK was given, else the main camera, else the last drawn.
   static Sdk::AdPlacement* At(Vector2 screenPoint);
 };
 

@@ -8,8 +8,14 @@
 #include "engine/video/TestMovieWriter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/OnScreenControl.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/AdPlacement.h"
+#include "engine/sdk/InGameAds.h"
 #include "engine/sdk/MoviePlayer.h"
 #include "engine/sdkview/SdkViewTest.h"
 #include "engine/ui/UITestFixture.h"
@@ -106,6 +112,162 @@ TEST_F(SdkOverlayTest, AMouseClickEndsACancellableMovie) {
   runtime().RunFrames(3);
   EXPECT_FALSE(Sdk::MoviePlayer::IsPlaying());
   EXPECT_FALSE(UiClicked());
+}
+
+// What the game sees of one kind of input: held, and went down this frame.
+struct Seen {
+  bool held = false;
+  bool down = false;
+};
+
+struct InputKind {
+  const char* name;
+  std::function<void(InputSystem&, bool pressed)> set;
+  std::function<Seen()> read;
+};
+
+TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPressAfterIt) {
+  InputAction confirm("Confirm", InputActionType::Button, "<Keyboard>/enter");
+  confirm.Enable();
+  OnScreenControl onScreenStick("<Gamepad>/leftStick");
+  constexpr int kFinger = 7;
+  const InputKind kinds[] = {
+      {"key", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Space, p); },
+       [] { return Seen{Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space)}; }},
+      {"mouse button", [](InputSystem& in, bool p) { in.QueueMouseButton(1, p); },
+       [] { return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1)}; }},
+      {"button axis from a gamepad", [](InputSystem& in, bool p) { in.Scripted().GamepadControl("buttonSouth", p); },
+       [] { return Seen{Input::GetButton("Jump"), Input::GetButtonDown("Jump")}; }},
+      {"key axis", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::D, p); },
+       [] { return Seen{Input::GetAxis("Horizontal") != 0, Input::GetButtonDown("Horizontal")}; }},
+      {"gamepad stick", [](InputSystem& in, bool p) { in.Scripted().GamepadStick("leftStick", {0, p ? -1.0f : 0}); },
+       [] { return Seen{Input::GetAxisRaw("Vertical") != 0, Input::GetButtonDown("Vertical")}; }},
+      {"scripted axis", [](InputSystem& in, bool p) { in.Scripted().Axis("Mouse X", {p ? 0.7f : 0, 0}); },
+       [] { return Seen{Input::GetAxis("Mouse X") != 0, false}; }},
+      {"touch",
+       [](InputSystem& in, bool p) { in.QueueTouch(kFinger, p ? TouchAction::Down : TouchAction::Up, {40, 40}); },
+       [] {
+         Seen seen;
+         for (const Touch& t : Input::Touches()) {
+           seen.held = seen.held || t.IsInProgress();
+           seen.down = seen.down || t.phase == TouchPhase::Began;
+         }
+         return seen;
+       }},
+      {"action", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Return, p); },
+       [&] { return Seen{confirm.IsPressed(), confirm.WasPerformedThisFrame()}; }},
+      {"on-screen stick", [&](InputSystem&, bool p) { onScreenStick.SendValue({p ? 1.0f : 0, 0}); },
+       [] { return Seen{Input::GetAxisRaw("Horizontal") != 0, Input::GetButtonDown("Horizontal")}; }},
+  };
+  InputSystem& input = InputSystem::Current();
+  const InputKind* current = nullptr;
+  Seen everSeen;  // over every frame since the last reset, read where the game reads
+  runtime().AddStageHandler(FrameStage::Tasks, [&] {
+    if (!current) return;
+    const Seen now = current->read();
+    everSeen.held = everSeen.held || now.held;
+    everSeen.down = everSeen.down || now.down;
+  });
+  auto frames = [&](int count) {
+    everSeen = {};
+    runtime().RunFrames(count);
+    return everSeen;
+  };
+  for (const InputKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    current = &kind;
+    kind.set(input, true);
+    Seen seen = frames(2);
+    ASSERT_TRUE(seen.held && (seen.down || kind.name == std::string("scripted axis"))) << "the game reads it";
+
+    auto manager = ShowInterstitial();
+    bool closed = false;
+    manager->Events(Sdk::AdType::Interstitial).Closed.Add([&] { closed = true; });
+    seen = frames(2);
+    EXPECT_FALSE(seen.held) << "held through the ad: reads as released";
+    kind.set(input, false);
+    frames(2);
+    kind.set(input, true);
+    seen = frames(3);
+    EXPECT_FALSE(seen.held || seen.down) << "pressed again under the ad";
+
+    input.Scripted().PressKey(KeyCode::Escape);
+    EXPECT_TRUE(runtime().RunUntil([&] { return closed; }, 0.5f)) << "back closes the ad";
+    seen = frames(3);
+    EXPECT_FALSE(seen.held || seen.down) << "still held from under the ad: no phantom press";
+    kind.set(input, false);
+    seen = frames(2);
+    EXPECT_FALSE(seen.held || seen.down) << "let go";
+    kind.set(input, true);
+    seen = frames(2);
+    EXPECT_TRUE(seen.held) << "pressed anew after the ad";
+    EXPECT_TRUE(seen.down || kind.name == std::string("scripted axis"));
+    kind.set(input, false);
+    frames(2);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape) || Input::GetKeyUp(KeyCode::Escape)) << "the back press stayed the ad's";
+  }
+  current = nullptr;
+  EXPECT_EQ(std::count(uiLog.begin(), uiLog.end(), "GameUi:click"), 2)
+      << "only the fresh touch and mouse presses after the ad click the UI";
+}
+
+// Two boards seen straight on from a camera at z = -10: a small near one in front of a
+// larger far one.
+class AdBoardTapTest : public SdkOverlayTest {
+ protected:
+  AdBoardTapTest() {
+    camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->GetGameObject()->SetTag("MainCamera");
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    near = AddBoard("near", {0, 0, 0}, {2, 1, 1});
+    far = AddBoard("far", {0, 0, 5}, {6, 4, 1});
+    Sdk::InGameAds::SetConsent(true);
+    Sdk::InGameAds::Start();
+  }
+  static Sdk::AdPlacement* AddBoard(const char* name, Vector3 position, Vector3 scale) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetPosition(position);
+    object->GetTransform()->SetLocalScale(scale);
+    return object->AddComponent<Sdk::AdPlacement>();
+  }
+  Vector2 OnScreen(Vector3 world) const {
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+
+  Camera* camera = nullptr;
+  Sdk::AdPlacement* near = nullptr;
+  Sdk::AdPlacement* far = nullptr;
+};
+
+TEST_F(AdBoardTapTest, ATapClicksTheNearestBoardUnderItAndGoesNoFurther) {
+  struct Case {
+    const char* name;
+    Vector3 world;  // the point tapped, seen through the camera
+    bool nearClickable;
+    int nearClicks, farClicks;
+    bool reachesGame;
+  };
+  const Case cases[] = {
+      {"both boards under it", {0, 0, 0}, true, 1, 0, false},
+      {"only the far board", {2, 0, 5}, true, 0, 1, false},
+      {"beside both", {4, 0, 5}, true, 0, 0, true},
+      {"the near board takes no clicks", {0, 0, 0}, false, 0, 0, true},
+  };
+  bool gameSawTouch = false;
+  runtime().AddStageHandler(FrameStage::Tasks, [&] { gameSawTouch = gameSawTouch || Input::TouchCount() > 0; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    near->SetClickInteraction(c.nearClickable);
+    const int nearBefore = near->ClickCount(), farBefore = far->ClickCount();
+    uiLog.clear();
+    gameSawTouch = false;
+    Tap(OnScreen(c.world));
+    EXPECT_EQ(near->ClickCount() - nearBefore, c.nearClicks);
+    EXPECT_EQ(far->ClickCount() - farBefore, c.farClicks);
+    EXPECT_EQ(UiClicked(), c.reachesGame);
+    EXPECT_EQ(gameSawTouch, c.reachesGame);
+  }
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
 #include "engine/render/PaintList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdk/AdMediation.h"
