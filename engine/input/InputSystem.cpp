@@ -296,6 +296,7 @@ void InputSystem::ReleaseForOverlay() {
       _heldControls.insert({device->DeviceId(), index});
     }
   }
+  std::fill(std::begin(_legacyButtonsBefore), std::end(_legacyButtonsBefore), false);
   for (auto& axis : _axes) axis.Reset();
   for (const auto& [name, value] : _scriptedAxes) _heldScriptedAxes.insert(name);
   if (const Mouse* mouse = CurrentMouse()) _mouseUnderOverlay = mouse->Position().ReadVector2();

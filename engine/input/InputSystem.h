@@ -42,7 +42,7 @@ class ScriptedInput;
 
 // What a set of system surfaces tells the input system. While takesAllInput() is true (a
 // fullscreen ad, a store sheet) the game sees nothing go down, held inputs read as released
-// (silently; fingers as canceled) and axes as 0; every press and key going down is handed
+// (without a release edge; fingers end as canceled, held actions are canceled) and axes as 0; every press and key going down is handed
 // to the surfaces instead. At other times a press the surfaces take (a banner, an in-world
 // board) is hidden from the game. Inputs still held when the surfaces let go stay released
 // for the game until they are let go and pressed again. Any function may be empty.

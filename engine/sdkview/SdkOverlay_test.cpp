@@ -114,10 +114,11 @@ TEST_F(SdkOverlayTest, AMouseClickEndsACancellableMovie) {
   EXPECT_FALSE(UiClicked());
 }
 
-// What the game sees of one kind of input: held, and went down this frame.
+// What the game sees of one kind of input: held, went down and went up this frame.
 struct Seen {
   bool held = false;
   bool down = false;
+  bool up = false;
 };
 
 struct InputKind {
@@ -133,9 +134,9 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
   constexpr int kFinger = 7;
   const InputKind kinds[] = {
       {"key", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Space, p); },
-       [] { return Seen{Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space)}; }},
+       [] { return Seen{Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)}; }},
       {"mouse button", [](InputSystem& in, bool p) { in.QueueMouseButton(1, p); },
-       [] { return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1)}; }},
+       [] { return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)}; }},
       {"button axis from a gamepad", [](InputSystem& in, bool p) { in.Scripted().GamepadControl("buttonSouth", p); },
        [] { return Seen{Input::GetButton("Jump"), Input::GetButtonDown("Jump")}; }},
       {"key axis", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::D, p); },
@@ -151,10 +152,12 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
          for (const Touch& t : Input::Touches()) {
            seen.held = seen.held || t.IsInProgress();
            seen.down = seen.down || t.phase == TouchPhase::Began;
+           seen.up = seen.up || t.phase == TouchPhase::Ended;  // canceled is how an overlay ends it
          }
          return seen;
        }},
       {"action", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Return, p); },
+       // A held action is canceled when the ad comes up.
        [&] { return Seen{confirm.IsPressed(), confirm.WasPerformedThisFrame()}; }},
       {"on-screen stick", [&](InputSystem&, bool p) { onScreenStick.SendValue({p ? 1.0f : 0, 0}); },
        [] { return Seen{Input::GetAxisRaw("Horizontal") != 0, Input::GetButtonDown("Horizontal")}; }},
@@ -167,6 +170,8 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
     const Seen now = current->read();
     everSeen.held = everSeen.held || now.held;
     everSeen.down = everSeen.down || now.down;
+    everSeen.up = everSeen.up || now.up;
+
   });
   auto frames = [&](int count) {
     everSeen = {};
@@ -180,7 +185,9 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
     Seen seen = frames(2);
     ASSERT_TRUE(seen.held && (seen.down || kind.name == std::string("scripted axis"))) << "the game reads it";
 
+    everSeen = {};
     auto manager = ShowInterstitial();
+    EXPECT_FALSE(everSeen.up) << "let go for the ad without a release the player did not make";
     bool closed = false;
     manager->Events(Sdk::AdType::Interstitial).Closed.Add([&] { closed = true; });
     seen = frames(2);
