@@ -13,11 +13,9 @@
 //   ├─ the polled input: mouse buttons (with touches simulating the left button), axes
 //   └─ enabled input actions evaluate their bindings and raise started / performed / canceled
 //
-// System surfaces drawn over the game (ads, store sheets) get input first, as on a phone:
-// see InputOverlay.
+// System surfaces drawn over the game get input first, as on a phone: see InputOverlay.
 //
 // Screen positions are pixels with the origin at the bottom-left corner and y up.
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +27,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputDevice.h"
+#include "engine/input/InputOverlay.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touchscreen.h"
 
@@ -39,18 +38,6 @@ class Mouse;
 class Gamepad;
 class InputAction;
 class ScriptedInput;
-
-// What a set of system surfaces tells the input system. While takesAllInput() is true (a
-// fullscreen ad, a store sheet) the game sees nothing go down, held inputs read as released
-// (without a release edge; fingers end as canceled, held actions are canceled) and axes as 0; every press and key going down is handed
-// to the surfaces instead. At other times a press the surfaces take (a banner, an in-world
-// board) is hidden from the game. Inputs still held when the surfaces let go stay released
-// for the game until they are let go and pressed again. Any function may be empty.
-struct InputOverlay {
-  std::function<bool()> takesAllInput;     // asked once per Input stage, before its events
-  std::function<bool(Vector2)> takePress;  // a finger or the left mouse button going down there
-  std::function<void(KeyCode)> keyDown;    // a key going down while it takes all input
-};
 
 class InputSystem : public RuntimeSystem {
  public:
