@@ -100,18 +100,37 @@ TEST_F(SdkOverlayTest, ABannerTapClicksTheBannerOnlyWhereItIs) {
   EXPECT_TRUE(UiClicked()) << "above the banner the UI is reached";
 }
 
-TEST_F(SdkOverlayTest, AMouseClickEndsACancellableMovie) {
+TEST_F(SdkOverlayTest, AMouseClickOrTheBackKeyEndsACancellableMovieAndNothingElseDoes) {
   ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi", {}));
-  ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", Color::Black(), Sdk::MovieControlMode::CancelOnInput,
-                                               Sdk::MovieScalingMode::AspectFit));
-  ScriptedInput& input = InputSystem::Current().Scripted();
-  input.MouseMove({400, 300});
-  input.MouseDown(0);
-  runtime().Step();
-  input.MouseUp(0);
-  runtime().RunFrames(3);
-  EXPECT_FALSE(Sdk::MoviePlayer::IsPlaying());
-  EXPECT_FALSE(UiClicked());
+  struct Case {
+    const char* name;
+    Sdk::MovieControlMode mode;
+    std::function<void(ScriptedInput&, bool down)> input;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"mouse click", Sdk::MovieControlMode::CancelOnInput,
+       [](ScriptedInput& s, bool down) { down ? (s.MouseMove({400, 300}), s.MouseDown(0)) : s.MouseUp(0); }, true},
+      {"back key", Sdk::MovieControlMode::CancelOnInput,
+       [](ScriptedInput& s, bool down) { down ? s.KeyDown(KeyCode::Escape) : s.KeyUp(KeyCode::Escape); }, true},
+      {"another key", Sdk::MovieControlMode::CancelOnInput,
+       [](ScriptedInput& s, bool down) { down ? s.KeyDown(KeyCode::Space) : s.KeyUp(KeyCode::Space); }, false},
+      {"back key, movie not cancellable", Sdk::MovieControlMode::Hidden,
+       [](ScriptedInput& s, bool down) { down ? s.KeyDown(KeyCode::Escape) : s.KeyUp(KeyCode::Escape); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uiLog.clear();
+    ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", Color::Black(), c.mode, Sdk::MovieScalingMode::AspectFit));
+    ScriptedInput& input = InputSystem::Current().Scripted();
+    c.input(input, true);
+    runtime().Step();
+    c.input(input, false);
+    runtime().RunFrames(3);
+    EXPECT_EQ(Sdk::MoviePlayer::IsPlaying(), !c.ends);
+    EXPECT_FALSE(UiClicked());
+    EXPECT_TRUE(runtime().RunUntil([] { return !Sdk::MoviePlayer::IsPlaying(); }, 30.0f));
+  }
 }
 
 // What the game sees of one kind of input: held, went down and went up this frame.

@@ -67,7 +67,11 @@ bool SdkTapRouter::TakesAllInput() {
 }
 
 void SdkTapRouter::KeyDown(KeyCode key) {
-  if (key == KeyCode::Escape && Sdk::AdMediation::IsFullscreenAdOnScreen()) Sdk::AdMediation::CloseFullscreenAd();
+  if (key != KeyCode::Escape) return;
+  if (Sdk::AdMediation::IsFullscreenAdOnScreen())
+    Sdk::AdMediation::CloseFullscreenAd();
+  else if (Sdk::MoviePlayer::IsPlaying())
+    Sdk::MoviePlayer::Tap();  // ends a movie that any input cancels
 }
 
 }  // namespace Engine::SdkView

@@ -18,7 +18,8 @@ class SdkTapRouter {
   // True while a surface takes all input from the game: a fullscreen ad, the movie, the
   // review sheet.
   static bool TakesAllInput();
-  // A key going down while a surface takes all input: back (Escape) closes a fullscreen ad.
+  // A key going down while a surface takes all input: back (Escape) closes a fullscreen ad
+  // or ends a movie that input cancels; other keys are swallowed.
   static void KeyDown(KeyCode key);
 };
 
