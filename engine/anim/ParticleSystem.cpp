@@ -157,7 +157,11 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
   }
 }
 
-void ParticleSystem::Emit(int count) { EmitAt(count); }
+// In Local space the particles already alive catch up with the object before new ones are born.
+void ParticleSystem::Emit(int count) {
+  FollowTransform();
+  EmitAt(count);
+}
 
 void ParticleSystem::EmitAt(int count) {
   const Transform* t = GetTransform();
