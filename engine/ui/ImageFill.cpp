@@ -1,6 +1,5 @@
 #include "engine/ui/ImageFill.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
