@@ -13,6 +13,7 @@
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/SceneLoaderBase.h"
 #include "framework/core/TransitionHandler.h"
+#include "framework/core/Utils.h"
 
 namespace ORBEX {
 namespace {
@@ -25,12 +26,6 @@ void LogError(const std::string& message) {
 
 bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 bool IsHostName(std::string_view host) {
   if (host.empty()) return false;
@@ -56,7 +51,8 @@ bool IsPort(std::string_view port) {
 bool IsAbsoluteHttpsAddress(std::string_view text) {
   constexpr std::string_view separator = "://";
   const std::size_t schemeEnd = text.find(separator);
-  if (schemeEnd == std::string_view::npos || !EqualsIgnoreCase(text.substr(0, schemeEnd), "https")) return false;
+  if (schemeEnd == std::string_view::npos) return false;
+  if (!Utils::EqualsIgnoreCase(std::string(text.substr(0, schemeEnd)), "https")) return false;
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
     return false;
   std::string_view rest = text.substr(schemeEnd + separator.size());

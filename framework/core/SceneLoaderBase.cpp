@@ -54,12 +54,6 @@ void SortOffers(std::vector<SceneOfferPtr>& offers) {
                    [](const SceneOfferPtr& a, const SceneOfferPtr& b) { return a->priority() < b->priority(); });
 }
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 Engine::Routine SwitchAtEndOfFrame() {
   co_await Engine::Wait::EndOfFrame();
   SceneLoaderBase::SwithToFirstScene();
@@ -163,7 +157,7 @@ void SceneLoaderBase::SetTargetScene(const std::string& scene) {
 std::string SceneLoaderBase::GetSuspendedSceneName() { return State().suspended_scene; }
 std::string SceneLoaderBase::GetPreviousSceneName() { return State().previous_scene; }
 bool SceneLoaderBase::IsSceneActive(const std::string& scene_name) {
-  return EqualsIgnoreCase(GetCurrentSceneName(), scene_name);
+  return Utils::EqualsIgnoreCase(GetCurrentSceneName(), scene_name);
 }
 bool SceneLoaderBase::IsSceneLoaded(const std::string&) { return false; }
 std::string SceneLoaderBase::first_scene() { return ORBEXSettings::settings().first_scene_name; }
