@@ -7,11 +7,89 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
+
+// In files a MinMaxCurve is a number, [min, max] or {"min": .., "max": ..}.
+template <>
+struct FieldCodec<MinMaxCurve> {
+  static void Read(const Json& v, MinMaxCurve& out, LoadContext& ctx) {
+    if (v.is_number()) {
+      out = MinMaxCurve(v.get<float>());
+    } else if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+      out = MinMaxCurve(v[0].get<float>(), v[1].get<float>());
+    } else if (v.is_object()) {
+      ReadField(v.value("min", Json(out.min)), out.min, ctx);
+      ReadField(v.value("max", Json(out.max)), out.max, ctx);
+    } else {
+      ctx.Warn("expected a number or [min, max]");
+    }
+  }
+  static Json Write(const MinMaxCurve& c) {
+    if (c.min == c.max) return c.min;
+    return Json::array({c.min, c.max});
+  }
+};
+
+// A MinMaxGradient is one colour, or a pair of colours ([a, b] or {"min": a, "max": b}) to
+// pick between; a gradient pick has no file form.
+template <>
+struct FieldCodec<MinMaxGradient> {
+  static void Read(const Json& v, MinMaxGradient& out, LoadContext& ctx) {
+    auto isColor = [](const Json& e) { return e.is_array() || e.is_string(); };
+    Color a, b;
+    if (v.is_array() && v.size() == 2 && isColor(v[0]) && isColor(v[1])) {
+      ReadField(v[0], a, ctx);
+      ReadField(v[1], b, ctx);
+      out = MinMaxGradient(a, b);
+    } else if (v.is_object() && v.contains("min") && v.contains("max")) {
+      ReadField(v["min"], a, ctx);
+      ReadField(v["max"], b, ctx);
+      out = MinMaxGradient(a, b);
+    } else {
+      a = out.Color();
+      ReadField(v, a, ctx);
+      out = MinMaxGradient(a);
+    }
+  }
+  static Json Write(const MinMaxGradient& g) {
+    if (g.mode == MinMaxGradient::Mode::TwoColors) return Json::array({WriteField(g.colorMin), WriteField(g.colorMax)});
+    return WriteField(g.Color());
+  }
+};
+
 namespace {
 constexpr Vector3 kGravity{0, -9.81f, 0};  // m/s², scaled by the gravity modifier
-}
+
+const bool spaceNames = EnumNames<ParticleSystemSimulationSpace>::Register(
+    {{ParticleSystemSimulationSpace::Local, "Local"}, {ParticleSystemSimulationSpace::World, "World"}});
+const bool burstFields =
+    StructFields<ParticleBurst>::Add("time", &ParticleBurst::time) && StructFields<ParticleBurst>::Add("count", &ParticleBurst::count);
+}  // namespace
+
+// Settings with clamping setters go through them, so a file cannot store what code could not.
+const bool ParticleSystem::registered =
+    TypeBuilder<ParticleSystem>("ParticleSystem")
+        .Base<Behaviour>()
+        .Property<float>("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
+        .Field("loop", &ParticleSystem::_loop)
+        .Field("playOnAwake", &ParticleSystem::_playOnAwake)
+        .Field("startLifetime", &ParticleSystem::_startLifetime)
+        .Field("startSpeed", &ParticleSystem::_startSpeed)
+        .Field("startSize", &ParticleSystem::_startSize)
+        .Field("startColor", &ParticleSystem::_startColor)
+        .Property<int>("maxParticles", &ParticleSystem::MaxParticles, &ParticleSystem::SetMaxParticles)
+        .Field("gravityModifier", &ParticleSystem::_gravityModifier)
+        .Property<float>("simulationSpeed", &ParticleSystem::SimulationSpeed, &ParticleSystem::SetSimulationSpeed)
+        .Field("useUnscaledTime", &ParticleSystem::_useUnscaledTime)
+        .Property<ParticleSystemSimulationSpace>("simulationSpace", &ParticleSystem::SimulationSpace,
+                                                 &ParticleSystem::SetSimulationSpace)
+        .Property<float>("rateOverTime", &ParticleSystem::RateOverTime, &ParticleSystem::SetRateOverTime)
+        .Field("bursts", &ParticleSystem::_bursts)
+        .Property<float>("shapeAngle", &ParticleSystem::ShapeAngle, &ParticleSystem::SetShapeAngle)
+        .Done();
 
 float MinMaxCurve::Pick() const { return min == max ? min : Random::Range(min, max); }
 
@@ -79,7 +157,11 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
   }
 }
 
-void ParticleSystem::Emit(int count) { EmitAt(count); }
+// In Local space the particles already alive catch up with the object before new ones are born.
+void ParticleSystem::Emit(int count) {
+  FollowTransform();
+  EmitAt(count);
+}
 
 void ParticleSystem::EmitAt(int count) {
   const Transform* t = GetTransform();
@@ -109,8 +191,24 @@ void ParticleSystem::EmitOverInterval(float from, float to, float deltaTime) {
   EmitAt(whole);
 }
 
+void ParticleSystem::FollowTransform() {
+  if (_simulationSpace != ParticleSystemSimulationSpace::Local) return;
+  const Matrix4x4 pose = GetTransform()->LocalToWorldMatrix();
+  if (_hasPose && pose != _pose) {
+    // The move since the last step, applied to every particle as if it sat in the object.
+    const Matrix4x4 move = pose * glm::inverse(_pose);
+    for (auto& p : _particles) {
+      p.position = Vector3(move * Vector4(p.position, 1));
+      p.velocity = Vector3(move * Vector4(p.velocity, 0));
+    }
+  }
+  _pose = pose;
+  _hasPose = true;
+}
+
 void ParticleSystem::Advance(float deltaTime) {
   if (_state == State::Paused || deltaTime <= 0) return;
+  FollowTransform();
   for (auto& p : _particles) {
     p.age += deltaTime;
     p.velocity += kGravity * _gravityModifier * deltaTime;

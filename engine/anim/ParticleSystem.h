@@ -1,6 +1,7 @@
 #pragma once
 // ParticleSystem: the simulation of a particle effect; windowed runs draw its particles as
-// billboards. Particles live in world space.
+// billboards. Particles are kept in world coordinates; in Local simulation space they are
+// carried along when the object moves or turns, in World space they stay where they were born.
 //
 // States and flags:
 //   stopped  ─Play→ playing (emitting)  ─Stop(StopEmitting)→ playing, not emitting, until
@@ -48,7 +49,10 @@ struct MinMaxGradient {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
+enum class ParticleSystemSimulationSpace { Local, World };
+
 struct ParticleBurst {
+  using IsDataStruct = void;
   float time = 0;  // s into each cycle
   int count = 1;
 };
@@ -104,6 +108,8 @@ class ParticleSystem final : public Behaviour {
   void SetSimulationSpeed(float value) { _simulationSpeed = std::max(0.0f, value); }
   bool UseUnscaledTime() const { return _useUnscaledTime; }
   void SetUseUnscaledTime(bool value) { _useUnscaledTime = value; }
+  ParticleSystemSimulationSpace SimulationSpace() const { return _simulationSpace; }
+  void SetSimulationSpace(ParticleSystemSimulationSpace space) { _simulationSpace = space, _hasPose = false; }
 
   // Emission: a rate per second plus bursts at times of each cycle.
   float RateOverTime() const { return _rateOverTime; }
@@ -120,6 +126,8 @@ class ParticleSystem final : public Behaviour {
   // One simulation step; the animation system calls it.
   void Advance(float deltaTime);
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void OnEnable() override;
@@ -132,6 +140,7 @@ class ParticleSystem final : public Behaviour {
   void StopSelf(ParticleSystemStopBehavior behavior);
   void EmitAt(int count);
   void EmitOverInterval(float from, float to, float deltaTime);
+  void FollowTransform();
 
   State _state = State::Stopped;
   bool _emitting = false;
@@ -150,6 +159,9 @@ class ParticleSystem final : public Behaviour {
   float _gravityModifier = 0;
   float _simulationSpeed = 1;
   bool _useUnscaledTime = false;
+  ParticleSystemSimulationSpace _simulationSpace = ParticleSystemSimulationSpace::World;
+  Matrix4x4 _pose{1};  // the object's world matrix at the last step, in Local space
+  bool _hasPose = false;
   float _rateOverTime = 10;
   std::vector<ParticleBurst> _bursts;
   float _shapeAngle = 25;

@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
 
 using namespace Engine;
 
@@ -201,6 +205,101 @@ TEST_F(ParticleSystemTest, TrailKeepsRecentPointsAndNarrowsToTheTail) {
   trail->SetEmitting(false);
   runtime.RunFrames(4);
   EXPECT_EQ(trail->PositionCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, LocalSpaceCarriesParticlesWithTheObjectAndWorldSpaceLeavesThem) {
+  struct Row {
+    ParticleSystemSimulationSpace space;
+    Vector3 expected;  // of a particle flying forward at 1 m/s, after the object moves and turns
+  };
+  // After 0.1 s the particle is 0.1 m ahead (+Z). The object then moves to x = 2 and turns
+  // 90 degrees about Y: a local particle is now 0.1 m along +X from it, flying along +X.
+  const Row rows[] = {{ParticleSystemSimulationSpace::Local, {2.2f, 0, 0}},
+                      {ParticleSystemSimulationSpace::World, {0, 0, 0.2f}}};
+  for (const Row& row : rows) {
+    ParticleSystem* ps = MakeBurst();
+    ps->SetSimulationSpace(row.space);
+    ps->SetShapeAngle(0);
+    ps->SetStartSpeed(1);
+    ps->SetStartLifetime(10);
+    ps->Emit(1);
+    runtime.Step();
+    ps->GetTransform()->SetPosition({2, 0, 0});
+    ps->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+    runtime.Step();
+    ASSERT_EQ(ps->ParticleCount(), 1);
+    const Vector3 at = ps->Particles()[0].position;
+    EXPECT_NEAR(glm::length(at - row.expected), 0, 1e-4f)
+        << EnumNames<ParticleSystemSimulationSpace>::Name(row.space) << ": " << at.x << ", " << at.y << ", " << at.z;
+    GameObject::DestroyImmediate(ps->GetGameObject());
+  }
+}
+
+TEST(ParticleSceneFile, ScenesPlaceParticleSystemsAndTrailsWithTheirSettings) {
+  Testing::TestWorld world;
+  world.WriteData("scenes/Effects.json", R"({"objects": [
+    {"name": "Sparks", "components": [{"type": "ParticleSystem", "duration": 2, "loop": false, "playOnAwake": false,
+      "startLifetime": [0.5, 1.5], "startSpeed": 3, "startSize": {"min": 0.1, "max": 0.2},
+      "startColor": ["#FF0000", [0, 0, 1]], "maxParticles": 50, "gravityModifier": 0.5, "simulationSpeed": 2,
+      "useUnscaledTime": true, "simulationSpace": "Local", "rateOverTime": 0, "shapeAngle": 10,
+      "bursts": [{"time": 0, "count": 7}, {"time": 1, "count": 3}]}]},
+    {"name": "Glow", "components": [{"type": "ParticleSystem", "startColor": [1, 1, 0, 0.5], "duration": -1,
+      "maxParticles": "many", "simulationSpace": "Nowhere"}]},
+    {"name": "Streak", "components": [{"type": "TrailRenderer", "time": 0.75, "minVertexDistance": 0.05,
+      "startWidth": 0.4, "endWidth": 0.1, "widthMultiplier": 2, "startColor": [1, 1, 1], "endColor": [1, 1, 1, 0],
+      "emitting": false}]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Effects"), nullptr);
+
+  const auto* sparks = GameObject::Find("Sparks")->GetComponent<ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_FLOAT_EQ(sparks->Duration(), 2);
+  EXPECT_FALSE(sparks->Loop());
+  EXPECT_FALSE(sparks->PlayOnAwake());
+  EXPECT_TRUE(sparks->IsStopped()) << "not played on awake";
+  EXPECT_FLOAT_EQ(sparks->StartLifetime().min, 0.5f);
+  EXPECT_FLOAT_EQ(sparks->StartLifetime().max, 1.5f);
+  EXPECT_FLOAT_EQ(sparks->StartSpeed().min, 3);
+  EXPECT_FLOAT_EQ(sparks->StartSpeed().max, 3);
+  EXPECT_FLOAT_EQ(sparks->StartSize().max, 0.2f);
+  EXPECT_EQ(sparks->StartColor().mode, MinMaxGradient::Mode::TwoColors);
+  EXPECT_EQ(sparks->StartColor().colorMin, Color::Red());
+  EXPECT_EQ(sparks->StartColor().colorMax, Color::Blue());
+  EXPECT_EQ(sparks->MaxParticles(), 50);
+  EXPECT_FLOAT_EQ(sparks->GravityModifier(), 0.5f);
+  EXPECT_FLOAT_EQ(sparks->SimulationSpeed(), 2);
+  EXPECT_TRUE(sparks->UseUnscaledTime());
+  EXPECT_EQ(sparks->SimulationSpace(), ParticleSystemSimulationSpace::Local);
+  EXPECT_FLOAT_EQ(sparks->RateOverTime(), 0);
+  EXPECT_FLOAT_EQ(sparks->ShapeAngle(), 10);
+  ASSERT_EQ(sparks->Bursts().size(), 2u);
+  EXPECT_EQ(sparks->Bursts()[1].count, 3);
+  EXPECT_FLOAT_EQ(sparks->Bursts()[1].time, 1);
+
+  // Bad values are reported and leave the defaults; setters still clamp what files give.
+  const auto* glow = GameObject::Find("Glow")->GetComponent<ParticleSystem>();
+  EXPECT_EQ(glow->StartColor().mode, MinMaxGradient::Mode::Color);
+  EXPECT_EQ(glow->StartColor().Color(), (Color{1, 1, 0, 0.5f}));
+  EXPECT_FLOAT_EQ(glow->Duration(), 0.05f);
+  EXPECT_EQ(glow->MaxParticles(), 1000);
+  EXPECT_EQ(glow->SimulationSpace(), ParticleSystemSimulationSpace::World);
+  EXPECT_TRUE(log.Contains("expected a number"));
+  EXPECT_TRUE(log.Contains("Nowhere"));
+  EXPECT_TRUE(glow->IsPlaying()) << "plays on awake by default";
+
+  const auto* streak = GameObject::Find("Streak")->GetComponent<TrailRenderer>();
+  ASSERT_NE(streak, nullptr);
+  EXPECT_FLOAT_EQ(streak->Time(), 0.75f);
+  EXPECT_FLOAT_EQ(streak->MinVertexDistance(), 0.05f);
+  EXPECT_FLOAT_EQ(streak->WidthAt(0), 0.8f) << "start width times the multiplier";
+  EXPECT_EQ(streak->StartColor(), Color::White());
+  EXPECT_EQ(streak->EndColor(), (Color{1, 1, 1, 0}));
+  EXPECT_FALSE(streak->Emitting());
+
+  // The loaded effect runs: its burst of seven at the start of the cycle.
+  GameObject::Find("Sparks")->GetComponent<ParticleSystem>()->Play();
+  world.runtime().Step();
+  EXPECT_EQ(sparks->ParticleCount(), 7);
 }
 
 }  // namespace

@@ -4,8 +4,23 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
+
+// The colours go through their setters, which keep a two-colour gradient.
+const bool TrailRenderer::registered =
+    TypeBuilder<TrailRenderer>("TrailRenderer")
+        .Base<Behaviour>()
+        .Field("emitting", &TrailRenderer::_emitting)
+        .Property<float>("time", &TrailRenderer::Time, &TrailRenderer::SetTime)
+        .Property<float>("minVertexDistance", &TrailRenderer::MinVertexDistance, &TrailRenderer::SetMinVertexDistance)
+        .Field("startWidth", &TrailRenderer::_startWidth)
+        .Field("endWidth", &TrailRenderer::_endWidth)
+        .Field("widthMultiplier", &TrailRenderer::_widthMultiplier)
+        .Property<Color>("startColor", &TrailRenderer::StartColor, &TrailRenderer::SetStartColor)
+        .Property<Color>("endColor", &TrailRenderer::EndColor, &TrailRenderer::SetEndColor)
+        .Done();
 
 void TrailRenderer::SetStartColor(Color color) {
   const Color end = EndColor();

@@ -50,6 +50,8 @@ class TrailRenderer final : public Behaviour {
   // One step; the animation system calls it.
   void Advance(float deltaTime);
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void OnEnable() override;

@@ -3,17 +3,23 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectGeometry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PaintList.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -151,6 +157,19 @@ GLint U(GLuint program, const char* name) { return glGetUniformLocation(program,
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// The default particle: white, opaque in the middle and fading smoothly to nothing at the rim.
+std::vector<std::uint8_t> SoftDot(int size) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size * 4), 255);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+      const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      const float alpha = std::clamp(edge * 2.0f, 0.0f, 1.0f);
+      rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(alpha * alpha * (3 - 2 * alpha) * 255);
+    }
+  return rgba;
+}
+
 }  // namespace
 
 struct GlRenderer::DrawItem {
@@ -168,6 +187,7 @@ GlRenderer::~GlRenderer() {
   }
   for (auto& [texture, gpu] : _textures) glDeleteTextures(1, &gpu.id);
   glDeleteTextures(1, &_whiteTexture);
+  glDeleteTextures(1, &_particleTexture);
   glDeleteVertexArrays(1, &_skyVao);
   glDeleteVertexArrays(1, &_quadVao);
   glDeleteBuffers(1, &_quadVbo);
@@ -201,6 +221,16 @@ bool GlRenderer::Initialise() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  constexpr int kDotSize = 32;
+  const std::vector<std::uint8_t> dot = SoftDot(kDotSize);
+  glGenTextures(1, &_particleTexture);
+  glBindTexture(GL_TEXTURE_2D, _particleTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return true;
 }
 
@@ -432,6 +462,7 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
     DrawQuads({&quad}, viewProjection, height);
   }
   glDisable(GL_CULL_FACE);
+  DrawEffects(camera, viewProjection);
   for (const PaintLayer* layer : PaintList::Current().WorldLayers()) {
     std::vector<const PaintQuad*> quads;
     for (const PaintQuad& q : layer->Quads()) quads.push_back(&q);
@@ -540,6 +571,67 @@ void GlRenderer::DrawQuads(const std::vector<const PaintQuad*>& quads, const Mat
     start = end;
   }
   glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection) {
+  auto* animation = Runtime::Current().FindSystem<AnimationSystem>();
+  if (!animation) return;
+  const EffectView view = EffectView::Of(camera);
+  struct Effect {
+    std::vector<EffectVertex> vertices;
+    std::shared_ptr<Texture2D> texture;  // null: the effect's default look
+    bool particles = false;
+    float depth = 0;
+  };
+  std::vector<Effect> effects;
+  auto seen = [&](const Behaviour& c) { return c.IsActiveAndEnabled() && camera.SeesLayer(c.GetGameObject()->Layer()); };
+  auto depthOf = [&](Vector3 point) { return glm::dot(point - view.position, view.forward); };
+
+  for (ParticleSystem* system : animation->ParticleSystems()) {
+    if (!seen(*system) || system->Particles().empty()) continue;
+    Effect effect;
+    effect.particles = true;
+    Vector3 centre(0);
+    for (const Particle& p : system->Particles()) centre += p.position;
+    effect.depth = depthOf(centre / float(system->ParticleCount()));
+    if (auto* look = system->GetGameObject()->GetComponent<ParticleSystemRenderer>(); look && look->IsDrawn()) {
+      const MaterialProperties properties = look->EffectiveProperties(0);
+      if (auto it = properties.textures.find("_MainTex"); it != properties.textures.end()) effect.texture = it->second;
+    }
+    effect.vertices = ParticleBillboards(system->Particles(), view);
+    effects.push_back(std::move(effect));
+  }
+  for (TrailRenderer* trail : animation->Trails()) {
+    if (!seen(*trail) || trail->PositionCount() < 2) continue;
+    Effect effect;
+    const auto& points = trail->Points();
+    effect.depth = depthOf((points.front().position + points.back().position) * 0.5f);
+    effect.vertices = RibbonStrip(TrailRibbonPoints(*trail), view);
+    effects.push_back(std::move(effect));
+  }
+  std::stable_sort(effects.begin(), effects.end(), [](const Effect& a, const Effect& b) { return a.depth > b.depth; });
+  for (const Effect& effect : effects) {
+    unsigned texture = effect.texture ? Bind(effect.texture.get()) : effect.particles ? _particleTexture : _whiteTexture;
+    DrawTriangles(effect.vertices, texture, viewProjection);
+  }
+}
+
+void GlRenderer::DrawTriangles(const std::vector<EffectVertex>& vertices, unsigned texture, const Matrix4x4& matrix) {
+  if (vertices.empty()) return;
+  std::vector<QuadVertex> data;
+  data.reserve(vertices.size());
+  for (const EffectVertex& v : vertices)
+    data.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+  glUseProgram(_quadProgram);
+  glUniformMatrix4fv(U(_quadProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform1i(U(_quadProgram, "uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(_quadVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(QuadVertex)), data.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(data.size()));
   glBindVertexArray(0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // GlRenderer: draws a frame of the current runtime with OpenGL 3.3 core into the bound
 // framebuffer: for each camera in depth order its clear or sky, opaque renderers, then
-// transparent ones and sprites back to front, then world paint layers; after all cameras
+// transparent ones and sprites back to front, then particle systems and trails back to
+// front (each particle system's particles sorted too), then world paint layers; after all cameras
 // the screen paint layers by sorting order. GPU copies of meshes and textures are cached
 // by asset and made again when the asset's version changes or dropped when it dies.
 // Needs a current GL context for its whole life.
@@ -20,6 +21,7 @@ class Mesh;
 class Texture2D;
 class PaintLayer;
 struct PaintQuad;
+struct EffectVertex;
 
 class GlRenderer {
  public:
@@ -53,13 +55,15 @@ class GlRenderer {
   void DrawSky(const Matrix4x4& view, const Matrix4x4& projection);
   void DrawMeshItem(const DrawItem& item, const Matrix4x4& viewProjection);
   void DrawQuads(const std::vector<const PaintQuad*>& quads, const Matrix4x4& matrix, int height);
+  void DrawEffects(const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawTriangles(const std::vector<EffectVertex>& vertices, unsigned texture, const Matrix4x4& matrix);
   void SetSceneUniforms(const Vector3& cameraPosition);
   const GpuMesh* Upload(const Mesh& mesh);
   unsigned Bind(const Texture2D* texture);
   void DropDeadAssets();
 
   unsigned _meshProgram = 0, _skyProgram = 0, _quadProgram = 0;
-  unsigned _skyVao = 0, _quadVao = 0, _quadVbo = 0, _whiteTexture = 0;
+  unsigned _skyVao = 0, _quadVao = 0, _quadVbo = 0, _whiteTexture = 0, _particleTexture = 0;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture2D*, GpuTexture> _textures;
 };

@@ -15,12 +15,16 @@ Rect Intersect(Rect a, Rect b) {
 }  // namespace
 
 void PaintLayer::AddQuad(const Vector3 corners[4], Color color, std::shared_ptr<Texture2D> texture, Rect uv) {
+  const Vector2 cornerUvs[4] = {{uv.x, uv.y}, {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}};
+  AddQuad(corners, cornerUvs, color, std::move(texture));
+}
+
+void PaintLayer::AddQuad(const Vector3 corners[4], const Vector2 uv[4], Color color, std::shared_ptr<Texture2D> texture) {
   PaintQuad q;
-  for (int i = 0; i < 4; ++i) q.corners[i] = corners[i];
-  q.uv[0] = {uv.x, uv.y};
-  q.uv[1] = {uv.x, uv.YMax()};
-  q.uv[2] = {uv.XMax(), uv.YMax()};
-  q.uv[3] = {uv.XMax(), uv.y};
+  for (int i = 0; i < 4; ++i) {
+    q.corners[i] = corners[i];
+    q.uv[i] = uv[i];
+  }
   q.color = color;
   q.texture = std::move(texture);
   if (!_clips.empty()) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace Engine;
@@ -102,6 +105,28 @@ TEST(Bounds, RayAndBoxQueries) {
   EXPECT_FALSE(box.Contains({1.01f, 0, 0}));
   EXPECT_TRUE(box.Intersects(Bounds({2, 0, 0}, {2, 2, 2})));
   EXPECT_FALSE(box.Intersects(Bounds({2.1f, 0, 0}, {2, 2, 2})));
+}
+
+TEST(Bounds, ParticleRenderersEncloseTheirLiveParticles) {
+  Runtime runtime;
+  auto* go = GameObject::Create("sparks");
+  go->GetTransform()->SetPosition({1, 2, 3});
+  auto* particles = go->AddComponent<ParticleSystem>();
+  particles->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  auto* look = go->AddComponent<ParticleSystemRenderer>();
+  ExpectNear(look->GetBounds().center, {1, 2, 3});
+  ExpectNear(look->GetBounds().Size(), {0, 0, 0});
+
+  // Two particles flying apart along X for a second, each a metre across.
+  particles->SetShapeAngle(0);
+  particles->SetStartSpeed(1);
+  particles->SetStartSize(1);
+  particles->Emit(1);
+  go->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+  particles->Emit(1);
+  particles->Advance(1);
+  ExpectNear(look->GetBounds().center, {1.5f, 2, 3.5f});
+  ExpectNear(look->GetBounds().Size(), {2, 1, 2});
 }
 
 }  // namespace

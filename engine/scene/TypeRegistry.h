@@ -103,8 +103,9 @@ class TypeBuilder {
   TypeBuilder& Property(std::string name, std::function<F(const T&)> get, std::function<void(T&, F)> set) {
     FieldInfo field;
     field.name = std::move(name);
-    field.read = [set](Object& o, const Json& v, LoadContext& ctx) {
-      F value = get_default<F>();
+    // Starts from the current value, so a value the codec rejects leaves the field as it was.
+    field.read = [get, set](Object& o, const Json& v, LoadContext& ctx) {
+      F value = get(static_cast<const T&>(o));
       ReadField(v, value, ctx);
       set(static_cast<T&>(o), std::move(value));
     };
@@ -121,10 +122,6 @@ class TypeBuilder {
   bool Done() const { return true; }
 
  private:
-  template <typename F>
-  static F get_default() {
-    return F{};
-  }
   TypeInfo* _info;
 };
 

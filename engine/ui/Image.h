@@ -2,7 +2,7 @@
 // Image: a sprite (or a plain colour without one) in the rectangle.
 //   Simple   the sprite stretched over the rectangle (preserveAspect fits it inside)
 //   Sliced   borders kept at their size, the centre stretched
-//   Tiled    the sprite repeated
+//   Tiled    the sprite repeated at its size (a bordered sprite's centre and edges)
 //   Filled   only fillAmount (0..1) of it, by fillMethod from fillOrigin
 // Its preferred layout size is the sprite's size in canvas units.
 #include <memory>
@@ -18,7 +18,8 @@ class Image : public Graphic, public ILayoutElement {
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // fillOrigin values per method: Horizontal 0 left 1 right; Vertical 0 bottom 1 top;
-  // radial: 0 bottom 1 right (Radial90: 0 bottom-left .. 3 bottom-right) 2 top 3 left.
+  // Radial90 0 bottom-left 1 top-left 2 top-right 3 bottom-right; Radial180 0 bottom 1 left
+  // 2 top 3 right; Radial360 0 bottom 1 right 2 top 3 left.
 
   const std::shared_ptr<Engine::Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { _sprite = std::move(sprite); }

@@ -8,6 +8,8 @@
 #include "engine/render/PaintList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFill.h"
+#include "engine/ui/ImageTiling.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderFontMetrics.h"
@@ -46,35 +48,53 @@ void AddSliced(PaintLayer& layer, const Transform* t, Rect r, Color color, const
     }
 }
 
+// Each fill polygon becomes quads fanned from its first corner (a triangle left over repeats
+// its last corner); positions and texture coordinates both map from the unit square, so the
+// sprite is cut rather than squeezed.
+void AddFilled(PaintLayer& layer, const Transform* t, Rect r, Color color, const std::shared_ptr<Texture2D>& texture,
+               Rect uv, const Image& image) {
+  const auto polygons =
+      ImageFill::VisiblePolygons(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+  for (const ImageFill::Polygon& polygon : polygons) {
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 1; i + 1 < n; i += 2) {
+      const Vector2 fan[4] = {polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, n - 1)]};
+      Vector3 corners[4];
+      Vector2 uvs[4];
+      for (int c = 0; c < 4; ++c) {
+        corners[c] = t->TransformPoint({r.x + r.width * fan[c].x, r.y + r.height * fan[c].y, 0});
+        uvs[c] = {uv.x + uv.width * fan[c].x, uv.y + uv.height * fan[c].y};
+      }
+      layer.AddQuad(corners, uvs, color, texture);
+    }
+  }
+}
+
 void PaintImage(PaintLayer& layer, const Image& image, Color color) {
   const Transform* t = image.GetTransform();
-  Rect r = image.DrawRect();
+  const Rect r = image.DrawRect();
   const auto& sprite = image.OverrideSprite();
-  Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+  const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
   std::shared_ptr<Texture2D> texture = sprite ? sprite->GetTexture() : nullptr;
-  if (image.GetType() == Image::Type::Sliced && sprite && sprite->Border() != Vector4{0, 0, 0, 0}) {
-    AddSliced(layer, t, r, color, *sprite, image.PixelsPerUnitScale(), image.FillCenter());
-    return;
-  }
-  if (image.GetType() == Image::Type::Filled) {
-    const float amount = image.FillAmount();
-    if (amount <= 0) return;
-    const bool fromEnd = image.FillOrigin() == 1;
-    if (image.GetFillMethod() == Image::FillMethod::Horizontal) {
-      if (fromEnd) {
-        r.x += r.width * (1 - amount);
-        uv.x += uv.width * (1 - amount);
+  switch (image.GetType()) {
+    case Image::Type::Sliced:
+      if (sprite && sprite->Border() != Vector4{0, 0, 0, 0}) {
+        AddSliced(layer, t, r, color, *sprite, image.PixelsPerUnitScale(), image.FillCenter());
+        return;
       }
-      r.width *= amount;
-      uv.width *= amount;
-    } else if (image.GetFillMethod() == Image::FillMethod::Vertical) {
-      if (fromEnd) {
-        r.y += r.height * (1 - amount);
-        uv.y += uv.height * (1 - amount);
+      break;
+    case Image::Type::Tiled:
+      if (sprite) {
+        for (const ImageTiling::Tile& tile : ImageTiling::Tiles(r, *sprite, image.PixelsPerUnitScale(), image.FillCenter()))
+          AddLocalQuad(layer, t, tile.position, color, texture, tile.uv);
+        return;
       }
-      r.height *= amount;
-      uv.height *= amount;
-    }
+      break;
+    case Image::Type::Filled:
+      AddFilled(layer, t, r, color, texture, uv, image);
+      return;
+    case Image::Type::Simple:
+      break;
   }
   AddLocalQuad(layer, t, r, color, std::move(texture), uv);
 }

@@ -18,14 +18,15 @@ using SceneChangeHook = Engine::Delegate<void(Engine::Scene*, Engine::Scene*)>;
 
 }  // namespace
 
-void SceneLoader::AddSceneLoadedListener(OnSceneLoadedDelegate listener) {
+void SceneLoader::SceneLoadedEvent::Add(OnSceneLoadedDelegate listener) {
   if (!listener) return;
   Listeners& state = State();
-  if (state.onSceneLoaded.Count() == 0) Engine::SceneManager::ActiveSceneChanged().Add(SceneChangeHook(&SceneLoadedReady));
+  if (state.onSceneLoaded.Count() == 0)
+    Engine::SceneManager::ActiveSceneChanged().Add(SceneChangeHook(&SceneLoadedReady));
   state.onSceneLoaded.Add(std::move(listener));
 }
 
-void SceneLoader::RemoveSceneLoadedListener(const OnSceneLoadedDelegate& listener) {
+void SceneLoader::SceneLoadedEvent::Remove(const OnSceneLoadedDelegate& listener) {
   Listeners& state = State();
   state.onSceneLoaded.Remove(listener);
   if (state.onSceneLoaded.Count() == 0)

@@ -15,10 +15,23 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
  public:
   using OnSceneLoadedDelegate = Engine::Delegate<void(Scenes from, Scenes to)>;
 
-  // The first listener hooks the engine's active-scene change; removing the last unhooks it.
-  // Listeners run in the order they were added; one that throws is logged and the rest run.
-  static void AddSceneLoadedListener(OnSceneLoadedDelegate listener);
-  static void RemoveSceneLoadedListener(const OnSceneLoadedDelegate& listener);
+  // SceneLoader::OnSceneLoaded() += listener; -= to remove. The first listener hooks the
+  // engine's active-scene change; removing the last unhooks it. Listeners run in the order
+  // they were added; one that throws is logged and the rest still run.
+  class SceneLoadedEvent {
+   public:
+    void Add(OnSceneLoadedDelegate listener);
+    void Remove(const OnSceneLoadedDelegate& listener);
+    SceneLoadedEvent& operator+=(OnSceneLoadedDelegate listener) {
+      Add(std::move(listener));
+      return *this;
+    }
+    SceneLoadedEvent& operator-=(const OnSceneLoadedDelegate& listener) {
+      Remove(listener);
+      return *this;
+    }
+  };
+  static SceneLoadedEvent OnSceneLoaded() { return {}; }
   static bool IsListeningToSceneChanges();
 
   static Scenes GetCurrentScene();

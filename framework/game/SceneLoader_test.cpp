@@ -71,8 +71,8 @@ TEST_F(GameSceneLoaderTest, SceneLoadedListenersHearEveryActiveSceneChangeInOrde
   SceneLoader::OnSceneLoadedDelegate recorder(
       [&](Scenes from, Scenes to) { heard.push_back(SceneName(from) + ">" + SceneName(to)); });
   EXPECT_FALSE(SceneLoader::IsListeningToSceneChanges());
-  SceneLoader::AddSceneLoadedListener(thrower);
-  SceneLoader::AddSceneLoadedListener(recorder);
+  SceneLoader::OnSceneLoaded() += thrower;
+  SceneLoader::OnSceneLoaded() += recorder;
   EXPECT_TRUE(SceneLoader::IsListeningToSceneChanges());
 
   SceneLoader::SwitchToScene(Scenes::MainMenu, 0.1f);  // through the loader
@@ -81,9 +81,9 @@ TEST_F(GameSceneLoaderTest, SceneLoadedListenersHearEveryActiveSceneChangeInOrde
   EXPECT_EQ(heard, (std::vector<std::string>{"None>MainMenu", "MainMenu>GameScene"}));
   EXPECT_TRUE(log.Contains("listener broke"));  // the throwing listener was logged
 
-  SceneLoader::RemoveSceneLoadedListener(thrower);
+  SceneLoader::OnSceneLoaded() -= thrower;
   EXPECT_TRUE(SceneLoader::IsListeningToSceneChanges());
-  SceneLoader::RemoveSceneLoadedListener(recorder);
+  SceneLoader::OnSceneLoaded() -= recorder;
   EXPECT_FALSE(SceneLoader::IsListeningToSceneChanges());
   Engine::SceneManager::LoadSceneNow("MainMenu");
   EXPECT_EQ(heard.size(), 2u);

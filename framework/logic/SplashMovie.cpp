@@ -25,7 +25,7 @@ void SplashMovie::Play() {
   if (path.empty()) return;
   state.played = true;
   Engine::Sdk::MoviePlayer::PlayFullScreen(path, Engine::Color{1, 1, 1, 1}, Engine::Sdk::MovieControlMode::Hidden,
-                                           Engine::Sdk::MovieScalingMode::AspectFit);
+                                           Engine::Sdk::MovieScalingMode::AspectFill);
 }
 
 bool SplashMovie::HasPlayed() { return State().played; }
