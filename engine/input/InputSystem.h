@@ -169,6 +169,7 @@ class InputSystem : public RuntimeSystem {
   std::set<std::pair<int, int>> _heldControls;  // device id, control index
   std::set<int> _heldFingers;
   std::set<std::string, std::less<>> _heldScriptedAxes;
+
   std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
   int _stageHandler = 0;
 };
