@@ -510,10 +510,14 @@ void PhysicsWorld::Unfollow(PhysicsObject& object) {
     }
 }
 
-void PhysicsWorld::CollectFollowers(const Transform* changed) {
+bool PhysicsWorld::CollectFollowers(const Transform* changed, std::size_t& budget) {
+  if (budget == 0) return false;
+  --budget;
   auto [first, last] = _followers.equal_range(changed);
   for (auto it = first; it != last; ++it) _toSync.push_back(it->second);
-  for (const Transform* child : changed->Children()) CollectFollowers(child);
+  for (const Transform* child : changed->Children())
+    if (!CollectFollowers(child, budget)) return false;
+  return true;
 }
 
 void PhysicsWorld::SyncLayer(PhysicsObject& object) {
@@ -554,9 +558,17 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& object : _objects) SyncLayer(*object);
   }
   _toSync.clear();
-  _changedTransforms.Drain([this](Transform* changed) {
-    if (!_followers.empty()) CollectFollowers(changed);
+  // Walking the moved hierarchies costs about what looking at an object does, so once they
+  // hold more transforms than the world has objects, every object is looked at instead.
+  std::size_t budget = _objects.size();
+  bool syncAll = false;
+  _changedTransforms.Drain([&](Transform* changed) {
+    if (!syncAll && !CollectFollowers(changed, budget)) syncAll = true;
   });
+  if (syncAll) {
+    _toSync.clear();
+    for (auto& object : _objects) _toSync.push_back(object.get());
+  }
   std::vector<Collider*> rescaled;
   for (PhysicsObject* object : _toSync) {
     if (!SyncObject(*object)) continue;

@@ -151,8 +151,9 @@ class PhysicsWorld final : public RuntimeSystem {
   btTransform ColliderPose(const Collider& collider) const;
   void Follow(PhysicsObject& object, Transform* transform);
   void Unfollow(PhysicsObject& object);
-  // Adds the objects following changed or one of its descendants to _toSync.
-  void CollectFollowers(const Transform* changed);
+  // Adds the objects following changed or one of its descendants to _toSync, visiting at
+  // most budget transforms; false when the budget ran out first.
+  bool CollectFollowers(const Transform* changed, std::size_t& budget);
   void SyncLayer(PhysicsObject& object);
   bool SyncObject(PhysicsObject& object);  // true when the pose was pushed
   void WriteBackBodies();

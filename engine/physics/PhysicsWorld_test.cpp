@@ -30,10 +30,13 @@ class TriggerCount : public Behaviour, public ICollisionListener {
 // A static trigger box two levels down a hierarchy: grandparent > parent > box, with a sibling
 // beside the box and a spare transform to re-parent onto. All start at the origin; the box
 // sits at local (2, 0, 0) with its centre offset (0, 0, 2), so its world centre is (2, 0, 2).
+// Unmoved boxes far away make the world bigger than the moved hierarchies, as in a level.
 class ColliderPoseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
+    for (int i = 0; i < 10; ++i)
+      GameObject::Create("Far")->AddComponent<BoxCollider>()->GetTransform()->SetPosition({100.0f + 3.0f * i, 0, 0});
     grandparent = GameObject::Create("Grandparent")->GetTransform();
     parent = GameObject::Create("Parent")->GetTransform();
     parent->SetParent(grandparent, false);
@@ -170,4 +173,12 @@ TEST_F(ColliderPoseTest, BoxCreatedAfterItsParentMovedStartsWhereItIs) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({-4, 5, 8}, {0, -1, 0}, hit, 10));
   EXPECT_EQ(hit.collider, late);
+}
+
+TEST_F(ColliderPoseTest, HierarchyBiggerThanTheWorldStillMovesItsCollider) {
+  for (int i = 0; i < 40; ++i) GameObject::Create("Empty")->GetTransform()->SetParent(sibling, false);
+  StepPhysics();
+  grandparent->SetPosition({0, 0, 8});
+  EXPECT_TRUE(RayFindsBoxAt({2, 0, 10}));
+  EXPECT_FALSE(RayFindsBoxAt({2, 0, 2}));
 }
