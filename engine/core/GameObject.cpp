@@ -8,6 +8,9 @@
 #include "engine/core/Scene.h"
 
 namespace Engine {
+namespace {
+unsigned layerChanges = 0;
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
@@ -83,8 +86,12 @@ void GameObject::SetLayer(int layer) {
     Log::Error("A game object's layer must be in 0..31, not " + std::to_string(layer));
     return;
   }
+  if (layer == _layer) return;
   _layer = layer;
+  ++layerChanges;
 }
+
+unsigned GameObject::LayerChanges() { return layerChanges; }
 
 void GameObject::MoveToScene(Scene* scene) {
   if (!scene || scene == _scene) return;

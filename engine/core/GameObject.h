@@ -33,6 +33,9 @@ class GameObject final : public Object {
   void SetActive(bool active);
   int Layer() const { return _layer; }
   void SetLayer(int layer);
+  // Counts layer changes of all game objects, so that a system keeping layers can skip
+  // looking at each of its objects while it has not moved.
+  static unsigned LayerChanges();
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }

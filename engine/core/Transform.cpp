@@ -9,10 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformChangeQueue.h"
 
 namespace Engine {
 namespace {
 std::atomic<unsigned> changeCounter{1};
+}
+
+Transform::~Transform() {
+  if (_queuedIn) TransformChangeQueue::ForgetInQueues(this);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -206,5 +211,9 @@ unsigned Transform::WorldVersion() const {
 }  // namespace Engine
 
 namespace Engine {
-void Transform::Touch() { _version = changeCounter.fetch_add(1, std::memory_order_relaxed); }
+void Transform::Touch() {
+  _version = changeCounter.fetch_add(1, std::memory_order_relaxed);
+  if (auto missing = static_cast<std::uint8_t>(TransformChangeQueue::liveBits & ~_queuedIn))
+    TransformChangeQueue::PushToQueues(this, missing);
+}
 }  // namespace Engine

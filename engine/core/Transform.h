@@ -1,6 +1,7 @@
 #pragma once
 // Transform: the pose of a game object and its place in the hierarchy. Every game object has
 // exactly one, created with it. World values are derived from the parent chain on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,11 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
  public:
+  Transform() = default;
+  ~Transform() override;
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
   Transform* Parent() const { return _parent; }
   // Re-parents (nullptr: becomes a root of its scene). With worldPositionStays the world
   // pose is kept, otherwise the local pose is. A transform cannot become its own ancestor.
@@ -71,7 +77,8 @@ class Transform final : public Component {
   void LookAt(const Transform* target, Vector3 up = Vector3{0, 1, 0});
 
   // Bumped on every change of this transform's local pose or parent; observers that cache
-  // world values compare it (a parent's change is seen through WorldVersion()).
+  // world values compare it (a parent's change is seen through WorldVersion()). Observers
+  // that must not look at every transform learn which changed from a TransformChangeQueue.
   unsigned Version() const { return _version; }
   unsigned WorldVersion() const;
 
@@ -81,6 +88,7 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class TransformChangeQueue;
   void Touch();
   void RemoveChild(Transform* child);
 
@@ -90,6 +98,7 @@ class Transform final : public Component {
   Quaternion _localRotation{1, 0, 0, 0};
   Vector3 _localScale{1, 1, 1};
   unsigned _version = 0;
+  std::uint8_t _queuedIn = 0;  // bits of the change queues that hold this transform
 };
 
 }  // namespace Engine

@@ -226,6 +226,7 @@ void PhysicsWorld::InsertObject(PhysicsObject& object) {
 }
 
 void PhysicsWorld::RemoveObject(PhysicsObject& object) {
+  Unfollow(object);
   if (object.object->getBroadphaseHandle()) {
     if (object.isBody) _world->removeRigidBody(object.Rigid());
     else _world->removeCollisionObject(object.object.get());
@@ -278,7 +279,7 @@ void PhysicsWorld::Place(Collider* collider) {
   PhysicsObject& owner = NewObject();
   owner.colliders = {collider};
   owner.body = body;
-  owner.follows = collider->GetTransform();
+  Follow(owner, collider->GetTransform());
   owner.owner = collider->GetGameObject();
   owner.isTrigger = collider->IsTrigger();
   owner.isController = controller;
@@ -378,7 +379,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
   PhysicsObject& object = NewObject();
   object.isBody = true;
   object.body = body;
-  object.follows = body->GetTransform();
+  Follow(object, body->GetTransform());
   object.owner = body->GetGameObject();
   object.layer = body->GetGameObject()->Layer();
   object.mobility = body->IsKinematic() ? Mobility::Kinematic : Mobility::Dynamic;
@@ -495,18 +496,45 @@ void PhysicsWorld::ForgetPairsOf(const Collider* collider) {
 
 // --- the step ---
 
-bool PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
-  GameObject* owner = object.owner;
-  if (owner->Layer() != object.layer) {
-    // Re-inserting makes the broadphase pair the object again under the new layer's rules.
-    object.layer = owner->Layer();
-    if (object.isBody) _world->removeRigidBody(object.Rigid());
-    else _world->removeCollisionObject(object.object.get());
-    InsertObject(object);
-    if (object.isBody) object.Rigid()->activate(true);
-  }
+void PhysicsWorld::Follow(PhysicsObject& object, Transform* transform) {
+  object.follows = transform;
+  _followers.emplace(transform, &object);
+}
+
+void PhysicsWorld::Unfollow(PhysicsObject& object) {
+  auto [first, last] = _followers.equal_range(object.follows);
+  for (auto it = first; it != last; ++it)
+    if (it->second == &object) {
+      _followers.erase(it);
+      return;
+    }
+}
+
+bool PhysicsWorld::CollectFollowers(const Transform* changed, std::size_t& budget) {
+  if (budget == 0) return false;
+  --budget;
+  auto [first, last] = _followers.equal_range(changed);
+  for (auto it = first; it != last; ++it) _toSync.push_back(it->second);
+  for (const Transform* child : changed->Children())
+    if (!CollectFollowers(child, budget)) return false;
+  return true;
+}
+
+void PhysicsWorld::SyncLayer(PhysicsObject& object) {
+  int layer = object.owner->Layer();
+  if (layer == object.layer) return;
+  // Re-inserting makes the broadphase pair the object again under the new layer's rules.
+  object.layer = layer;
+  if (object.isBody) _world->removeRigidBody(object.Rigid());
+  else _world->removeCollisionObject(object.object.get());
+  InsertObject(object);
+  if (object.isBody) object.Rigid()->activate(true);
+}
+
+bool PhysicsWorld::SyncObject(PhysicsObject& object) {
+  // Poses the step wrote back itself come through the queue too; their version tells.
   unsigned version = object.follows->WorldVersion();
-  if (version == object.poseVersion && !force) return false;
+  if (version == object.poseVersion) return false;
   object.poseVersion = version;
   if (object.isBody) {
     btTransform pose = Pose(object.follows->Position(), object.follows->Rotation());
@@ -525,12 +553,29 @@ bool PhysicsWorld::SyncObject(PhysicsObject& object, bool force) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  if (GameObject::LayerChanges() != _layerChangesSeen) {
+    _layerChangesSeen = GameObject::LayerChanges();
+    for (auto& object : _objects) SyncLayer(*object);
+  }
+  _toSync.clear();
+  // Walking the moved hierarchies costs about what looking at an object does, so once they
+  // hold more transforms than the world has objects, every object is looked at instead.
+  std::size_t budget = _objects.size();
+  bool syncAll = false;
+  _changedTransforms.Drain([&](Transform* changed) {
+    if (!syncAll && !CollectFollowers(changed, budget)) syncAll = true;
+  });
+  if (syncAll) {
+    _toSync.clear();
+    for (auto& object : _objects) _toSync.push_back(object.get());
+  }
   std::vector<Collider*> rescaled;
-  for (auto& object : _objects) {
-    if (!SyncObject(*object, false)) continue;
+  for (PhysicsObject* object : _toSync) {
+    if (!SyncObject(*object)) continue;
     for (Collider* c : object->colliders)
       if (c->GetTransform()->LossyScale() != c->_shapeScale) rescaled.push_back(c);
   }
+  _toSync.clear();
   for (Collider* c : rescaled) RefreshCollider(c);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // PhysicsWorld: the 3D world of a runtime, on Bullet. Got through PhysicsWorld::Current();
 // it installs the Physics frame stage, where each fixed step
-//   1. pushes moved transforms, body settings and kinematic targets into Bullet,
+//   1. pushes moved transforms, body settings and kinematic targets into Bullet (only the
+//      objects under a transform that changed since the last sync are looked at),
 //   2. runs one Bullet step of the fixed delta,
 //   3. writes the poses of moving bodies back to their transforms,
 //   4. sends collision and trigger enter / stay / exit to the listeners (ICollisionListener).
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TransformChangeQueue.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -147,7 +149,13 @@ class PhysicsWorld final : public RuntimeSystem {
   void RebuildBodyShape(PhysicsObject& object);
   bool EnsureShape(Collider& collider);
   btTransform ColliderPose(const Collider& collider) const;
-  bool SyncObject(PhysicsObject& object, bool force);  // true when the pose was pushed
+  void Follow(PhysicsObject& object, Transform* transform);
+  void Unfollow(PhysicsObject& object);
+  // Adds the objects following changed or one of its descendants to _toSync, visiting at
+  // most budget transforms; false when the budget ran out first.
+  bool CollectFollowers(const Transform* changed, std::size_t& budget);
+  void SyncLayer(PhysicsObject& object);
+  bool SyncObject(PhysicsObject& object);  // true when the pose was pushed
   void WriteBackBodies();
   void CollectContacts();
   void DeliverEvents();
@@ -169,6 +177,10 @@ class PhysicsWorld final : public RuntimeSystem {
   std::vector<std::unique_ptr<PhysicsObject>> _objects;
   std::vector<Collider*> _colliders;
   std::vector<Rigidbody*> _bodies;
+  std::unordered_multimap<const Transform*, PhysicsObject*> _followers;
+  TransformChangeQueue _changedTransforms;
+  std::vector<PhysicsObject*> _toSync;  // kept between syncs to reuse memory
+  unsigned _layerChangesSeen = 0;
   std::unordered_map<PairKey, PairState, PairKeyHash> _pairs;
   std::vector<PendingEvent> _events;
   std::vector<ContactGroup> _groups;
