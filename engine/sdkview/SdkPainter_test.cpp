@@ -157,25 +157,40 @@ TEST_F(SdkPainterTest, PlacementsShowingAnAdGetABoardAtTheirTransform) {
   EXPECT_TRUE(Paint().world.empty());
 }
 
+// A world whose screen is a real window of the given size, with the SDK overlay installed.
+struct WindowedWorld {
+  Engine::Testing::TestWorld world;
+  GameWindow window;
+  WindowedWorld(int width, int height) : world(Options(width, height)) {}
+  bool Open() {
+    WindowSettings settings;
+    settings.width = Screen::Width();
+    settings.height = Screen::Height();
+    settings.vsync = false;
+    if (!window.Open(settings)) return false;
+    SdkOverlay::Install();
+    return true;
+  }
+  static RuntimeOptions Options(int width, int height) {
+    RuntimeOptions options;
+    options.application.headless = false;
+    options.application.screenWidth = width;
+    options.application.screenHeight = height;
+    return options;
+  }
+};
+
 // A scripted interstitial drawn in a real window on a virtual display, checked by pixel.
 void DrawInterstitialInAWindow() {
-  RuntimeOptions options;
-  options.application.headless = false;
-  options.application.screenWidth = 640;
-  options.application.screenHeight = 360;
-  Engine::Testing::TestWorld world(options);
+  WindowedWorld windowed(640, 360);
+  Engine::Testing::TestWorld& world = windowed.world;
+  GameWindow& window = windowed.window;
   auto& ads = Sdk::SdkSettings::Current().ads;
   ads.initLatency = 0.1f;
   ads.loadLatency = 0.1f;
   ads.showLength = 5.0f;
   ads.pauseGameWhileFullscreen = false;
-  WindowSettings settings;
-  settings.width = 640;
-  settings.height = 360;
-  settings.vsync = false;
-  GameWindow window;
-  ASSERT_TRUE(window.Open(settings));
-  SdkOverlay::Install();
+  ASSERT_TRUE(windowed.Open());
   auto manager = Sdk::AdMediation::BuildManager().Build();
   world.runtime().RunFor(0.5f);
   manager->Show(Sdk::AdType::Interstitial);
@@ -211,18 +226,10 @@ void DrawInterstitialInAWindow() {
 
 // A red 16:9 movie on white in a tall window: red across the middle, white bars above and below.
 void DrawMovieInAWindow() {
-  RuntimeOptions options;
-  options.application.headless = false;
-  options.application.screenWidth = 200;
-  options.application.screenHeight = 300;
-  Engine::Testing::TestWorld world(options);
-  WindowSettings settings;
-  settings.width = 200;
-  settings.height = 300;
-  settings.vsync = false;
-  GameWindow window;
-  ASSERT_TRUE(window.Open(settings));
-  SdkOverlay::Install();
+  WindowedWorld windowed(200, 300);
+  Engine::Testing::TestWorld& world = windowed.world;
+  GameWindow& window = windowed.window;
+  ASSERT_TRUE(windowed.Open());
   Engine::Testing::TestMovie movie;
   movie.frames = std::vector<Color>(24, Color{1, 0, 0, 1});
   ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(
