@@ -1,17 +1,19 @@
 // Scenario steps and conditions that drive the run's network client (NetworkScenario).
 //
-// Steps:      net nick NAME | net offline | net connect [HOST:PORT] | net disconnect
-//             net create ROOM [MAXPLAYERS] | net join ROOM [PASSWORD] | net joinrandom | net leave
-//             net spawn RESOURCE X Y Z | net move OBJECT X Y Z | net prop KEY VALUE
-//             net rpc METHOD TARGET ARG
+// Steps:      net nick NAME | net offline | net connect [HOST:PORT] | net disconnect | net rejoin
+//             net create ROOM [MAXPLAYERS [PLAYERTTL]] | net join ROOM [PASSWORD] | net joinrandom
+//             net leave | net spawn RESOURCE X Y Z | net move OBJECT X Y Z | net prop KEY VALUE
+//             net roomprop KEY VALUE | net rpc METHOD TARGET ARG
 // Conditions: net state NAME | net players N | net room NAME | net object OBJECT
 //             net near OBJECT X Y Z TOLERANCE | net playerprop PLAYER KEY VALUE
-//             net rpcseen METHOD ARG
+//             net roomprop KEY VALUE | net master PLAYER | net rpcseen METHOD ARG
 //
 // Steps only send requests; a script waits for their outcome with "until net ...". OBJECT
 // names a networked object by view id ("1001"), by template and owner ("NetProbe@Bob": the
 // last part of the resource path and the owner's nickname or actor number), or by template
-// alone for one of the local player's own. PLAYER is a nickname or an actor number. "net rpc"
+// alone for one of the local player's own. PLAYER is a nickname or an actor number. PLAYERTTL
+// is how many ms a dropped player keeps their place (-1: as long as the server allows); "net
+// rejoin" reconnects to the last address and goes back into the last room. "net rpc"
 // calls the method on the local player's first networked object; TARGET is All, Others,
 // MasterClient or a PLAYER.
 #include <algorithm>
@@ -116,15 +118,23 @@ void Nick(ScenarioRunner&, NetworkClient& client, const Words& a) { client.SetNi
 void Offline(ScenarioRunner&, NetworkClient& client, const Words&) { client.SetOfflineMode(true); }
 void Disconnect(ScenarioRunner&, NetworkClient& client, const Words&) { client.Disconnect(); }
 
+void Rejoin(ScenarioRunner& runner, NetworkClient& client, const Words&) {
+  Require(runner, client.ReconnectAndRejoin(), client, "rejoin");
+}
+
 void Connect(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Require(runner, a.empty() ? client.ConnectUsingSettings() : client.ConnectToAddress(a[0]), client, "connect");
 }
 
 void Create(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Net::RoomOptions options;
-  if (a.size() == 2 && (!Integer(a[1], options.MaxPlayers) || options.MaxPlayers < 1 ||
+  if (a.size() >= 2 && (!Integer(a[1], options.MaxPlayers) || options.MaxPlayers < 1 ||
                         options.MaxPlayers > Net::kMaxPlayersPerRoom)) {
     runner.Fail(fmt::format("max players must be 1 to {}", Net::kMaxPlayersPerRoom));
+    return;
+  }
+  if (a.size() == 3 && (!Integer(a[2], options.PlayerTtl) || options.PlayerTtl < -1)) {
+    runner.Fail("the player time-to-live must be -1 or a whole number of ms");
     return;
   }
   Require(runner, client.CreateRoom(a[0], options), client, "create");
@@ -172,6 +182,10 @@ void Prop(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Require(runner, client.SetLocalPlayerProperties({{a[0], NetworkScenario::ParseValue(a[1])}}), client, "player property");
 }
 
+void SetRoomProp(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
+  Require(runner, client.SetRoomProperties({{a[0], NetworkScenario::ParseValue(a[1])}}), client, "room property");
+}
+
 void Rpc(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   NetworkView* own = nullptr;
   for (NetworkView* view : NetworkedObjects(client))
@@ -208,13 +222,15 @@ const StepEntry kSteps[] = {
     {"offline", 0, 0, "net offline", Offline},
     {"connect", 0, 1, "net connect [HOST:PORT]", Connect},
     {"disconnect", 0, 0, "net disconnect", Disconnect},
-    {"create", 1, 2, "net create ROOM [MAXPLAYERS]", Create},
+    {"rejoin", 0, 0, "net rejoin", Rejoin},
+    {"create", 1, 3, "net create ROOM [MAXPLAYERS [PLAYERTTL]]", Create},
     {"join", 1, 2, "net join ROOM [PASSWORD]", Join},
     {"joinrandom", 0, 0, "net joinrandom", JoinRandom},
     {"leave", 0, 0, "net leave", Leave},
     {"spawn", 4, 4, "net spawn RESOURCE X Y Z", Spawn},
     {"move", 4, 4, "net move OBJECT X Y Z", Move},
     {"prop", 2, 2, "net prop KEY VALUE", Prop},
+    {"roomprop", 2, 2, "net roomprop KEY VALUE", SetRoomProp},
     {"rpc", 3, 3, "net rpc METHOD TARGET ARG", Rpc},
 };
 
@@ -290,20 +306,45 @@ std::optional<bool> Near(NetworkClient& client, const Words& a, std::string& see
   return false;
 }
 
+// Whether `properties` (of `owner`, for the message) hold KEY with the script's VALUE.
+bool PropertyIs(const Net::PropertyTable& properties, const std::string& owner, const std::string& key,
+                const std::string& value, std::string& seen) {
+  auto it = properties.find(key);
+  if (it == properties.end()) {
+    seen = owner + " has no property '" + key + "'";
+    return false;
+  }
+  const std::string stored = NetworkScenario::ValueText(it->second);
+  seen = "'" + key + "' of " + owner + " is '" + stored + "'";
+  return stored == NetworkScenario::ValueText(NetworkScenario::ParseValue(value));
+}
+
 std::optional<bool> PlayerProp(NetworkClient& client, const Words& a, std::string& seen) {
   const Net::NetworkPlayer* player = FindPlayer(client, a[0]);
   if (!player) {
     seen = "no player '" + a[0] + "' in the room: " + StateText(client);
     return false;
   }
-  auto it = player->CustomProperties.find(a[1]);
-  if (it == player->CustomProperties.end()) {
-    seen = "player '" + a[0] + "' has no property '" + a[1] + "'";
+  return PropertyIs(player->CustomProperties, "player '" + a[0] + "'", a[1], a[2], seen);
+}
+
+std::optional<bool> RoomProp(NetworkClient& client, const Words& a, std::string& seen) {
+  const Net::NetworkRoom* room = client.CurrentRoom();
+  if (!room) {
+    seen = "not in a room: " + StateText(client);
     return false;
   }
-  const std::string stored = NetworkScenario::ValueText(it->second);
-  seen = "'" + a[1] + "' of '" + a[0] + "' is '" + stored + "'";
-  return stored == NetworkScenario::ValueText(NetworkScenario::ParseValue(a[2]));
+  return PropertyIs(room->CustomProperties, "the room", a[0], a[1], seen);
+}
+
+std::optional<bool> Master(NetworkClient& client, const Words& a, std::string& seen) {
+  const Net::NetworkPlayer* master = client.MasterClient();
+  if (!master) {
+    seen = client.CurrentRoom() ? "the room has no master" : "not in a room: " + StateText(client);
+    return false;
+  }
+  seen = fmt::format("the master is '{}' (actor {})", master->NickName, master->ActorNumber);
+  return master == FindPlayer(client, a[0]);
 }
 
 std::optional<bool> RpcSeen(NetworkClient&, const Words& a, std::string& seen) {
@@ -332,6 +373,8 @@ const ConditionEntry kConditions[] = {
     {"object", 1, "net object OBJECT", ObjectPresent},
     {"near", 5, "net near OBJECT X Y Z TOLERANCE", Near},
     {"playerprop", 3, "net playerprop PLAYER KEY VALUE", PlayerProp},
+    {"roomprop", 2, "net roomprop KEY VALUE", RoomProp},
+    {"master", 1, "net master PLAYER", Master},
     {"rpcseen", 2, "net rpcseen METHOD ARG", RpcSeen},
 };
 

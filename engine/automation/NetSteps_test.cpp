@@ -105,12 +105,16 @@ TEST(NetSteps, OfflineRoomRunsEveryStepAndCondition) {
     until net playerprop 1 level 3.0
     net rpc Greet All 42
     expect net rpcseen Greet 42
+    expect net master Solo
+    expect net master 1
+    net roomprop stage 2
+    until net roomprop stage 2
     net leave
     until net state ConnectedToMaster
     expect net players 1
   )");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.verdict.find("line 23: expect net players 1: not in a room: the client is ConnectedToMaster"),
+  EXPECT_NE(run.verdict.find("line 27: expect net players 1: not in a room: the client is ConnectedToMaster"),
             std::string::npos)
       << run.verdict;
   EXPECT_TRUE(quiet.Contains("rpc Greet from actor 1 on view 1001: 42"));
@@ -127,7 +131,12 @@ TEST(NetSteps, MalformedOrRefusedStepsFailAtOnceWithTheReason) {
   const Row rows[] = {
       {"net", "unknown net step"},
       {"net fly", "unknown net step 'fly'"},
-      {"net create", "expected: net create ROOM [MAXPLAYERS]"},
+      {"net create", "expected: net create ROOM [MAXPLAYERS [PLAYERTTL]]"},
+      {"net offline\nnet create R 4 -2", "the player time-to-live must be -1 or a whole number of ms"},
+      {"net offline\nnet create R 4 soon", "the player time-to-live must be -1 or a whole number of ms"},
+      {"net rejoin", "rejoin not sent: the client is Disconnected"},
+      {"net roomprop stage", "expected: net roomprop KEY VALUE"},
+      {"net roomprop stage 2", "room property not sent: the client is Disconnected"},
       {"net prop colour", "expected: net prop KEY VALUE"},
       {"net offline\nnet create R 99", "max players must be 1 to 32"},
       {"net join Tower", "join not sent: the client is Disconnected"},
@@ -146,6 +155,13 @@ TEST(NetSteps, MalformedOrRefusedStepsFailAtOnceWithTheReason) {
       {"net offline\nnet create R\nexpect net playerprop Ghost k v", "no player 'Ghost' in the room"},
       {"net offline\nnet create R\nexpect net playerprop 1 k v", "player '1' has no property 'k'"},
       {"expect net rpcseen Greet x", "no remote call received"},
+      {"expect net roomprop k v", "not in a room: the client is Disconnected"},
+      {"net offline\nnet create R\nexpect net roomprop k v", "the room has no property 'k'"},
+      {"net offline\nnet create R\nnet roomprop k v\nuntil net roomprop k w timeout 0.2", "'k' of the room is 'v'"},
+      {"expect net master Solo", "not in a room: the client is Disconnected"},
+      {"net nick Solo\nnet offline\nnet create R\nuntil net master Ghost timeout 0.2",
+       "not true within 0.2 s: the master is 'Solo' (actor 1)"},
+      {"expect net master", "expected: net master PLAYER"},
   };
   for (const Row& row : rows) {
     NetScript net;
@@ -238,6 +254,60 @@ TEST(NetSteps, ScriptedPlayerMeetsAnotherThroughTheServer) {
   EXPECT_EQ(forbidden.exitCode, 1);
   EXPECT_NE(forbidden.verdict.find("'NetProbe@Bob' belongs to actor 1, not to this player"), std::string::npos)
       << forbidden.verdict;
+}
+
+// A dropped player comes back to their place, and takes the master role when its holder
+// leaves: the script's player against one driven here, through a real server on loopback.
+TEST(NetSteps, ScriptedPlayerRejoinsAndTakesOverAsMaster) {
+  Net::EmbeddedServer server;
+  Net::ServerOptions serverOptions;
+  serverOptions.bindAddress = "127.0.0.1";
+  serverOptions.port = 0;
+  ASSERT_TRUE(server.Start(serverOptions));
+  Net::NetworkSettings settings;
+  settings.RegionAddresses["eu"] = "127.0.0.1:" + std::to_string(server.Port());
+  NetScript net(RealClock(), settings);
+  LogCapture quiet;
+
+  Net::NetworkClient bob(settings);
+  bob.SetNickName("Bob");
+  ASSERT_TRUE(bob.ConnectUsingSettings());
+  ASSERT_TRUE(net.world.runtime().RunUntil([&] { return bob.IsConnectedAndReady(); }, 5));
+  Net::RoomOptions options;
+  options.PlayerTtl = 5000;
+  bob.CreateRoom("Back", options);
+  ASSERT_TRUE(net.world.runtime().RunUntil([&] { return bob.InRoom(); }, 5));
+  // Bob hands the room over once the script's player says it is back.
+  std::vector<bool> leftInactive;
+  bob.PlayerLeft.Add([&](const Net::NetworkPlayer& p) { leftInactive.push_back(p.IsInactive); });
+  net.world.runtime().AddStageHandler(FrameStage::Tasks, [&] {
+    const Net::NetworkPlayer* alice = bob.CurrentRoom() ? bob.CurrentRoom()->FindPlayer(2) : nullptr;
+    if (alice && !alice->IsInactive && alice->CustomProperties.count("back")) bob.LeaveRoom();
+  });
+
+  const ScriptRun run = net.Play(R"(
+    net nick Alice
+    net connect
+    until net state ConnectedToMaster timeout 5
+    net join Back
+    until net room Back timeout 5
+    expect net master Bob
+    net prop look 7
+    until net playerprop Alice look 7 timeout 5
+    net disconnect
+    until net state Disconnected timeout 5
+    net rejoin
+    until net room Back timeout 5
+    expect net playerprop Alice look 7
+    expect net players 2
+    net prop back true
+    until net master Alice timeout 5
+    net roomprop stage 2
+    until net roomprop stage 2 timeout 5
+  )");
+  ASSERT_EQ(run.exitCode, 0) << run.verdict;
+  EXPECT_EQ(leftInactive, std::vector<bool>{true}) << "the dropped player kept their place";
+  EXPECT_EQ(net.client->LocalActorNumber(), 2);
 }
 
 }  // namespace

@@ -293,6 +293,16 @@ void NetworkClient::Service() {
     OnTransportLost(DisconnectCause::DisconnectByClientLogic);
     return;
   }
+  // ENet's own time-out only fires when a resend is due, and its resends back off
+  // exponentially, so a silent server would be noticed well after the configured time.
+  // A live server acknowledges at least every ping interval; a resend overdue (earliest
+  // time-out set) keeps a long frame with nothing in flight from counting as silence.
+  if (_state != NetworkClientState::Connecting && _peer && _peer->state == ENET_PEER_STATE_CONNECTED &&
+      _peer->earliestTimeout != 0 &&
+      static_cast<std::int32_t>(enet_time_get() - _peer->lastReceiveTime) >= _settings.DisconnectTimeoutMs) {
+    OnTransportLost(DisconnectCause::ClientTimeout);
+    return;
+  }
   if (_state == NetworkClientState::InRoom && Time::UnscaledTime() >= _nextViewUpdate) {
     _nextViewUpdate = Time::UnscaledTime() + 1.0 / std::max(1, _settings.SerializationRate);
     SendViewUpdates();

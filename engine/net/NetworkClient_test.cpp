@@ -242,7 +242,8 @@ TEST_F(NetTest, MasterRoleIsHandedOnAndCanBeSet) {
 
 TEST_F(NetTest, KilledServerEndsInATimeOutWithinTheConfiguredTime) {
   NetworkClient& a = Creator("Ann", "Lost");
-  a.SetDisconnectTimeout(1000);
+  // Long enough that ENet's backed-off resends alone would notice the loss late.
+  a.SetDisconnectTimeout(2000);
   std::optional<DisconnectCause> cause;
   a.Disconnected.Add([&](DisconnectCause c) { cause = c; });
   const auto killedAt = std::chrono::steady_clock::now();
@@ -250,7 +251,8 @@ TEST_F(NetTest, KilledServerEndsInATimeOutWithinTheConfiguredTime) {
   ASSERT_TRUE(Pump([&] { return cause.has_value(); }, 4));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - killedAt).count();
   EXPECT_EQ(*cause, DisconnectCause::ClientTimeout);
-  EXPECT_LT(seconds, 2.5);
+  EXPECT_GT(seconds, 1.4) << "not before the configured time, less the ping interval";
+  EXPECT_LT(seconds, 2.3);
   EXPECT_FALSE(a.IsConnected());
 }
 

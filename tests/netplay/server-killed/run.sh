@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The server is killed under two games in a room: each reports the time-out within the
+# configured disconnect time-out and ends its script.   run.sh GAME SERVER DATA WORK
+set -u
+here=$(dirname "$0")
+source "$here/../../NetplayProcesses.sh"
+netplay_init "$@"
+timeoutMs=$(sed -n 's/.*"disconnectTimeoutMs": *\([0-9][0-9]*\).*/\1/p' "$data/network.json")
+[[ -n $timeoutMs ]] || { echo "runner: no disconnectTimeoutMs in $data/network.json"; exit 1; }
+readonly leewayMs=1500
+
+start_server server
+start_game alice "$here/alice.scenario"
+await_line "$work/server.log" 'created room "Lost"' 20 "$serverPid" || { show alice; exit 1; }
+start_game bob "$here/bob.scenario"
+for name in alice bob; do
+  await_line "$(game_log $name)" ": $name-waiting" 30 "${gamePid[$name]}" || { show alice bob; exit 1; }
+done
+
+killedAt=$(now_us)
+crash "$serverPid" || { echo "runner: the server outlived SIGKILL"; exit 1; }
+deadline=$((killedAt + (timeoutMs + leewayMs) * 1000))
+failed=0
+for name in alice bob; do
+  await_line_until "$(game_log $name)" "net: disconnected (ClientTimeout)" "$deadline" "${gamePid[$name]}" ||
+    { echo "runner: $name did not report the time-out within $((timeoutMs + leewayMs)) ms of the kill"; failed=1; }
+done
+echo "runner: the time-outs came $((($(now_us) - killedAt) / 1000)) ms after the kill"
+finish_games alice bob || failed=1
+exit $failed
