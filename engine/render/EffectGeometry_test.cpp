@@ -108,7 +108,7 @@ TEST(EffectGeometry, RibbonsTurnTowardsTheViewerWithEachPointsWidthAndColour) {
         EXPECT_NEAR(glm::length(offset), point.width / 2, 1e-4f) << "segment " << segment << " corner " << c.vertex;
         EXPECT_NEAR(std::fabs(glm::dot(glm::normalize(offset), row.across)), 1, 1e-4f) << Text(offset);
         EXPECT_EQ(vertex.color, point.color);
-        EXPECT_FLOAT_EQ(vertex.uv.x, float(c.point) / 2);
+        EXPECT_FLOAT_EQ(vertex.uv.x, 1 - float(c.point) / 2) << "0 at the head, the last point";
       }
     }
   }
