@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimationCurveCodec.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/GradientCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -33,8 +35,8 @@ struct FieldCodec<MinMaxCurve> {
   }
 };
 
-// A MinMaxGradient is one colour, or a pair of colours ([a, b] or {"min": a, "max": b}) to
-// pick between; a gradient pick has no file form.
+// A MinMaxGradient is one colour, a pair of colours ([a, b] or {"min": a, "max": b}) to pick
+// between, or {"gradient": <gradient>} to pick a random point of.
 template <>
 struct FieldCodec<MinMaxGradient> {
   static void Read(const Json& v, MinMaxGradient& out, LoadContext& ctx) {
@@ -48,6 +50,14 @@ struct FieldCodec<MinMaxGradient> {
       ReadField(v["min"], a, ctx);
       ReadField(v["max"], b, ctx);
       out = MinMaxGradient(a, b);
+    } else if (v.is_object() && v.size() == 1 && v.contains("gradient")) {
+      const int warnings = ctx.WarningCount();
+      Gradient gradient;
+      ReadField(v["gradient"], gradient, ctx);
+      if (ctx.WarningCount() != warnings) return;
+      out = MinMaxGradient();
+      out.mode = MinMaxGradient::Mode::Gradient;
+      out.gradient = std::move(gradient);
     } else {
       a = out.Color();
       ReadField(v, a, ctx);
@@ -55,7 +65,14 @@ struct FieldCodec<MinMaxGradient> {
     }
   }
   static Json Write(const MinMaxGradient& g) {
-    if (g.mode == MinMaxGradient::Mode::TwoColors) return Json::array({WriteField(g.colorMin), WriteField(g.colorMax)});
+    switch (g.mode) {
+      case MinMaxGradient::Mode::TwoColors:
+        return Json::array({WriteField(g.colorMin), WriteField(g.colorMax)});
+      case MinMaxGradient::Mode::Gradient:
+        return Json{{"gradient", WriteField(g.gradient)}};
+      case MinMaxGradient::Mode::Color:
+        break;
+    }
     return WriteField(g.Color());
   }
 };
@@ -89,6 +106,8 @@ const bool ParticleSystem::registered =
         .Property<float>("rateOverTime", &ParticleSystem::RateOverTime, &ParticleSystem::SetRateOverTime)
         .Field("bursts", &ParticleSystem::_bursts)
         .Property<float>("shapeAngle", &ParticleSystem::ShapeAngle, &ParticleSystem::SetShapeAngle)
+        .Field("colorOverLifetime", &ParticleSystem::_colorOverLifetime)
+        .Field("sizeOverLifetime", &ParticleSystem::_sizeOverLifetime)
         .Done();
 
 float MinMaxCurve::Pick() const { return min == max ? min : Random::Range(min, max); }
@@ -214,9 +233,9 @@ void ParticleSystem::Advance(float deltaTime) {
     p.velocity += kGravity * _gravityModifier * deltaTime;
     p.position += p.velocity * deltaTime;
     const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    if (_hasSizeOverLifetime) p.size = p.startSize * _sizeOverLifetime.Evaluate(life);
-    if (_hasColorOverLifetime) {
-      const Color over = _colorOverLifetime.Evaluate(life);
+    if (_sizeOverLifetime) p.size = p.startSize * _sizeOverLifetime->Evaluate(life);
+    if (_colorOverLifetime) {
+      const Color over = _colorOverLifetime->Evaluate(life);
       p.color = {p.startColor.r * over.r, p.startColor.g * over.g, p.startColor.b * over.b, p.startColor.a * over.a};
     }
   }

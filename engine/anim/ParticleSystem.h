@@ -14,6 +14,7 @@
 // a play-on-awake system plays it. Draws use the runtime's shared random generator, so a
 // seeded runtime repeats every effect exactly.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -119,9 +120,12 @@ class ParticleSystem final : public Behaviour {
   // Shape: a cone around the object's forward axis (0 degrees: a straight jet).
   float ShapeAngle() const { return _shapeAngle; }
   void SetShapeAngle(float degrees) { _shapeAngle = std::clamp(degrees, 0.0f, 90.0f); }
-  // Over the life of each particle (0 birth .. 1 death); unset leaves the start values.
-  void SetColorOverLifetime(Gradient gradient) { _colorOverLifetime = std::move(gradient), _hasColorOverLifetime = true; }
-  void SetSizeOverLifetime(AnimationCurve curve) { _sizeOverLifetime = std::move(curve), _hasSizeOverLifetime = true; }
+  // Over the life of each particle (0 birth .. 1 death), multiplying the start values; unset
+  // leaves the start values.
+  const std::optional<Gradient>& ColorOverLifetime() const { return _colorOverLifetime; }
+  void SetColorOverLifetime(std::optional<Gradient> gradient) { _colorOverLifetime = std::move(gradient); }
+  const std::optional<AnimationCurve>& SizeOverLifetime() const { return _sizeOverLifetime; }
+  void SetSizeOverLifetime(std::optional<AnimationCurve> curve) { _sizeOverLifetime = std::move(curve); }
 
   // One simulation step; the animation system calls it.
   void Advance(float deltaTime);
@@ -165,10 +169,8 @@ class ParticleSystem final : public Behaviour {
   float _rateOverTime = 10;
   std::vector<ParticleBurst> _bursts;
   float _shapeAngle = 25;
-  Gradient _colorOverLifetime;
-  AnimationCurve _sizeOverLifetime;
-  bool _hasColorOverLifetime = false;
-  bool _hasSizeOverLifetime = false;
+  std::optional<Gradient> _colorOverLifetime;
+  std::optional<AnimationCurve> _sizeOverLifetime;
 };
 
 }  // namespace Engine

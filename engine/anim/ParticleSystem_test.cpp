@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Engine;
@@ -300,6 +301,76 @@ TEST(ParticleSceneFile, ScenesPlaceParticleSystemsAndTrailsWithTheirSettings) {
   GameObject::Find("Sparks")->GetComponent<ParticleSystem>()->Play();
   world.runtime().Step();
   EXPECT_EQ(sparks->ParticleCount(), 7);
+}
+
+TEST(ParticleSceneFile, CurvesAndGradientsFromTheFileShapeParticlesAndTrailsOverTheirLives) {
+  RuntimeOptions options;
+  options.frameDelta = 0.25f;
+  options.seed = 3;
+  Testing::TestWorld world(options);
+  world.WriteData("scenes/Fade.json", R"({"objects": [
+    {"name": "Puff", "components": [{"type": "ParticleSystem", "duration": 1, "loop": false, "rateOverTime": 0,
+      "bursts": [{"time": 0, "count": 4}], "startLifetime": 1, "startSpeed": 0, "startSize": 2,
+      "startColor": {"gradient": {"colorKeys": [[0, "#FF0000"], [1, "#0000FF"]]}},
+      "colorOverLifetime": {"colorKeys": [[0, "#FFFFFF"], [1, [0.5, 0.5, 0.5]]], "alphaKeys": [[0, 1], [1, 0]]},
+      "sizeOverLifetime": [[0, 1], [1, 0.5]]}]},
+    {"name": "Broken", "components": [{"type": "ParticleSystem", "colorOverLifetime": {"colorKeys": 3},
+      "sizeOverLifetime": "big"}]},
+    {"name": "Streak", "components": [{"type": "TrailRenderer", "widthCurve": [[0, 1], [1, 0]],
+      "colorGradient": {"colorKeys": [[0, "#00FFFF"], [1, "#FF00FF"]], "alphaKeys": [[0, 1], [1, 0]]}}]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Fade"), nullptr);
+  const auto* puff = GameObject::Find("Puff")->GetComponent<ParticleSystem>();
+
+  std::vector<float> agesSeen;
+  for (int frame = 0; frame < 4; ++frame) {
+    world.runtime().Step();
+    ASSERT_EQ(puff->ParticleCount(), 4) << "frame " << frame;
+    for (const Particle& p : puff->Particles()) {
+      // Started somewhere between red and blue; fading to half grey and transparent.
+      EXPECT_NEAR(p.startColor.r + p.startColor.b, 1, 1e-4f);
+      EXPECT_EQ(p.startColor.g, 0);
+      const float life = p.age / p.lifetime;
+      EXPECT_NEAR(p.color.a, 1 - life, 1e-4f) << "age " << p.age;
+      EXPECT_NEAR(p.color.r, p.startColor.r * (1 - 0.5f * life), 1e-4f) << "age " << p.age;
+      EXPECT_NEAR(p.color.b, p.startColor.b * (1 - 0.5f * life), 1e-4f) << "age " << p.age;
+      EXPECT_NEAR(p.size, 2 * (1 - 0.5f * life), 1e-4f) << "age " << p.age;
+    }
+    agesSeen.push_back(puff->Particles().front().age);
+  }
+  EXPECT_EQ(agesSeen.size(), 4u);
+  EXPECT_GT(agesSeen.back(), 0.5f) << "checked late in life, nearly transparent";
+  EXPECT_NE(puff->Particles().front().startColor, puff->Particles().back().startColor) << "random points of the gradient";
+
+  // Rejected curves leave the start values alone.
+  const auto* broken = GameObject::Find("Broken")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(broken->ColorOverLifetime().has_value());
+  EXPECT_FALSE(broken->SizeOverLifetime().has_value());
+  EXPECT_TRUE(log.Contains("bad gradient: colorKeys must be an array"));
+  EXPECT_TRUE(log.Contains("bad curve: expected a number"));
+
+  const auto* streak = GameObject::Find("Streak")->GetComponent<TrailRenderer>();
+  ASSERT_TRUE(streak->WidthCurve().has_value());
+  EXPECT_FLOAT_EQ(streak->WidthCurve()->Evaluate(0.25f), 0.75f);
+  EXPECT_EQ(streak->StartColor(), (Color{0, 1, 1, 1}));
+  EXPECT_EQ(streak->EndColor(), (Color{1, 0, 1, 0}));
+
+  // The settings as written apply to a fresh object the same way, unset curves included.
+  const TypeInfo* type = TypeRegistry::Find("ParticleSystem");
+  for (const ParticleSystem* source : {puff, broken}) {
+    auto* copy = GameObject::Create("copy")->AddComponent<ParticleSystem>();
+    copy->SetColorOverLifetime(Gradient());
+    LoadContext ctx("copy");
+    log.Clear();
+    type->Apply(*copy, type->Write(*source), ctx);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(copy->StartColor().mode, source->StartColor().mode);
+    ASSERT_EQ(copy->ColorOverLifetime().has_value(), source->ColorOverLifetime().has_value());
+    ASSERT_EQ(copy->SizeOverLifetime().has_value(), source->SizeOverLifetime().has_value());
+    if (!source->ColorOverLifetime()) continue;
+    EXPECT_EQ(copy->ColorOverLifetime()->Evaluate(0.5f), source->ColorOverLifetime()->Evaluate(0.5f));
+    EXPECT_EQ(copy->SizeOverLifetime()->Evaluate(0.5f), source->SizeOverLifetime()->Evaluate(0.5f));
+  }
 }
 
 }  // namespace

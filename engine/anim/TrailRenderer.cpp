@@ -1,6 +1,8 @@
 #include "engine/anim/TrailRenderer.h"
 
+#include "engine/anim/AnimationCurveCodec.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/GradientCodec.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -8,7 +10,8 @@
 
 namespace Engine {
 
-// The colours go through their setters, which keep a two-colour gradient.
+// The colours go through their setters, which keep a two-colour gradient; a whole gradient
+// comes after them, so written settings read back to the same gradient.
 const bool TrailRenderer::registered =
     TypeBuilder<TrailRenderer>("TrailRenderer")
         .Base<Behaviour>()
@@ -20,6 +23,9 @@ const bool TrailRenderer::registered =
         .Field("widthMultiplier", &TrailRenderer::_widthMultiplier)
         .Property<Color>("startColor", &TrailRenderer::StartColor, &TrailRenderer::SetStartColor)
         .Property<Color>("endColor", &TrailRenderer::EndColor, &TrailRenderer::SetEndColor)
+        .Field("colorGradient", &TrailRenderer::_colorGradient)
+        .Field("widthCurve", &TrailRenderer::_widthCurve)
+        .Field("material", &TrailRenderer::_material)
         .Done();
 
 void TrailRenderer::SetStartColor(Color color) {
@@ -39,7 +45,7 @@ float TrailRenderer::Fraction(int index) const {
 
 float TrailRenderer::WidthAt(int index) const {
   const float f = Fraction(index);
-  const float width = _hasWidthCurve ? _widthCurve.Evaluate(f) : Mathf::Lerp(_startWidth, _endWidth, f);
+  const float width = _widthCurve ? _widthCurve->Evaluate(f) : Mathf::Lerp(_startWidth, _endWidth, f);
   return width * _widthMultiplier;
 }
 

@@ -2,14 +2,19 @@
 // TrailRenderer: the ribbon an object leaves behind. While emitting, the object's position
 // is recorded whenever it has moved MinVertexDistance from the last point; points older than
 // Time() seconds fall off the tail. Width and colour run from the head (start) to the tail
-// (end) by each point's age. Drawing belongs to the renderer, which reads Points().
+// (end) by each point's age. Drawing belongs to the renderer, which reads Points() and the
+// material: a Material asset of the renderer module, kept here by its base type since this
+// module cannot see it.
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 
@@ -32,14 +37,18 @@ class TrailRenderer final : public Behaviour {
   void SetEndWidth(float width) { _endWidth = width; }
   float WidthMultiplier() const { return _widthMultiplier; }
   void SetWidthMultiplier(float value) { _widthMultiplier = value; }
-  // A curve over 0 (head) .. 1 (tail) replacing the start / end widths.
-  void SetWidthCurve(AnimationCurve curve) { _widthCurve = std::move(curve), _hasWidthCurve = true; }
+  // A curve over 0 (head) .. 1 (tail) replacing the start / end widths; unset uses them.
+  const std::optional<AnimationCurve>& WidthCurve() const { return _widthCurve; }
+  void SetWidthCurve(std::optional<AnimationCurve> curve) { _widthCurve = std::move(curve); }
   Color StartColor() const { return _colorGradient.Evaluate(0); }
   Color EndColor() const { return _colorGradient.Evaluate(1); }
   void SetStartColor(Color color);
   void SetEndColor(Color color);
   const Gradient& ColorGradient() const { return _colorGradient; }
   void SetColorGradient(Gradient gradient) { _colorGradient = std::move(gradient); }
+  // Its main texture is laid along the ribbon; null draws plain vertex colour.
+  const std::shared_ptr<DataAsset>& SharedMaterial() const { return _material; }
+  void SetSharedMaterial(std::shared_ptr<DataAsset> material) { _material = std::move(material); }
 
   void Clear() { _points.clear(); }
   int PositionCount() const { return static_cast<int>(_points.size()); }
@@ -66,9 +75,9 @@ class TrailRenderer final : public Behaviour {
   float _startWidth = 1;
   float _endWidth = 1;
   float _widthMultiplier = 1;
-  AnimationCurve _widthCurve;
-  bool _hasWidthCurve = false;
+  std::optional<AnimationCurve> _widthCurve;
   Gradient _colorGradient = Gradient::TwoColors(Color::White(), Color::White());
+  std::shared_ptr<DataAsset> _material;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 namespace {
@@ -65,7 +66,7 @@ std::vector<EffectVertex> RibbonStrip(const std::vector<RibbonPoint>& points, co
   }
   out.reserve((n - 1) * 6);
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const float u0 = float(i) / float(n - 1), u1 = float(i + 1) / float(n - 1);
+    const float u0 = 1 - float(i) / float(n - 1), u1 = 1 - float(i + 1) / float(n - 1);
     const RibbonPoint &a = points[i], &b = points[i + 1];
     AddQuad(out, {{a.position - side[i], {u0, 0}, a.color},
                   {a.position + side[i], {u0, 1}, a.color},
@@ -73,6 +74,11 @@ std::vector<EffectVertex> RibbonStrip(const std::vector<RibbonPoint>& points, co
                   {b.position - side[i + 1], {u1, 0}, b.color}});
   }
   return out;
+}
+
+std::shared_ptr<Texture2D> TrailTexture(const TrailRenderer& trail) {
+  const auto* material = dynamic_cast<const Material*>(trail.SharedMaterial().get());
+  return material ? material->MainTexture() : nullptr;
 }
 
 }  // namespace Engine

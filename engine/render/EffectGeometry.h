@@ -4,6 +4,7 @@
 // right; a trail becomes a ribbon through its points, turned about its own line towards the
 // viewer, with each point's width and colour. Pure functions, so the shapes are testable
 // without a window.
+#include <memory>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -13,6 +14,7 @@
 namespace Engine {
 
 class Camera;
+class Texture2D;
 
 struct EffectVertex {
   Vector3 position;
@@ -39,8 +41,11 @@ struct RibbonPoint {
 std::vector<EffectVertex> ParticleBillboards(const std::vector<Particle>& particles, const EffectView& view);
 // The trail's points (oldest first) with their widths and colours by age.
 std::vector<RibbonPoint> TrailRibbonPoints(const TrailRenderer& trail);
-// Six vertices per segment between consecutive points; nothing for fewer than two points.
-// u runs 0 at the first point to 1 at the last, v across the ribbon.
+// Six vertices per segment between consecutive points, given tail first (as a trail keeps
+// them); nothing for fewer than two points. u runs 0 at the head (the last point) to 1 at
+// the tail, v 0..1 across, so a texture's left edge leads the ribbon.
 std::vector<EffectVertex> RibbonStrip(const std::vector<RibbonPoint>& points, const EffectView& view);
+// The main texture of the trail's material; null for none (plain vertex colour).
+std::shared_ptr<Texture2D> TrailTexture(const TrailRenderer& trail);
 
 }  // namespace Engine

@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
 
 using namespace Engine;
 
@@ -108,7 +112,7 @@ TEST(EffectGeometry, RibbonsTurnTowardsTheViewerWithEachPointsWidthAndColour) {
         EXPECT_NEAR(glm::length(offset), point.width / 2, 1e-4f) << "segment " << segment << " corner " << c.vertex;
         EXPECT_NEAR(std::fabs(glm::dot(glm::normalize(offset), row.across)), 1, 1e-4f) << Text(offset);
         EXPECT_EQ(vertex.color, point.color);
-        EXPECT_FLOAT_EQ(vertex.uv.x, float(c.point) / 2);
+        EXPECT_FLOAT_EQ(vertex.uv.x, 1 - float(c.point) / 2) << "0 at the head, the last point";
       }
     }
   }
@@ -146,6 +150,52 @@ TEST(EffectGeometry, TrailPointsCarryWidthAndColourByAge) {
     EXPECT_NEAR(points[i].color.r, expected[i].color.r, 1e-3f) << i;
     EXPECT_NEAR(points[i].color.b, expected[i].color.b, 1e-3f) << i;
   }
+}
+
+TEST(EffectGeometry, ATrailsMaterialTextureRunsFromHeadToTailAndAcross) {
+  RuntimeOptions options;
+  options.frameDelta = 0.25f;
+  Testing::TestWorld world(options);
+  const std::vector<std::uint8_t> png = Texture2D(2, 2).EncodeToPNG();
+  world.WriteData("resources/Textures/Stripes.png", std::string(png.begin(), png.end()));
+  world.WriteData("resources/Materials/Streak.json",
+                  R"({"type": "Material", "shader": "unlit", "textures": {"_MainTex": "Textures/Stripes"}})");
+  world.WriteData("resources/Materials/Plain.json", R"({"type": "Material", "shader": "unlit"})");
+  world.WriteData("build-list.json", R"({"scenes": ["Trails"]})");
+  world.WriteData("scenes/Trails.json", R"({"objects": [
+    {"name": "Textured", "components": [{"type": "TrailRenderer", "material": "Materials/Streak", "time": 2,
+      "minVertexDistance": 0}]},
+    {"name": "Plain", "components": [{"type": "TrailRenderer", "material": "Materials/Plain"}]},
+    {"name": "Bare", "components": [{"type": "TrailRenderer"}]}]})");
+  Testing::LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Trails"), nullptr);
+  for (const auto& line : log.Lines()) ADD_FAILURE() << "unexpected: " << line.text;
+
+  EXPECT_EQ(TrailTexture(*GameObject::Find("Plain")->GetComponent<TrailRenderer>()), nullptr) << "no _MainTex";
+  EXPECT_EQ(TrailTexture(*GameObject::Find("Bare")->GetComponent<TrailRenderer>()), nullptr) << "no material";
+
+  GameObject* mover = GameObject::Find("Textured");
+  const auto* trail = mover->GetComponent<TrailRenderer>();
+  ASSERT_NE(TrailTexture(*trail), nullptr);
+  EXPECT_EQ(TrailTexture(*trail), Resources::Load<Texture2D>("Textures/Stripes"));
+  // Four points along +x, the head (newest) at x = 3.
+  for (int frame = 0; frame < 4; ++frame) {
+    mover->GetTransform()->SetPosition({float(frame), 0, 0});
+    world.runtime().Step();
+  }
+  ASSERT_EQ(trail->PositionCount(), 4);
+  const EffectView front{{1.5f, 0, -5}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  const std::vector<EffectVertex> v = RibbonStrip(TrailRibbonPoints(*trail), front);
+  ASSERT_EQ(v.size(), 18u);
+  for (const EffectVertex& vertex : v) {
+    SCOPED_TRACE(Text(vertex.position));
+    EXPECT_NEAR(vertex.uv.x, (3 - vertex.position.x) / 3, 1e-5f) << "0 at the head, 1 at the tail";
+    EXPECT_TRUE(vertex.uv.y == 0 || vertex.uv.y == 1);
+  }
+  // Across: every v = 1 corner on one side of the line, every v = 0 corner on the other.
+  const float side = v[1].uv.y == 1 ? glm::sign(v[1].position.y) : -glm::sign(v[1].position.y);
+  ASSERT_NE(side, 0);
+  for (const EffectVertex& vertex : v) EXPECT_EQ(glm::sign(vertex.position.y) * side, vertex.uv.y == 1 ? 1 : -1);
 }
 
 }  // namespace

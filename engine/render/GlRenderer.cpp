@@ -607,6 +607,7 @@ void GlRenderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjecti
     Effect effect;
     const auto& points = trail->Points();
     effect.depth = depthOf((points.front().position + points.back().position) * 0.5f);
+    effect.texture = TrailTexture(*trail);
     effect.vertices = RibbonStrip(TrailRibbonPoints(*trail), view);
     effects.push_back(std::move(effect));
   }

@@ -7,6 +7,7 @@
 //   Color                        [r, g, b], [r, g, b, a] or "#RRGGBB" / "#RRGGBBAA"
 //   Rect                         [x, y, width, height]
 //   std::vector<T>               an array;  std::map<std::string, T>: an object
+//   std::optional<T>             null for none, else the value's own form
 //   Ref<GameObject / Transform / component / interface>
 //                                the path of an object in the same file, "" or null for none;
 //                                "Path#TypeName" picks a component by its registered type name
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -182,6 +184,27 @@ struct FieldCodec<std::map<std::string, T>> {
     Json o = Json::object();
     for (const auto& [k, e] : value) o[k] = WriteField(e);
     return o;
+  }
+};
+
+template <typename T>
+struct FieldCodec<std::optional<T>> {
+  // A rejected value leaves the field as it was, set or not.
+  static void Read(const Json& v, std::optional<T>& out, LoadContext& ctx) {
+    if (v.is_null()) {
+      out.reset();
+      return;
+    }
+    T value = out.value_or(T{});
+    const int warnings = ctx.WarningCount();
+    ReadField(v, value, ctx);
+    if (ctx.WarningCount() == warnings) out = std::move(value);
+  }
+  static Json Write(const std::optional<T>& value)
+    requires FieldCodecWritable<T>
+  {
+    if (!value) return nullptr;
+    return WriteField(*value);
   }
 };
 

@@ -16,6 +16,7 @@ void LoadContext::RunFixups() {
 }
 
 void LoadContext::Warn(const std::string& what) const {
+  ++_warnings;
   Log::Warning(_source + (_currentObject.empty() ? "" : " (object '" + _currentObject + "')") + ": " + what);
 }
 

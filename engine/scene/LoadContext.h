@@ -31,12 +31,15 @@ class LoadContext {
   void RunFixups();
 
   void Warn(const std::string& what) const;
+  // Warnings so far: a reader compares counts to tell whether a value was rejected.
+  int WarningCount() const { return _warnings; }
 
  private:
   std::string _source;
   std::string _currentObject;
   std::unordered_map<std::string, GameObject*> _objects;
   std::vector<std::function<void()>> _fixups;
+  mutable int _warnings = 0;
 };
 
 }  // namespace Engine
