@@ -44,6 +44,7 @@ class Collider2D : public Behaviour {
   b2Fixture* _fixture = nullptr;
   b2Body* _ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
   unsigned _poseVersion = 0;
+  Vector2 _shapeScale{1, 1};  // the transform's XY scale the fixture was built for
   friend struct SlotList;
   int _registrySlot = -1;
 };

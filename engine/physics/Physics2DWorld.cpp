@@ -145,12 +145,17 @@ void Physics2DWorld::Place(Collider2D* collider) {
   definition.density = 1.0f;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(collider);
   collider->_fixture = collider->CreateFixture(*target, definition, center, angle, scale);
+  collider->_shapeScale = scale;
   collider->_poseVersion = t->WorldVersion();
+  if (collider->_ownBody) Follow(t, {nullptr, collider});
 }
 
 void Physics2DWorld::Unplace(Collider2D* collider) {
   ForgetPairsOf(collider);
-  if (collider->_ownBody) _world->DestroyBody(collider->_ownBody);
+  if (collider->_ownBody) {
+    Unfollow(collider->GetTransform(), {nullptr, collider});
+    _world->DestroyBody(collider->_ownBody);
+  }
   else if (collider->_fixture && collider->_attachedBody && collider->_attachedBody->_body)
     collider->_attachedBody->_body->DestroyFixture(collider->_fixture);
   collider->_fixture = nullptr;
@@ -187,6 +192,7 @@ void Physics2DWorld::AddBody(Rigidbody2D* body) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
   body->_body = _world->CreateBody(&def);
   body->_poseVersion = t->WorldVersion();
+  Follow(t, {body, nullptr});
   std::vector<Collider2D*> adopted;
   for (Collider2D* c : _colliders)
     if (c->_attachedBody != body && FindBodyFor(*c) == body) adopted.push_back(c);
@@ -202,6 +208,7 @@ void Physics2DWorld::RemoveBody(Rigidbody2D* body) {
   for (Collider2D* c : _colliders)
     if (c->_attachedBody == body) attached.push_back(c);
   for (Collider2D* c : attached) Unplace(c);
+  Unfollow(body->GetTransform(), {body, nullptr});
   _world->DestroyBody(body->_body);
   body->_body = nullptr;
   SlotList::Remove(_bodies, body);
@@ -216,25 +223,94 @@ void Physics2DWorld::ForgetPairsOf(const Collider2D* collider) {
   std::erase_if(_pairs, [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
 }
 
+void Physics2DWorld::Follow(const Transform* transform, Follower follower) { _followers.emplace(transform, follower); }
+
+void Physics2DWorld::Unfollow(const Transform* transform, Follower follower) {
+  auto [first, last] = _followers.equal_range(transform);
+  for (auto it = first; it != last; ++it)
+    if (it->second.body == follower.body && it->second.collider == follower.collider) {
+      _followers.erase(it);
+      return;
+    }
+}
+
+bool Physics2DWorld::CollectFollowers(const Transform* changed, std::size_t& budget) {
+  if (budget == 0) return false;
+  --budget;
+  auto [first, last] = _followers.equal_range(changed);
+  for (auto it = first; it != last; ++it) _toSync.push_back(it->second);
+  for (const Transform* child : changed->Children())
+    if (!CollectFollowers(child, budget)) return false;
+  return true;
+}
+
+void Physics2DWorld::SyncBody(Rigidbody2D& body) {
+  // Poses the step wrote back itself come through the queue too; their version tells.
+  const Transform* t = body.GetTransform();
+  unsigned version = t->WorldVersion();
+  if (version == body._poseVersion) return;
+  body._poseVersion = version;
+  Vector3 p = t->Position();
+  body._body->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
+  body._body->SetAwake(true);
+}
+
+void Physics2DWorld::SyncCollider(Collider2D& collider, std::vector<Collider2D*>& rescaled) {
+  const Transform* t = collider.GetTransform();
+  unsigned version = t->WorldVersion();
+  if (version == collider._poseVersion) return;
+  collider._poseVersion = version;
+  Vector3 lossy = t->LossyScale();
+  if (Vector2(lossy.x, lossy.y) != collider._shapeScale) {
+    rescaled.push_back(&collider);  // rebuilt after the walk, as placing again edits the followers
+    return;
+  }
+  Vector3 p = t->Position();
+  collider._ownBody->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
+}
+
 void Physics2DWorld::SyncTransforms() {
-  for (Rigidbody2D* body : _bodies) {
-    const Transform* t = body->GetTransform();
-    unsigned version = t->WorldVersion();
-    if (version == body->_poseVersion) continue;
-    body->_poseVersion = version;
-    Vector3 p = t->Position();
-    body->_body->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
-    body->_body->SetAwake(true);
+  _toSync.clear();
+  // Walking the moved hierarchies costs about what looking at a follower does, so once they
+  // hold more transforms than the world has followers, every follower is looked at instead.
+  std::size_t budget = _followers.size();
+  bool syncAll = false;
+  _changedTransforms.Drain([&](Transform* changed) {
+    if (!syncAll && !CollectFollowers(changed, budget)) syncAll = true;
+  });
+  if (syncAll) {
+    _toSync.clear();
+    for (const auto& entry : _followers) _toSync.push_back(entry.second);
   }
-  for (Collider2D* c : _colliders) {
-    if (!c->_ownBody) continue;
-    const Transform* t = c->GetTransform();
-    unsigned version = t->WorldVersion();
-    if (version == c->_poseVersion) continue;
-    c->_poseVersion = version;
-    Vector3 p = t->Position();
-    c->_ownBody->SetTransform(b2Vec2(p.x, p.y), AngleOf(t));
+  std::vector<Collider2D*> rescaled;
+  for (const Follower& follower : _toSync) {
+    if (follower.body) SyncBody(*follower.body);
+    else SyncCollider(*follower.collider, rescaled);
   }
+  _toSync.clear();
+  for (Collider2D* c : rescaled) RefreshCollider(c);
+}
+
+std::vector<Collider2D*> Physics2DWorld::OverlapPointAll(Vector2 point) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    Log::Error("2D overlap point must be finite");
+    return {};
+  }
+  SyncTransforms();
+  struct PointQuery final : b2QueryCallback {
+    b2Vec2 point;
+    std::vector<Collider2D*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+      if (fixture->TestPoint(point)) found.push_back(ColliderOf(fixture));
+      return true;
+    }
+  } query;
+  query.point.Set(point.x, point.y);
+  b2AABB box;
+  box.lowerBound = query.point;
+  box.upperBound = query.point;
+  _world->QueryAABB(&query, box);
+  return std::move(query.found);
 }
 
 void Physics2DWorld::Simulate(float dt) {

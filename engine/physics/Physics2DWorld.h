@@ -1,8 +1,10 @@
 #pragma once
 // Physics2DWorld: the 2D world of a runtime, on Box2D. It steps in the Physics stage after the
-// 3D world: pushes moved transforms into Box2D, steps, writes dynamic poses back and sends
+// 3D world: pushes moved transforms into Box2D (only the bodies and static colliders under a
+// transform that changed since the last sync are looked at), steps, writes dynamic poses back
+// and sends
 // trigger enter / stay / exit to ITriggerListener2D components. Layers and the collision
-// matrix are those of the physics settings file. The world owns every Box2D object; the
+// matrix are those of the physics settings file; Box2D reads them live when a pair starts. The world owns every Box2D object; the
 // components point at theirs while registered.
 #include <box2d/box2d.h>
 
@@ -13,6 +15,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TransformChangeQueue.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace Engine {
@@ -31,6 +34,9 @@ class Physics2DWorld final : public RuntimeSystem {
   Vector2 Gravity() const;
   void SetGravity(Vector2 gravity);
   void Simulate(float dt);
+  void SyncTransforms();
+  // The registered colliders whose shapes hold point, in no particular order.
+  std::vector<Collider2D*> OverlapPointAll(Vector2 point);
 
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
@@ -62,7 +68,20 @@ class Physics2DWorld final : public RuntimeSystem {
   void Place(Collider2D* collider);
   void Unplace(Collider2D* collider);
   Rigidbody2D* FindBodyFor(const Collider2D& collider) const;
-  void SyncTransforms();
+  // What follows a transform's pose: a body, or a collider with its own static body.
+  struct Follower {
+    Rigidbody2D* body = nullptr;
+    Collider2D* collider = nullptr;
+  };
+  void Follow(const Transform* transform, Follower follower);
+  void Unfollow(const Transform* transform, Follower follower);
+  // Adds the followers of changed and of its descendants to _toSync, visiting at most budget
+  // transforms; false when the budget ran out first.
+  bool CollectFollowers(const Transform* changed, std::size_t& budget);
+  void SyncBody(Rigidbody2D& body);
+  // Pushes a moved collider's pose; one whose scale changed goes to rescaled instead, for its
+  // shape to be rebuilt.
+  void SyncCollider(Collider2D& collider, std::vector<Collider2D*>& rescaled);
   void ForgetPairsOf(const Collider2D* collider);
   void Deliver(const std::vector<PendingEvent>& events);
 
@@ -71,6 +90,9 @@ class Physics2DWorld final : public RuntimeSystem {
   std::unique_ptr<b2World> _world;
   std::vector<Collider2D*> _colliders;
   std::vector<Rigidbody2D*> _bodies;
+  std::unordered_multimap<const Transform*, Follower> _followers;
+  TransformChangeQueue _changedTransforms;
+  std::vector<Follower> _toSync;  // kept between syncs to reuse memory
   std::unordered_map<PairKey, std::uint64_t, PairKeyHash> _pairs;  // last step seen
   std::uint64_t _stepCount = 0;
   int _stageHandler = 0;
