@@ -155,8 +155,7 @@ void Physics2DWorld::Unplace(Collider2D* collider) {
   if (collider->_ownBody) {
     Unfollow(collider->GetTransform(), {nullptr, collider});
     _world->DestroyBody(collider->_ownBody);
-  }
-  else if (collider->_fixture && collider->_attachedBody && collider->_attachedBody->_body)
+  } else if (collider->_fixture && collider->_attachedBody && collider->_attachedBody->_body)
     collider->_attachedBody->_body->DestroyFixture(collider->_fixture);
   collider->_fixture = nullptr;
   collider->_ownBody = nullptr;
