@@ -1,5 +1,5 @@
 // towerclimb-server: the room server as its own process.
-//   towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--log FILE]
+//   towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--disconnect-timeout MS] [--log FILE]
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -23,7 +23,7 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
 
 int Usage(const char* message) {
   std::fprintf(stderr, "towerclimb-server: %s\n"
-                       "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--log FILE]\n",
+                       "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--disconnect-timeout MS] [--log FILE]\n",
                message);
   return 2;
 }
@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--max-rooms") {
       if (!ParseInt(value, 1, 10000, number)) return Usage("--max-rooms takes 1 to 10000");
       options.maxRooms = number;
+    } else if (arg == "--disconnect-timeout") {
+      if (!ParseInt(value, 500, 600000, number)) return Usage("--disconnect-timeout takes 500 to 600000 ms");
+      options.disconnectTimeoutMs = static_cast<std::uint32_t>(number);
     } else if (arg == "--log") {
       logFile = std::string(value);
     } else {

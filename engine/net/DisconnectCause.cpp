@@ -25,7 +25,8 @@ DisconnectCause CauseFromServerReason(std::uint32_t reason) {
     case ServerReason::Shutdown: return DisconnectCause::DisconnectByServerLogic;
     case ServerReason::ServerFull: return DisconnectCause::MaxCcuReached;
     case ServerReason::VersionMismatch: return DisconnectCause::InvalidAuthentication;
-    case ServerReason::HandshakeTimeout: return DisconnectCause::ServerTimeout;
+    case ServerReason::HandshakeTimeout:
+    case ServerReason::Silent: return DisconnectCause::ServerTimeout;
     case ServerReason::TooManyOffences: return DisconnectCause::DisconnectByOperationLimit;
   }
   return DisconnectCause::DisconnectByServerReasonUnknown;

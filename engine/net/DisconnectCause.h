@@ -28,6 +28,7 @@ enum class ServerReason : std::uint32_t {
   VersionMismatch = 3,
   HandshakeTimeout = 4,
   TooManyOffences = 5,
+  Silent = 6,  // nothing heard from the client within the disconnect time-out
 };
 
 const char* DisconnectCauseName(DisconnectCause cause);

@@ -17,6 +17,7 @@
 #include "engine/net/EnetLibrary.h"
 #include "engine/net/MessageReader.h"
 #include "engine/net/MessageWriter.h"
+#include "engine/net/PeerSilence.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
 
@@ -293,13 +294,8 @@ void NetworkClient::Service() {
     OnTransportLost(DisconnectCause::DisconnectByClientLogic);
     return;
   }
-  // ENet's own time-out only fires when a resend is due, and its resends back off
-  // exponentially, so a silent server would be noticed well after the configured time.
-  // A live server acknowledges at least every ping interval; a resend overdue (earliest
-  // time-out set) keeps a long frame with nothing in flight from counting as silence.
-  if (_state != NetworkClientState::Connecting && _peer && _peer->state == ENET_PEER_STATE_CONNECTED &&
-      _peer->earliestTimeout != 0 &&
-      static_cast<std::int32_t>(enet_time_get() - _peer->lastReceiveTime) >= _settings.DisconnectTimeoutMs) {
+  if (_state != NetworkClientState::Connecting && _peer &&
+      HasGoneSilent(*_peer, static_cast<std::uint32_t>(_settings.DisconnectTimeoutMs))) {
     OnTransportLost(DisconnectCause::ClientTimeout);
     return;
   }

@@ -11,6 +11,7 @@
 #include "engine/net/DisconnectCause.h"
 #include "engine/net/EnetLibrary.h"
 #include "engine/net/MessageWriter.h"
+#include "engine/net/PeerSilence.h"
 
 namespace Engine::Net {
 namespace {
@@ -154,7 +155,7 @@ void RoomServer::OnConnect(ENetPeer* peer, std::uint32_t data) {
     Disconnect(client, static_cast<std::uint32_t>(ServerReason::ServerFull));
     return;
   }
-  enet_peer_timeout(peer, 0, kDefaultDisconnectTimeoutMs, kDefaultDisconnectTimeoutMs);
+  enet_peer_timeout(peer, 0, _options.disconnectTimeoutMs, _options.disconnectTimeoutMs);
   Log::Info(fmt::format("server: connect {}", client.label));
 }
 
@@ -692,13 +693,19 @@ void RoomServer::FlushViewUpdates() {
 // --- timers and the lobby ---
 
 void RoomServer::RunTimers() {
-  const auto now = NowMs();
+  auto now = NowMs();
   for (auto& client : _clients) {
     if (client.peer && !client.verified && now - client.connectedAtMs > _options.handshakeTimeoutMs) {
       Log::Warning(fmt::format("server: {} sent no hello in time", client.label));
       Disconnect(client, static_cast<std::uint32_t>(ServerReason::HandshakeTimeout));
+    } else if (client.peer && HasGoneSilent(*client.peer, _options.disconnectTimeoutMs)) {
+      // A crashed client: free its place (or keep it inactive) and hand on its roles now.
+      Log::Warning(fmt::format("server: {} went silent", client.label));
+      Disconnect(client, static_cast<std::uint32_t>(ServerReason::Silent));
     }
   }
+  // Read after the drops above, whose places were stamped later than `now`.
+  now = NowMs();
   for (auto it = _rooms.begin(); it != _rooms.end();) {
     ServerRoom& room = *it->second;
     std::vector<int> expired;

@@ -63,21 +63,16 @@ std::string Raw(std::initializer_list<int> bytes) {
   return out;
 }
 
-class HostileTest : public NetTest {
+class RawPeerTest : public NetTest {
  protected:
-  void SetUp() override {
-    ServerOptions options;
-    options.offenceLimit = 1000;  // the table counts refusals; the kick has its own test
-    StartServer(options);
-  }
   bool PumpRaw(RawPeer& raw, const std::function<bool()>& condition) {
     return Pump([&] { raw.Poll(); return condition(); });
   }
   // A raw peer through the hello and into a room.
-  void Enter(RawPeer& raw, const std::string& room) {
+  void Enter(RawPeer& raw, const std::string& room, const std::string& nickname = "Mallory") {
     ASSERT_TRUE(PumpRaw(raw, [&] { return raw.connected; }));
     MessageWriter hello(MessageType::Hello, 3);
-    hello.String("Mallory").String("1.0").String("0123456789abcdef0123");
+    hello.String(nickname).String("1.0").String(nickname + "-0123456789abcdef");
     raw.Send(hello);
     MessageWriter join(MessageType::JoinRoom, 4);
     join.String(room).String("").Bool(false).Table({});
@@ -87,6 +82,100 @@ class HostileTest : public NetTest {
     }));
   }
 };
+
+class HostileTest : public RawPeerTest {
+ protected:
+  void SetUp() override {
+    ServerOptions options;
+    options.offenceLimit = 1000;  // the table counts refusals; the kick has its own test
+    StartServer(options);
+  }
+};
+
+// Long enough that ENet's backed-off resends alone would notice a lost client late.
+constexpr std::uint32_t kSilenceTimeoutMs = 1000;
+
+class SilentPeerTest : public RawPeerTest {
+ protected:
+  void SetUp() override {
+    ServerOptions options;
+    options.disconnectTimeoutMs = kSilenceTimeoutMs;
+    StartServer(options);
+    RoomOptions room;
+    room.PlayerTtl = 60000;
+    ann = &Creator("Ann", "Climb", room);
+    ann->PlayerLeft.Add([this](const NetworkPlayer& p) { left.push_back(p.NickName); });
+  }
+  int ActorOf(const std::string& nickname) const {
+    for (const auto& [number, player] : ann->CurrentRoom()->Players)
+      if (player.NickName == nickname) return number;
+    return 0;
+  }
+  static double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  NetworkClient* ann = nullptr;
+  std::vector<std::string> left;
+};
+
+TEST_F(SilentPeerTest, CrashedClientTurnsInactiveAndHandsOnTheMasterWithinTheTimeOut) {
+  RawPeer crashed(server.Port());
+  Enter(crashed, "Climb");
+  ASSERT_TRUE(PumpRaw(crashed, [&] { return ActorOf("Mallory") != 0; }));
+  const int actor = ActorOf("Mallory");
+  ASSERT_TRUE(ann->SetMasterClient(actor));
+  ASSERT_TRUE(PumpRaw(crashed, [&] { return ann->CurrentRoom()->MasterClientId == actor; }));
+
+  // From here the peer neither reads nor acknowledges anything, as a killed process.
+  const auto silentFrom = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Pump([&] { return !left.empty() && ann->IsMasterClient(); }, 3));
+  const double ms = MsSince(silentFrom);
+  // It last spoke at most a ping interval before going silent.
+  EXPECT_GT(ms, kSilenceTimeoutMs - 600.0) << "dropped before the time-out";
+  EXPECT_LT(ms, kSilenceTimeoutMs + 300.0) << "noticed late";
+  EXPECT_EQ(left, std::vector<std::string>{"Mallory"});
+  ASSERT_NE(ann->CurrentRoom()->FindPlayer(actor), nullptr) << "the room keeps the place for its time-to-live";
+  EXPECT_TRUE(ann->CurrentRoom()->FindPlayer(actor)->IsInactive);
+}
+
+TEST_F(SilentPeerTest, SlowButLiveClientsKeepTheirPlace) {
+  struct Case {
+    const char* nickname;
+    double serviceGapMs;  // how late its frames are
+  };
+  const std::vector<Case> cases = {
+      {"Idle", 0},
+      {"Laggy", kSilenceTimeoutMs * 0.6},
+  };
+  std::vector<std::unique_ptr<RawPeer>> peers;
+  std::vector<std::chrono::steady_clock::time_point> nextService;
+  for (const auto& test : cases) {
+    peers.push_back(std::make_unique<RawPeer>(server.Port()));
+    Enter(*peers.back(), "Climb", test.nickname);
+    nextService.push_back(std::chrono::steady_clock::now());
+  }
+  ASSERT_TRUE(Pump([&] { return ann->CurrentRoom()->PlayerCount() == 1 + static_cast<int>(cases.size()); }));
+
+  const auto start = std::chrono::steady_clock::now();
+  Pump([&] {
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (now < nextService[i]) continue;
+      peers[i]->Poll();
+      nextService[i] = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double, std::milli>(cases[i].serviceGapMs));
+    }
+    return MsSince(start) > kSilenceTimeoutMs * 2.5 || !left.empty();
+  }, 5);
+  EXPECT_TRUE(left.empty()) << left.front() << " was dropped";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_FALSE(peers[i]->disconnected) << cases[i].nickname;
+    const NetworkPlayer* player = ann->CurrentRoom()->FindPlayer(ActorOf(cases[i].nickname));
+    ASSERT_NE(player, nullptr) << cases[i].nickname;
+    EXPECT_FALSE(player->IsInactive) << cases[i].nickname;
+  }
+}
 
 TEST_F(HostileTest, HostileMessagesAreCountedAndDroppedWhileOthersAreServed) {
   NetworkClient& a = Creator("Ann", "Target");

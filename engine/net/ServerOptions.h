@@ -16,6 +16,7 @@ struct ServerOptions {
   int maxPeersPerAddress = 64;            // ENet slots one IP address may hold
   std::string appVersion;                 // when set, a hello of another version is refused
   std::uint32_t handshakeTimeoutMs = kHandshakeTimeoutMs;
+  std::uint32_t disconnectTimeoutMs = kDefaultDisconnectTimeoutMs;  // a client silent this long is gone
   int offenceLimit = kOffenceLimit;
   int maxPlayerTtlMs = 10 * 60 * 1000;     // ms: longer requests are clamped
   int maxEmptyRoomTtlMs = 5 * 60 * 1000;   // ms
