@@ -147,13 +147,13 @@ void Physics2DWorld::Place(Collider2D* collider) {
   collider->_fixture = collider->CreateFixture(*target, definition, center, angle, scale);
   collider->_shapeScale = scale;
   collider->_poseVersion = t->WorldVersion();
-  if (collider->_ownBody) Follow(t, {nullptr, collider});
+  if (collider->_ownBody) _followers.Follow(t, {nullptr, collider});
 }
 
 void Physics2DWorld::Unplace(Collider2D* collider) {
   ForgetPairsOf(collider);
   if (collider->_ownBody) {
-    Unfollow(collider->GetTransform(), {nullptr, collider});
+    _followers.Unfollow(collider->GetTransform(), {nullptr, collider});
     _world->DestroyBody(collider->_ownBody);
   } else if (collider->_fixture && collider->_attachedBody && collider->_attachedBody->_body)
     collider->_attachedBody->_body->DestroyFixture(collider->_fixture);
@@ -191,7 +191,7 @@ void Physics2DWorld::AddBody(Rigidbody2D* body) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
   body->_body = _world->CreateBody(&def);
   body->_poseVersion = t->WorldVersion();
-  Follow(t, {body, nullptr});
+  _followers.Follow(t, {body, nullptr});
   std::vector<Collider2D*> adopted;
   for (Collider2D* c : _colliders)
     if (c->_attachedBody != body && FindBodyFor(*c) == body) adopted.push_back(c);
@@ -207,7 +207,7 @@ void Physics2DWorld::RemoveBody(Rigidbody2D* body) {
   for (Collider2D* c : _colliders)
     if (c->_attachedBody == body) attached.push_back(c);
   for (Collider2D* c : attached) Unplace(c);
-  Unfollow(body->GetTransform(), {body, nullptr});
+  _followers.Unfollow(body->GetTransform(), {body, nullptr});
   _world->DestroyBody(body->_body);
   body->_body = nullptr;
   SlotList::Remove(_bodies, body);
@@ -220,27 +220,6 @@ void Physics2DWorld::RefreshBody(Rigidbody2D* body) {
 
 void Physics2DWorld::ForgetPairsOf(const Collider2D* collider) {
   std::erase_if(_pairs, [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
-}
-
-void Physics2DWorld::Follow(const Transform* transform, Follower follower) { _followers.emplace(transform, follower); }
-
-void Physics2DWorld::Unfollow(const Transform* transform, Follower follower) {
-  auto [first, last] = _followers.equal_range(transform);
-  for (auto it = first; it != last; ++it)
-    if (it->second.body == follower.body && it->second.collider == follower.collider) {
-      _followers.erase(it);
-      return;
-    }
-}
-
-bool Physics2DWorld::CollectFollowers(const Transform* changed, std::size_t& budget) {
-  if (budget == 0) return false;
-  --budget;
-  auto [first, last] = _followers.equal_range(changed);
-  for (auto it = first; it != last; ++it) _toSync.push_back(it->second);
-  for (const Transform* child : changed->Children())
-    if (!CollectFollowers(child, budget)) return false;
-  return true;
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {
@@ -269,24 +248,11 @@ void Physics2DWorld::SyncCollider(Collider2D& collider, std::vector<Collider2D*>
 }
 
 void Physics2DWorld::SyncTransforms() {
-  _toSync.clear();
-  // Walking the moved hierarchies costs about what looking at a follower does, so once they
-  // hold more transforms than the world has followers, every follower is looked at instead.
-  std::size_t budget = _followers.size();
-  bool syncAll = false;
-  _changedTransforms.Drain([&](Transform* changed) {
-    if (!syncAll && !CollectFollowers(changed, budget)) syncAll = true;
-  });
-  if (syncAll) {
-    _toSync.clear();
-    for (const auto& entry : _followers) _toSync.push_back(entry.second);
-  }
   std::vector<Collider2D*> rescaled;
-  for (const Follower& follower : _toSync) {
+  for (const Follower& follower : _followers.TakeMoved()) {
     if (follower.body) SyncBody(*follower.body);
     else SyncCollider(*follower.collider, rescaled);
   }
-  _toSync.clear();
   for (Collider2D* c : rescaled) RefreshCollider(c);
 }
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/TransformChangeQueue.h"
+#include "engine/physics/TransformFollowers.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace Engine {
@@ -72,12 +72,8 @@ class Physics2DWorld final : public RuntimeSystem {
   struct Follower {
     Rigidbody2D* body = nullptr;
     Collider2D* collider = nullptr;
+    bool operator==(const Follower&) const = default;
   };
-  void Follow(const Transform* transform, Follower follower);
-  void Unfollow(const Transform* transform, Follower follower);
-  // Adds the followers of changed and of its descendants to _toSync, visiting at most budget
-  // transforms; false when the budget ran out first.
-  bool CollectFollowers(const Transform* changed, std::size_t& budget);
   void SyncBody(Rigidbody2D& body);
   // Pushes a moved collider's pose; one whose scale changed goes to rescaled instead, for its
   // shape to be rebuilt.
@@ -90,9 +86,7 @@ class Physics2DWorld final : public RuntimeSystem {
   std::unique_ptr<b2World> _world;
   std::vector<Collider2D*> _colliders;
   std::vector<Rigidbody2D*> _bodies;
-  std::unordered_multimap<const Transform*, Follower> _followers;
-  TransformChangeQueue _changedTransforms;
-  std::vector<Follower> _toSync;  // kept between syncs to reuse memory
+  TransformFollowers<Follower> _followers;
   std::unordered_map<PairKey, std::uint64_t, PairKeyHash> _pairs;  // last step seen
   std::uint64_t _stepCount = 0;
   int _stageHandler = 0;

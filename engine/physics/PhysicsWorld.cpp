@@ -498,27 +498,10 @@ void PhysicsWorld::ForgetPairsOf(const Collider* collider) {
 
 void PhysicsWorld::Follow(PhysicsObject& object, Transform* transform) {
   object.follows = transform;
-  _followers.emplace(transform, &object);
+  _followers.Follow(transform, &object);
 }
 
-void PhysicsWorld::Unfollow(PhysicsObject& object) {
-  auto [first, last] = _followers.equal_range(object.follows);
-  for (auto it = first; it != last; ++it)
-    if (it->second == &object) {
-      _followers.erase(it);
-      return;
-    }
-}
-
-bool PhysicsWorld::CollectFollowers(const Transform* changed, std::size_t& budget) {
-  if (budget == 0) return false;
-  --budget;
-  auto [first, last] = _followers.equal_range(changed);
-  for (auto it = first; it != last; ++it) _toSync.push_back(it->second);
-  for (const Transform* child : changed->Children())
-    if (!CollectFollowers(child, budget)) return false;
-  return true;
-}
+void PhysicsWorld::Unfollow(PhysicsObject& object) { _followers.Unfollow(object.follows, &object); }
 
 void PhysicsWorld::SyncLayer(PhysicsObject& object) {
   int layer = object.owner->Layer();
@@ -557,25 +540,12 @@ void PhysicsWorld::SyncTransforms() {
     _layerChangesSeen = GameObject::LayerChanges();
     for (auto& object : _objects) SyncLayer(*object);
   }
-  _toSync.clear();
-  // Walking the moved hierarchies costs about what looking at an object does, so once they
-  // hold more transforms than the world has objects, every object is looked at instead.
-  std::size_t budget = _objects.size();
-  bool syncAll = false;
-  _changedTransforms.Drain([&](Transform* changed) {
-    if (!syncAll && !CollectFollowers(changed, budget)) syncAll = true;
-  });
-  if (syncAll) {
-    _toSync.clear();
-    for (auto& object : _objects) _toSync.push_back(object.get());
-  }
   std::vector<Collider*> rescaled;
-  for (PhysicsObject* object : _toSync) {
+  for (PhysicsObject* object : _followers.TakeMoved()) {
     if (!SyncObject(*object)) continue;
     for (Collider* c : object->colliders)
       if (c->GetTransform()->LossyScale() != c->_shapeScale) rescaled.push_back(c);
   }
-  _toSync.clear();
   for (Collider* c : rescaled) RefreshCollider(c);
 }
 

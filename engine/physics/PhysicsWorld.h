@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/TransformChangeQueue.h"
+#include "engine/physics/TransformFollowers.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -151,9 +151,6 @@ class PhysicsWorld final : public RuntimeSystem {
   btTransform ColliderPose(const Collider& collider) const;
   void Follow(PhysicsObject& object, Transform* transform);
   void Unfollow(PhysicsObject& object);
-  // Adds the objects following changed or one of its descendants to _toSync, visiting at
-  // most budget transforms; false when the budget ran out first.
-  bool CollectFollowers(const Transform* changed, std::size_t& budget);
   void SyncLayer(PhysicsObject& object);
   bool SyncObject(PhysicsObject& object);  // true when the pose was pushed
   void WriteBackBodies();
@@ -177,9 +174,7 @@ class PhysicsWorld final : public RuntimeSystem {
   std::vector<std::unique_ptr<PhysicsObject>> _objects;
   std::vector<Collider*> _colliders;
   std::vector<Rigidbody*> _bodies;
-  std::unordered_multimap<const Transform*, PhysicsObject*> _followers;
-  TransformChangeQueue _changedTransforms;
-  std::vector<PhysicsObject*> _toSync;  // kept between syncs to reuse memory
+  TransformFollowers<PhysicsObject*> _followers;
   unsigned _layerChangesSeen = 0;
   std::unordered_map<PairKey, PairState, PairKeyHash> _pairs;
   std::vector<PendingEvent> _events;
