@@ -31,6 +31,8 @@ class Utils {
  public:
   // Logs the failure as one exception entry: see CatchedException.
   static void LogException(const std::exception& e, const std::string& prefix = "");
+  // Inside a catch (...) block: logs a thrown value that is no std::exception the same way.
+  static void LogUnknownException(const std::string& prefix);
 
   // The installation id: made once (a version-4 id) and kept under "UID".
   static std::string GetUID();
