@@ -58,6 +58,8 @@ Engine::Routine CoroutineHandler::InstructionCallback(Instruction instruction, s
         callback();
       } catch (const std::exception& e) {
         Utils::LogException(e, "CoroutineHandler");
+      } catch (...) {
+        Utils::LogUnknownException("CoroutineHandler");
       }
     }
   } while (repeating);
