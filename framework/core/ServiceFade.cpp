@@ -55,6 +55,8 @@ void InvokeGuarded(Callback& callback, const char* prefix) {
     call();
   } catch (const std::exception& e) {
     Utils::LogException(e, prefix);
+  } catch (...) {
+    Utils::LogUnknownException(prefix);
   }
 }
 
@@ -281,6 +283,8 @@ void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver) {
       if (r == receiver || r->Equals(*receiver)) return;
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
   State().fade_receivers.push_back(receiver);
@@ -304,6 +308,8 @@ void RaiseEach(void (IFadeCallbackReceiver::*event)()) {
       (receiver->*event)();
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
 }
