@@ -66,10 +66,12 @@ const Boundary kBoundaries[] = {
      }},
     {"CoroutineHandler repeating callback", "CoroutineHandler",
      [](TestWorld& world, Handler first, Handler second) {
-       int round = 0;
-       CoroutineHandler::Start(
-           Instructions::Seconds(0), [&] { (++round == 1 ? first : round == 2 ? second : Handler([] {}))(); }, false,
-           true);
+       // One handler a round: the round after the throw must still come.
+       auto eachRound = [&, round = 0]() mutable {
+         if (++round == 1) first();
+         else if (round == 2) second();
+       };
+       CoroutineHandler::Start(Instructions::Seconds(0), eachRound, false, true);
        world.runtime().RunFrames(4);
      }},
     {"StartupHooks", "start-up hook Boundary first",
