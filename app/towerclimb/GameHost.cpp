@@ -64,8 +64,9 @@ int GameHost::Run() {
   return _exitCode;
 }
 
+// Refuses a run that cannot start with exit code 2 and a message on stderr.
 bool GameHost::ValidateOptions() {
-  _exitCode = 2;
+  _exitCode = 2;  // until every check has passed
   _runtimeOptions = RuntimeOptionsFor(_options);
   if (!_options.screenshot.empty()) {
     if (_options.headless) {
@@ -95,6 +96,16 @@ bool GameHost::ValidateOptions() {
     _networkSettings.RegionAddresses[_networkSettings.FixedRegion] = _options.server;
   }
   _exitCode = 0;
+  return true;
+}
+
+bool GameHost::LoadScript() {
+  std::string error;
+  if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
+    std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
+    _exitCode = 1;
+    return false;
+  }
   return true;
 }
 
@@ -138,16 +149,6 @@ bool GameHost::OpenWindowAndAudio() {
                                !_network->OfflineMode();
       _pacer.FrameEnded(_window || networkLive, Time::UnscaledTime(), RealTimePacer::Clock::now());
     }, kPacerOrder);
-  }
-  return true;
-}
-
-bool GameHost::LoadScript() {
-  std::string error;
-  if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
-    std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
-    _exitCode = 1;
-    return false;
   }
   return true;
 }
