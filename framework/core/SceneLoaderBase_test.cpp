@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "framework/core/LoadableObject.h"
 #include "framework/core/SceneTransitionFixture.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/core/TransitionHandler.h"
@@ -136,6 +137,31 @@ TEST_F(SceneLoaderTest, StopIgnoresTheFadeCallbackStillPending) {
   EXPECT_EQ(obscured, 0);
   EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
   TransitionHandler::Stop();  // nothing active: nothing happens
+}
+
+TEST_F(SceneLoaderTest, StopDuringTheLoadEndsTheWholeLoadRoutineAndNoSceneChangeFollows) {
+  bool release = false;
+  int steps = 0;
+  auto gate = std::make_shared<FunctionEnumerator>([&](YieldValue&) {
+    ++steps;
+    return !release;
+  });
+  auto loadable = std::make_shared<LoadableObject::LoadableEnumerator>(gate, "gate");
+  loadable->LoadForNextScene();
+  std::weak_ptr<TransitionHandler> handler = SceneLoaderBase::SwitchToScene("MenuB", 0.1f);
+  ASSERT_TRUE(world.runtime().RunUntil([&] { return steps > 0; }, 2));  // dark, the load waits for the gate
+  TransitionHandler::Stop();
+  EXPECT_TRUE(handler.expired());
+  EXPECT_TRUE(loadable->isDone());  // its run was cut short: failed, so it holds no later curtain
+  const int stepsAtStop = steps;
+  release = true;
+  world.runtime().RunFor(1);
+  EXPECT_EQ(steps, stepsAtStop);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
 }
 
 TEST_F(SceneLoaderTest, AThrowingProgressHandlerDoesNotSilenceTheOthers) {
