@@ -1,0 +1,44 @@
+#include "engine/core/QualitySettings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+TEST(QualitySettings, LevelsClampAndDeferTheRenderScaleUntilExpensiveChangesApply) {
+  Runtime runtime;
+  EXPECT_EQ(QualitySettings::Names(), (std::vector<std::string>{"Low", "Medium", "High", "Ultra"}));
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 1);
+
+  QualitySettings::SetQualityLevel(0, false);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(Application::TargetFrameRate(), 30);  // cheap: at once
+  EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 1);  // expensive: later
+  QualitySettings::SetQualityLevel(0, true);
+  EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 0.5f);
+
+  struct Case {
+    int asked, expected;
+  };
+  for (const Case& c : {Case{-3, 0}, Case{9, 3}, Case{1, 1}}) {
+    QualitySettings::SetQualityLevel(c.asked);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.expected) << c.asked;
+  }
+  Application::SetTargetFrameRate(45);
+  QualitySettings::SetQualityLevel(3);  // "Ultra" has no cap of its own
+  EXPECT_EQ(Application::TargetFrameRate(), 45);
+}
+
+TEST(QualitySettings, EachRuntimeStartsFromTheDefaults) {
+  {
+    Runtime runtime;
+    QualitySettings::SetLevels({{"Only", 0.5f, 0}}, 5);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  }
+  Runtime runtime;
+  EXPECT_EQ(QualitySettings::Levels().size(), 4u);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+}
