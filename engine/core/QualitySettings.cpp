@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -18,10 +19,6 @@ struct QualityState final : RuntimeSystem {
 
 QualityState& State() { return Runtime::Current().GetSystem<QualityState>(); }
 
-int Clamp(int index, const std::vector<QualityLevel>& levels) {
-  return levels.empty() ? 0 : std::clamp(index, 0, static_cast<int>(levels.size()) - 1);
-}
-
 }  // namespace
 
 const std::vector<QualityLevel>& QualitySettings::Levels() { return State().levels; }
@@ -33,16 +30,22 @@ std::vector<std::string> QualitySettings::Names() {
 }
 
 void QualitySettings::SetLevels(std::vector<QualityLevel> levels, int current) {
-  State().levels = std::move(levels);
-  SetQualityLevel(current, true);
+  QualityState& state = State();
+  state.levels = std::move(levels);
+  state.current = 0;
+  if (!state.levels.empty()) SetQualityLevel(std::clamp(current, 0, static_cast<int>(state.levels.size()) - 1));
 }
 
 int QualitySettings::GetQualityLevel() { return State().current; }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
   QualityState& state = State();
-  state.current = Clamp(index, state.levels);
-  if (state.levels.empty()) return;
+  if (index < 0 || index >= static_cast<int>(state.levels.size())) {
+    Log::Error("QualitySettings: no quality level " + std::to_string(index) + " (there are " +
+               std::to_string(state.levels.size()) + ")");
+    return;
+  }
+  state.current = index;
   const QualityLevel& level = state.levels[state.current];
   if (level.targetFrameRate > 0) Application::SetTargetFrameRate(level.targetFrameRate);
   if (applyExpensiveChanges) state.renderScale = std::clamp(level.renderScale, 0.1f, 1.0f);

@@ -24,10 +24,10 @@ class QualitySettings {
  public:
   static const std::vector<QualityLevel>& Levels();
   static std::vector<std::string> Names();
-  // Replaces the levels (settings, tests); the current level is clamped into the new list.
+  // Replaces the levels (settings, tests) and switches to `current`, clamped into the list.
   static void SetLevels(std::vector<QualityLevel> levels, int current);
   static int GetQualityLevel();
-  // An index outside the levels is clamped to the nearest level.
+  // An index outside the levels is refused with a logged error; the level stays.
   static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
   // The render scale in use now (see above: it may lag the current level).
   static float RenderScale();

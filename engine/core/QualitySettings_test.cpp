@@ -4,11 +4,17 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Log.h"
 
 using namespace Engine;
 
-TEST(QualitySettings, LevelsClampAndDeferTheRenderScaleUntilExpensiveChangesApply) {
+TEST(QualitySettings, LevelsRefuseUnknownIndicesAndDeferTheRenderScaleUntilExpensiveChangesApply) {
   Runtime runtime;
+  int errors = 0;
+  Log::SetEcho(false);
+  Log::MessageReceived().Add([&errors](const std::string&, const std::string&, LogType type) {
+    if (type == LogType::Error) ++errors;
+  });
   EXPECT_EQ(QualitySettings::Names(), (std::vector<std::string>{"Low", "Medium", "High", "Ultra"}));
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
   EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 1);
@@ -20,13 +26,13 @@ TEST(QualitySettings, LevelsClampAndDeferTheRenderScaleUntilExpensiveChangesAppl
   QualitySettings::SetQualityLevel(0, true);
   EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 0.5f);
 
-  struct Case {
-    int asked, expected;
-  };
-  for (const Case& c : {Case{-3, 0}, Case{9, 3}, Case{1, 1}}) {
-    QualitySettings::SetQualityLevel(c.asked);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.expected) << c.asked;
+  QualitySettings::SetQualityLevel(1);
+  for (int outside : {-3, 4, 9}) {
+    QualitySettings::SetQualityLevel(outside);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << outside << " is refused";
   }
+  EXPECT_EQ(errors, 3);
+  Log::SetEcho(true);
   Application::SetTargetFrameRate(45);
   QualitySettings::SetQualityLevel(3);  // "Ultra" has no cap of its own
   EXPECT_EQ(Application::TargetFrameRate(), 45);
