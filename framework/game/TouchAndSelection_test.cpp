@@ -245,7 +245,8 @@ const char* kChooser = R"({
        {"type": "RandomAnimationStateBehaviour", "fields": {"_triggers": ["A", "B"]}},
        {"type": "RandomAnimationStateID", "fields": {"triggerName": "Id", "idRange": {"Min": 1, "Max": 3}}}],
      "transitions": [{"to": "Rest", "duration": 0, "conditions": [{"parameter": "Again", "mode": "If"}]}]},
-    {"name": "Rest", "transitions": [{"to": "Pick", "duration": 0, "conditions": [{"parameter": "Again", "mode": "If"}]}]}
+    {"name": "Rest",
+     "transitions": [{"to": "Pick", "duration": 0, "conditions": [{"parameter": "Again", "mode": "If"}]}]}
   ]
 })";
 

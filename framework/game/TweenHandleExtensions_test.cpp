@@ -61,7 +61,8 @@ TEST_F(TweenHelpers, KillsOnAValidHandleCompleteOnlyWhenAsked) {
     float expectedY;
   };
   const std::vector<Case> cases = {
-      {"KillIfValid keeps the reached value", [](const Engine::Tween& t) { TweenHandleExtensions::KillIfValid(t); }, 0.5f},
+      {"KillIfValid keeps the reached value", [](const Engine::Tween& t) { TweenHandleExtensions::KillIfValid(t); },
+       0.5f},
       {"RewindAndKillIfValid goes back to the start",
        [](const Engine::Tween& t) { TweenHandleExtensions::RewindAndKillIfValid(t); }, 0},
       {"KillIfValid(complete) jumps to the end", [](const Engine::Tween& t) { TweenExtensions::KillIfValid(t, true); },

@@ -112,7 +112,8 @@ TEST_F(TweenEffects, PulsingStopsAtOnceOnPressOnlyWhenAsked) {
 }
 
 TEST_F(TweenEffects, PulsingPlaysOnEnableAfterItsRealTimeDelay) {
-  auto* pulse = Place<PulsingEffect::PulsingEffectObject>("pulse", {1, 1, 1}, [](PulsingEffect::PulsingEffectObject& p) {
+  using Pulse = PulsingEffect::PulsingEffectObject;
+  auto* pulse = Place<Pulse>("pulse", {1, 1, 1}, [](Pulse& p) {
     p.playOnAwake = true;
     p.delayToAwakePulse = 0.5f;
   });
@@ -160,7 +161,8 @@ TEST_F(TweenEffects, JellyStopAtOnceRestoresTheBakedScale) {
 }
 
 TEST_F(TweenEffects, RotationSpinsEndlesslyAndASecondPlayLeavesOnlyOneSpinForStop) {
-  auto* spin = Place<RotationEffect::RotationEffectObject>("spin", {1, 1, 1}, [](RotationEffect::RotationEffectObject& r) {
+  using Spin = RotationEffect::RotationEffectObject;
+  auto* spin = Place<Spin>("spin", {1, 1, 1}, [](Spin& r) {
     r.rotation = RotationEffect::Rotation(2, {0, 0, 1}, false);
   });
   spin->Play();

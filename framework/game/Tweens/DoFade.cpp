@@ -20,6 +20,7 @@ Engine::Tween DoFade::Fade(Engine::SpriteRenderer* target, float alpha, float du
 }
 
 Engine::Tween DoFade::Play() {
+  if (!Require(static_cast<bool>(_target), "_target")) return {};
   Engine::Tween tween = Fade(_target.Get(), _value, _settings.duration);
   return _settings.ApplyTo(tween);
 }

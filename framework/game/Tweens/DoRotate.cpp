@@ -10,6 +10,7 @@ const bool DoRotate::registered = Engine::TypeBuilder<DoRotate>("DoRotate")
                                       .Done();
 
 Engine::Tween DoRotate::Play() {
+  if (!Require(static_cast<bool>(_target), "_target")) return {};
   Engine::Tween tween = Engine::Tweens::Rotate(_target.Get(), _value, _settings.duration, _mode);
   return _settings.ApplyTo(tween);
 }

@@ -10,6 +10,7 @@ const bool DoScale::registered = Engine::TypeBuilder<DoScale>("DoScale")
                                      .Done();
 
 Engine::Tween DoScale::Play() {
+  if (!Require(static_cast<bool>(_target), "_target")) return {};
   Engine::Tween tween = Engine::Tweens::Scale(_target.Get(), _value, _settings.duration);
   return _settings.ApplyTo(tween);
 }

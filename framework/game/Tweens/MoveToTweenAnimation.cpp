@@ -10,6 +10,8 @@ const bool MoveToTweenAnimation::registered = Engine::TypeBuilder<MoveToTweenAni
                                                   .Done();
 
 Engine::Tween MoveToTweenAnimation::Play() {
+  if (!Require(static_cast<bool>(_target), "_target") || !Require(static_cast<bool>(_destination), "_destination"))
+    return {};
   return Engine::Tweens::Move(_target.Get(), _destination->Position(), _settings.duration)
       .SetEase(_settings.ease)
       .SetDelay(_settings.delay);

@@ -1,5 +1,7 @@
 #include "framework/game/Tweens/TweenAnimation.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/game/TweenHandleExtensions.h"
 
@@ -18,6 +20,13 @@ Engine::Tween TweenAnimation::Play(std::function<void()> onComplete) {
     onComplete();
   });
   return tween;
+}
+
+bool TweenAnimation::Require(bool isSet, const char* field) const {
+  if (!isSet)
+    Engine::Log::Error(Engine::ShortTypeName(typeid(*this)) + " on '" + GetGameObject()->Name() + "': " + field +
+                       " is not set");
+  return isSet;
 }
 
 void TweenAnimation::PlayImmediate() { Play().Complete(); }

@@ -28,6 +28,9 @@ class TweenAnimation : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // False, with an error naming the component, its object and the field, when a field the
+  // tween needs is not set (a data file without it); Play then makes no tween.
+  bool Require(bool isSet, const char* field) const;
 
  private:
   Engine::Tween _internalTween;

@@ -360,4 +360,22 @@ TEST_F(TweenComponents, ShopViewAndHidePopsAtARandomPlaceAndManagerFillsItsObjec
   EXPECT_LE(grown, 1.5f);
 }
 
+TEST_F(TweenComponents, AMissingTargetIsLoggedAndTheSequencerGoesOnWithoutIt) {
+  Engine::Testing::LogCapture log;
+  auto* move = Linear<DoMove>(0.5f);
+  move->_target = Box("target");
+  EXPECT_FALSE(move->Play());
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"DoMove on 'animation': _destination is not set"});
+  Engine::Transform* grown = Box("grown");
+  auto* scale = Linear<DoScale>(0.5f);
+  scale->_target = grown;
+  scale->_value = 2;
+  auto* sequencer = Engine::GameObject::Create("sequencer")->AddComponent<TweenSequencer>();
+  sequencer->_items = {{CombineType::Append, move, 0}, {CombineType::Join, scale, 0}};
+  Engine::Tween tween = sequencer->Play();
+  RunTo(0.55f);
+  EXPECT_NEAR(grown->LocalScale().x, 2, 1e-3f);
+  EXPECT_FALSE(tween.IsActive());
+}
+
 }  // namespace

@@ -13,9 +13,11 @@ const bool registered =
 void TweenSequencerItem::Combine(Engine::Sequence& sequence) const {
   if (_interval > 0) sequence.AppendInterval(_interval);
   if (!_animation) return;
+  Engine::Tween tween = _animation->Play();
+  if (!tween) return;
   if (_type == CombineType::Append) {
-    sequence.Append(_animation->Play());
+    sequence.Append(tween);
   } else {
-    sequence.Join(_animation->Play());
+    sequence.Join(tween);
   }
 }

@@ -6,5 +6,6 @@ namespace {
 using Fields = Engine::StructFields<TweenSettings>;
 const bool registered = Fields::Add("duration", &TweenSettings::duration) &&
                         Fields::Add("delay", &TweenSettings::delay) && Fields::Add("ease", &TweenSettings::ease) &&
-                        Fields::Add("loops", &TweenSettings::loops) && Fields::Add("loopType", &TweenSettings::loopType);
+                        Fields::Add("loops", &TweenSettings::loops) &&
+                        Fields::Add("loopType", &TweenSettings::loopType);
 }  // namespace
