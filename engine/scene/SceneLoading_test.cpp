@@ -290,3 +290,27 @@ TEST_F(SceneLoadingTest, FlatTemplateEntriesUnderTheRootBelongToItAndOtherRootsA
   EXPECT_EQ(GameObject::Find("Stray"), nullptr);
   EXPECT_TRUE(log.Contains("several roots; only the first is used"));
 }
+
+TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
+  // Each file holds one malformed entry before a good one; found by fuzzing the scene reader.
+  struct Row {
+    const char* entry;
+    const char* expected;  // part of the warning
+  };
+  const Row rows[] = {
+      {R"({"name": 5})", "scene Bad: \"name\" must be a text"},
+      {R"({"name": "P", "position": ["x", 1, 2]})", "(object 'P'): expected a number"},
+      {R"({"name": "R", "rotation": [0, "y", 0]})", "(object 'R'): bad value of 'rotation'"},
+      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})", "(object 'C'): number out of range"},
+      {R"({"template": "Prefabs/Loop"})", "template Prefabs/Loop (object 'L'): the template 'Prefabs/Loop' instances itself"},
+      {R"({"template": "Prefabs/Door", "overrides": {"Hinge": 5}})", "override of 'Door/Hinge' must be an object"},
+  };
+  world.WriteData("resources/Prefabs/Loop.json", R"({"objects": [{"name": "L", "children": [{"template": "Prefabs/Loop"}]}]})");
+  for (const Row& row : rows) {
+    world.WriteData("scenes/Bad.json", std::string(R"({"objects": [)") + row.entry + R"(, {"name": "Good"}]})");
+    LogCapture log;
+    ASSERT_NE(SceneManager::LoadSceneNow("Bad"), nullptr) << row.entry;
+    EXPECT_TRUE(log.Contains(row.expected)) << row.entry;
+    EXPECT_NE(GameObject::Find("Good"), nullptr) << row.entry;
+  }
+}
