@@ -123,7 +123,7 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   }
   _ctx.SetCurrentObject(instancePath);
   ApplyObjectProperties(root, entry);
-  if (entry.contains("overrides")) ApplyOverrides(instancePath, entry["overrides"]);
+  if (entry.contains("overrides")) ApplyOverrides(instancePath, inner, rootName, entry["overrides"]);
   if (entry.contains("components")) AddComponents(root, entry["components"]);
   if (entry.contains("children")) BuildAll(entry["children"], root->GetTransform(), instancePath);
   return root;
@@ -206,14 +206,17 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& components) {
   }
 }
 
-void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const Json& overrides) {
+void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const LoadContext& instance,
+                                   const std::string& rootName, const Json& overrides) {
   if (!overrides.is_object()) {
     _ctx.Warn("\"overrides\" must be an object of paths");
     return;
   }
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
     std::string path = it.key().empty() ? instancePath : instancePath + "/" + it.key();
-    GameObject* target = _ctx.FindObject(path);
+    // Looked up among the instance's own objects: an earlier object of this file at the same
+    // path is no part of it (and its fields may wait on references to be set).
+    GameObject* target = instance.FindObject(it.key().empty() ? rootName : rootName + "/" + it.key());
     if (!target) {
       _ctx.Warn("override of a missing object '" + path + "'");
       continue;

@@ -45,7 +45,9 @@ class ObjectBuilder {
   void ApplyObjectProperties(GameObject* go, const Json& entry);
   void ApplyObjectProperty(GameObject* go, Transform* t, const std::string& key, const Json& v);
   void AddComponents(GameObject* go, const Json& components);
-  void ApplyOverrides(const std::string& instancePath, const Json& overrides);
+  // Overrides name objects by their path under the instance's root.
+  void ApplyOverrides(const std::string& instancePath, const LoadContext& instance, const std::string& rootName,
+                      const Json& overrides);
   // The entry's "name", or the fallback when it has none or it is not a text (reported).
   std::string NameOf(const Json& entry, const std::string& fallback);
 

@@ -314,3 +314,22 @@ TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
     EXPECT_NE(GameObject::Find("Good"), nullptr) << row.entry;
   }
 }
+
+TEST_F(SceneLoadingTest, OverridesReachOnlyTheInstancesOwnObjects) {
+  // An earlier object of the file at the same path as the instance's child: the override must
+  // not rewrite it (with a list of references, that freed what its pending references held).
+  world.WriteData("scenes/Twins.json", R"({"objects": [
+    {"name": "Gate", "children": [{"name": "Hinge", "components": [{"type": "Door", "codes": [1]}]}]},
+    {"template": "Prefabs/Door", "name": "Gate", "overrides": {"Hinge": {"Door": {"codes": [1, 2, 3]}}, "": {"Door": {"codes": [4]}}}}
+  ]})");
+  LogCapture log;
+  Scene* scene = SceneManager::LoadSceneNow("Twins");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->RootCount(), 2);
+  auto roots = scene->GetRootGameObjects();
+  Door* plain = roots[0]->GetTransform()->Find("Hinge")->GetGameObject()->GetComponent<Door>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->codes, std::vector<int>{1});
+  EXPECT_TRUE(log.Contains("override of a missing component 'Door'"));  // the template's hinge has none
+  EXPECT_EQ(roots[1]->GetComponent<Door>()->codes, std::vector<int>{4});
+}
