@@ -11,8 +11,18 @@
 namespace Engine {
 namespace {
 
+// Building, activating and destroying a hierarchy recurse once per level, so a file may not
+// nest objects deeper than this (far past any scene, short of the stack).
+constexpr int kMaxHierarchyDepth = 256;
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
+}
+
+int DepthOf(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->Parent()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -43,6 +53,10 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
     } else {
       _ctx.Warn("parent '" + parentName + "' is not an earlier object of this file");
     }
+  }
+  if (DepthOf(parent) >= kMaxHierarchyDepth) {
+    _ctx.Warn("objects nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels are left out");
+    return nullptr;
   }
   if (entry.contains("template")) return BuildInstance(entry, parent, path);
   std::string name = NameOf(entry, "GameObject");

@@ -292,7 +292,8 @@ TEST_F(SceneLoadingTest, FlatTemplateEntriesUnderTheRootBelongToItAndOtherRootsA
 }
 
 TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
-  // Each file holds one malformed entry before a good one; found by fuzzing the scene reader.
+  // Each file holds one malformed entry before a good one; each of them threw out of the load,
+  // recursed without end or read an undefined value.
   struct Row {
     const char* entry;
     const char* expected;  // part of the warning
@@ -332,4 +333,20 @@ TEST_F(SceneLoadingTest, OverridesReachOnlyTheInstancesOwnObjects) {
   EXPECT_EQ(plain->codes, std::vector<int>{1});
   EXPECT_TRUE(log.Contains("override of a missing component 'Door'"));  // the template's hinge has none
   EXPECT_EQ(roots[1]->GetComponent<Door>()->codes, std::vector<int>{4});
+}
+
+TEST_F(SceneLoadingTest, ObjectsNestedPastTheDepthLimitAreLeftOutWithAWarning) {
+  // 20000 levels of "children" overflowed the stack of the builder.
+  std::string nested;
+  for (int i = 0; i < 20000; ++i) nested += R"({"name": "N", "children": [)";
+  for (int i = 0; i < 20000; ++i) nested += "]}";
+  world.WriteData("scenes/Deep.json", R"({"objects": [)" + nested + R"(, {"name": "Good"}]})");
+  LogCapture log;
+  Scene* scene = SceneManager::LoadSceneNow("Deep");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(log.Contains("objects nested deeper than 256 levels are left out"));
+  EXPECT_NE(GameObject::Find("Good"), nullptr);
+  int depth = 0;
+  for (Transform* t = scene->GetRootGameObjects()[0]->GetTransform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 255);
 }
