@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/EnumNames.h"
@@ -261,11 +262,10 @@ struct FieldCodec<Ref<T>> {
           return c ? dynamic_cast<Object*>(c) : nullptr;
         }
       }, ctx);
-      if constexpr (std::is_base_of_v<Object, T>) {
-        *target = Ref<T>(static_cast<T*>(found));
-      } else {
-        *target = Ref<T>(found ? dynamic_cast<T*>(found) : nullptr);
-      }
+      // "Path#TypeName" may name a component of another type than the field's.
+      T* typed = found ? dynamic_cast<T*>(found) : nullptr;
+      if (found && !typed) ctx.Warn("'" + path + "' is not a " + ShortTypeName(typeid(T)));
+      *target = Ref<T>(typed);
     });
   }
 };

@@ -350,3 +350,19 @@ TEST_F(SceneLoadingTest, ObjectsNestedPastTheDepthLimitAreLeftOutWithAWarning) {
   for (Transform* t = scene->GetRootGameObjects()[0]->GetTransform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
   EXPECT_EQ(depth, 255);
 }
+
+TEST_F(SceneLoadingTest, AReferenceNamingAComponentOfAnotherTypeStaysEmpty) {
+  // "A#Door" in a transform or game object field held the door as if it were one.
+  world.WriteData("scenes/Refs.json", R"({"objects": [
+    {"name": "A", "components": [{"type": "Door", "handle": "A#Door", "hinge": "A#Door", "partner": "B#Hatch"}]},
+    {"name": "B", "components": [{"type": "Hatch"}]}
+  ]})");
+  LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Refs"), nullptr);
+  Door* door = GameObject::Find("A")->GetComponent<Door>();
+  EXPECT_FALSE(door->handle);
+  EXPECT_FALSE(door->hinge);
+  EXPECT_TRUE(log.Contains("'A#Door' is not a Transform"));
+  EXPECT_TRUE(log.Contains("'A#Door' is not a GameObject"));
+  EXPECT_EQ(door->partner.Get(), GameObject::Find("B")->GetComponent<Hatch>());  // a derived type is one
+}
