@@ -4,7 +4,9 @@
 // median time of each (keyed "Function" or "Function/arg"). Benchmarks set their own
 // Repetitions; a flag given on the command line wins over the interleaving default.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@ namespace Bench {
 
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that saved output reads as text.
+  MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
   std::map<std::string, double> medians;  // real time, in each benchmark's own unit
 
   void ReportRuns(const std::vector<Run>& runs) override {
