@@ -28,7 +28,7 @@ for target in NetMessageReader_fuzz SceneFile_fuzz PlayerPrefs_fuzz TextTable_fu
     cat "$top/fuzz/dict/json.dict" "$top/fuzz/dict/$target.dict" > "$build/$target.dict"
     dict=(-dict="$build/$target.dict")
   fi
-  "$build/fuzz/$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/fuzz/$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_funcs=0 \
     "${dict[@]}" -artifact_prefix="$build/artifacts/$target-" "$scratch" "$top/fuzz/corpus/$target"
 done
 echo "fuzz: every target ran $runs inputs without a fault"
