@@ -38,8 +38,11 @@ function(tc_module)
     target_include_directories(${M_NAME} PUBLIC ${root})
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
     tc_publish_compile_usage(${M_NAME} ${M_LIBS})
-    # A module that calls a library it does not name fails to link, not to load.
-    target_link_options(${M_NAME} PRIVATE LINKER:-z,defs)
+    # A module that calls a library it does not name fails to link, not to load. Not in the
+    # fuzz build: clang links the sanitizer and fuzzer runtimes into the executable only.
+    if(NOT TC_FUZZ)
+      target_link_options(${M_NAME} PRIVATE LINKER:-z,defs)
+    endif()
   else()
     add_library(${M_NAME} INTERFACE)
     target_include_directories(${M_NAME} INTERFACE ${root})
