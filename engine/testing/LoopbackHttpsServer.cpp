@@ -70,6 +70,7 @@ LoopbackHttpsServer::LoopbackHttpsServer() : _impl(std::make_unique<Impl>()) {
   _certificatePem = ToPem(made.certificate);
   _impl->server = std::make_unique<httplib::SSLServer>(made.certificate, made.key);  // takes its own references
   if (!_impl->server->is_valid()) throw std::runtime_error("LoopbackHttpsServer: the TLS context was refused");
+  _impl->server->set_keep_alive_max_count(1);  // no idle connection holds up stop()
 }
 
 LoopbackHttpsServer::~LoopbackHttpsServer() {
