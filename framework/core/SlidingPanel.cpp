@@ -18,7 +18,7 @@ const bool SlidingPanel::registered = Engine::TypeBuilder<SlidingPanel>("Sliding
 
 void SlidingPanel::Awake() {
   Slider = Engine::UI::RectTransform::Ensure(GetGameObject());
-  if (!scroller) scroller = GetComponentInChildren<Engine::UI::ScrollRect>();
+  if (!scroller) scroller = GetComponentInChildren<Engine::UI::ScrollRect>(/*includeInactive=*/true);  // children wake after it
 }
 
 void SlidingPanel::Init() {
