@@ -105,6 +105,7 @@ float LoadableLangText::progress() const {
 }
 
 EnumeratorPtr LoadableLangText::GetInstruction() {
+  if (_format == TextFormat::none) return std::make_shared<FunctionEnumerator>([](YieldValue&) { return false; });
   if (IsValidURL())
     return std::make_shared<Download>(std::static_pointer_cast<LoadableLangText>(shared_from_this()));
   return std::make_shared<FunctionEnumerator>([this](YieldValue&) {
@@ -120,9 +121,8 @@ bool LoadableLangText::LoadFromResources() {
         /*quiet=*/true));
     if (!asset) return false;
     if (!LocalizationText::TryParse(asset->Text(), _format, _result, Languages::Name(_targetLang))) {
-      if (_format != TextFormat::none)
-        ORBEXDebugExtensions::Error(ORBEXDebug::Localization,
-                                    "LoadableLangText: the resource " + _identifier + " holds no text table");
+      ORBEXDebugExtensions::Error(ORBEXDebug::Localization,
+                                  "LoadableLangText: the resource " + _identifier + " holds no text table");
       return false;
     }
     Report(true);
