@@ -1,5 +1,6 @@
 #include "framework/core/LangButton.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scene/TypeRegistry.h"

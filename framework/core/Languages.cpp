@@ -1,6 +1,7 @@
 #include "framework/core/Languages.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Application.h"
 #include "engine/core/SystemLanguage.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/SafeEvent.h"
-
 namespace ORBEX {
+
+template <typename Signature>
+class SafeEvent;
 
 struct Languages {
   enum class Language {

@@ -1,5 +1,6 @@
 #include "framework/core/LoadableLangText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -1,11 +1,11 @@
 #include "framework/core/LocalizationStorage.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ORBEXDebug.h"
-#include "framework/core/Utils.h"
 
 namespace ORBEX::Localization {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "framework/core/Languages.h"
+#include "framework/core/SafeEvent.h"
 
 namespace ORBEX::Localization {
 

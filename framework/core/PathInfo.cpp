@@ -1,5 +1,6 @@
 #include "framework/core/PathInfo.h"
 
+#include <cctype>
 #include <functional>
 
 #include "framework/core/ORBEXSettings.h"
