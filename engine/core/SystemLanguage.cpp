@@ -55,7 +55,8 @@ SystemLanguage SystemLanguageOfLocale(std::string_view locale) {
   const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
   const std::string_view code = name.substr(0, name.find('_'));
   const std::string_view region = code.size() < name.size() ? name.substr(code.size() + 1) : std::string_view{};
-  if (code == "zh") return region == "TW" || region == "HK" || region == "MO" ? L::ChineseTraditional : L::ChineseSimplified;
+  if (code == "zh")
+    return region == "TW" || region == "HK" || region == "MO" ? L::ChineseTraditional : L::ChineseSimplified;
   for (const auto& [iso, language] : kCodes)
     if (code == iso) return language;
   return L::Unknown;

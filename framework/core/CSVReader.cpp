@@ -18,10 +18,11 @@ CSVReader::Value ReadCell(std::string cell) {
   std::erase(cell, '\\');
   const char* begin = cell.data();
   const char* end = begin + cell.size();
+  if (cell.empty()) return cell;
   int number = 0;
-  if (auto [ptr, ec] = std::from_chars(begin, end, number); ec == std::errc() && ptr == end && !cell.empty()) return number;
+  if (auto [ptr, ec] = std::from_chars(begin, end, number); ec == std::errc() && ptr == end) return number;
   float real = 0;
-  if (auto [ptr, ec] = std::from_chars(begin, end, real); ec == std::errc() && ptr == end && !cell.empty()) return real;
+  if (auto [ptr, ec] = std::from_chars(begin, end, real); ec == std::errc() && ptr == end) return real;
   return cell;
 }
 

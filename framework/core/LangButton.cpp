@@ -62,7 +62,8 @@ void LangButton::ParseIcons() {
     L lang = L::None;
     Languages::TryParseIgnoreCase(sprite->Name(), lang);
     if (lang == L::None) {
-      ORBEXDebugExtensions::Error(ORBEXDebug::Localization, "Icon Key should be language name, but is: " + sprite->Name());
+      ORBEXDebugExtensions::Error(ORBEXDebug::Localization,
+                                  "Icon Key should be language name, but is: " + sprite->Name());
       continue;
     }
     auto known = std::find_if(lang_icons.begin(), lang_icons.end(), [lang](const auto& e) { return e.first == lang; });

@@ -71,7 +71,8 @@ TEST_F(LangButtonTest, BadlyNamedAndMissingFlagsAreLoggedAndLeaveTheImage) {
 }
 
 TEST_F(LangButtonTest, AProjectWithOneLanguageHidesTheSettings) {
-  for (const auto& [offered, visible] : {std::pair{R"(["English"])", false}, std::pair{R"(["English", "Russian"])", true}}) {
+  const std::pair<const char*, bool> rows[] = {{R"(["English"])", false}, {R"(["English", "Russian"])", true}};
+  for (const auto& [offered, visible] : rows) {
     Start(offered);
     GameObject* settings = GameObject::Create("Settings");
     Button([&](LangButton& b) { b.parentSettings = settings; });

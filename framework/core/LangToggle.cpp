@@ -20,7 +20,8 @@ void LangToggle::Awake() {
 }
 
 void LangToggle::OnDestroy() {
-  if (auto* toggle = GetComponent<Engine::UI::Toggle>()) toggle->OnValueChanged().Remove({this, &LangToggle::OnValueChanged});
+  if (auto* toggle = GetComponent<Engine::UI::Toggle>())
+    toggle->OnValueChanged().Remove({this, &LangToggle::OnValueChanged});
 }
 
 void LangToggle::OnValueChanged(bool enabled) {

@@ -51,7 +51,8 @@ TEST_F(LocalizedLabelTest, KeyLabelsShowTheTableFollowTheLanguageAndKeepTheirTex
     const char* russian;
   } rows[] = {
       {"plain label", Label<LanguageTextKey>("Authored", key("play_btn")), "Play", "Играть"},
-      {"rich-text label", Label<LanguageTextKeyText>("Authored", [](LanguageTextKeyText& c) { c.text_key = "quit_dialogue"; }),
+      {"rich-text label",
+       Label<LanguageTextKeyText>("Authored", [](LanguageTextKeyText& c) { c.text_key = "quit_dialogue"; }),
        "Do you want to quit ?", "Выйти из игры?"},
       {"missing key", Label<LanguageTextKey>("Authored", key("no_such_key")), "Authored", "Authored"},
       {"explicit default", Label<LanguageTextKey>("Authored", [](LanguageTextKey& c) {

@@ -91,8 +91,8 @@ LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, Load
                                    Languages::Language targetLang)
     : LoadableObject(path.PathResource(targetLang, true, false)) {
   if (format == TextFormat::Obsolete || format == TextFormat::none) {
-    ORBEXDebugExtensions::Error(ORBEXDebug::Localization,
-                                "LoadableLangText are not supported text format " + Engine::EnumNames<TextFormat>::Name(format));
+    ORBEXDebugExtensions::Error(ORBEXDebug::Localization, "LoadableLangText are not supported text format " +
+                                                              Engine::EnumNames<TextFormat>::Name(format));
     return;
   }
   _format = format;
@@ -117,9 +117,9 @@ EnumeratorPtr LoadableLangText::GetInstruction() {
 
 bool LoadableLangText::LoadFromResources() {
   try {
-    const auto asset = std::dynamic_pointer_cast<Engine::TextAsset>(Engine::Resources::Load(
-        _identifier, typeid(Engine::TextAsset), [](const Engine::Object& o) { return dynamic_cast<const Engine::TextAsset*>(&o); },
-        /*quiet=*/true));
+    const auto isText = [](const Engine::Object& o) { return dynamic_cast<const Engine::TextAsset*>(&o) != nullptr; };
+    const auto asset = std::dynamic_pointer_cast<Engine::TextAsset>(
+        Engine::Resources::Load(_identifier, typeid(Engine::TextAsset), isText, /*quiet=*/true));
     if (!asset) return false;
     if (!LocalizationText::TryParse(asset->Text(), _format, _result, Languages::Name(_targetLang))) {
       ORBEXDebugExtensions::Error(ORBEXDebug::Localization,

@@ -74,7 +74,8 @@ TEST_F(LoadableLangTextTest, AMalformedOrEmptyTableFallsBackToTheMainLanguage) {
        "LoadableLangText: could not read resources LanguageText/Textrussian\n"},
       {"JSON without its data", "JsonSingleRoot", ".json", "{}", JsonTable({{"play_btn", "Play"}}),
        "LoadableLangText: the resource LanguageText/Textrussian holds no text table"},
-      {"XML of another record", "XmlSingleRoot", ".xml", "<Settings><data/></Settings>", XmlTable({{"play_btn", "Play"}}),
+      {"XML of another record", "XmlSingleRoot", ".xml", "<Settings><data/></Settings>",
+       XmlTable({{"play_btn", "Play"}}),
        "LoadableLangText: the resource LanguageText/Textrussian holds no text table"},
       {"an empty file", "JsonSingleRoot", ".json", "", JsonTable({{"play_btn", "Play"}}), nullptr},
   };

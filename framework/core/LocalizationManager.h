@@ -25,7 +25,8 @@ class LocalizationManager {
       "scene.";
 
   // Installs the storage and makes the target language ready (None: the detected one).
-  static void Initialize(std::shared_ptr<Localization::LocalizationStorage> storage_handler, Languages::Language target);
+  static void Initialize(std::shared_ptr<Localization::LocalizationStorage> storage_handler,
+                         Languages::Language target);
   static void SetLanguage(Languages::Language lang);
   static Languages::Language GetLanguage();
   // The name the first callers used for GetLanguage.

@@ -128,7 +128,8 @@ TEST_F(LocalizationManagerTest, ALanguageTheProjectDoesNotOfferIsRefusedAndTheCu
   Engine::PlayerPrefs::DeleteKey("CurrentLanguage");
   log().Clear();
   Languages::SetLanguage(L::German);
-  EXPECT_EQ(LocalizationLines(LogType::Error), std::vector<std::string>{"Language are not available for project German"});
+  EXPECT_EQ(LocalizationLines(LogType::Error),
+            std::vector<std::string>{"Language are not available for project German"});
   EXPECT_EQ(LocalizationManager::GetLanguage(), L::English);
   EXPECT_EQ(announced, (std::vector<L>{L::English, L::English}));
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("CurrentLanguage"));
@@ -138,7 +139,8 @@ TEST_F(LocalizationManagerTest, WithNoLanguageOfferedNothingBecomesReadyAndTheDe
   WriteSettings(R"("available_languages": [])");
   Launch({"German"});
   Start();
-  EXPECT_EQ(LocalizationLines(LogType::Error), std::vector<std::string>{"Language are not available for project English"});
+  EXPECT_EQ(LocalizationLines(LogType::Error),
+            std::vector<std::string>{"Language are not available for project English"});
   EXPECT_TRUE(announced.empty());
   EXPECT_FALSE(LocalizationManager::storage()->IsLanguageReady());
   EXPECT_EQ(LocalizationManager::GetLanguage(), L::German);

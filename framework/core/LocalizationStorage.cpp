@@ -19,7 +19,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool Find(const LocalizationStorage::ClipTable& table, const std::string& name, std::shared_ptr<Engine::AudioClip>& result) {
+bool Find(const LocalizationStorage::ClipTable& table, const std::string& name,
+          std::shared_ptr<Engine::AudioClip>& result) {
   const auto found = table.find(Lower(name));
   if (found == table.end()) return false;
   result = found->second;

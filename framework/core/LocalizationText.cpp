@@ -81,8 +81,8 @@ std::string LocalizationText::operator()(const std::string& key, const std::stri
   return empty;
 }
 
-bool LocalizationText::TryParse(const std::string& content, TextFormat format, std::shared_ptr<LocalizationText>& result,
-                                const std::string& lang_key) {
+bool LocalizationText::TryParse(const std::string& content, TextFormat format,
+                                std::shared_ptr<LocalizationText>& result, const std::string& lang_key) {
   result.reset();
   switch (format) {
     case TextFormat::JsonSingleRoot:

@@ -77,9 +77,10 @@ TEST(LocalizationText, XmlLoadsNoDocumentTypeAndNoExternalEntity) {
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture log;
   world.WriteData("secret.txt", "top secret");
-  const std::string content = R"(<?xml version="1.0"?><!DOCTYPE LocalizationText [<!ENTITY leak SYSTEM "file://)" +
-                              (world.DataDir() / "secret.txt").string() +
-                              R"(">]><LocalizationText><data><String key="a" text="&leak;"/></data></LocalizationText>)";
+  const std::string content =
+      R"(<?xml version="1.0"?><!DOCTYPE LocalizationText [<!ENTITY leak SYSTEM "file://)" +
+      (world.DataDir() / "secret.txt").string() +
+      R"(">]><LocalizationText><data><String key="a" text="&leak;"/></data></LocalizationText>)";
   std::shared_ptr<LocalizationText> table;
   try {
     LocalizationText::TryParse(content, TextFormat::XmlSingleRoot, table, "English");
@@ -107,7 +108,13 @@ TEST(LocalizationText, KeysMatchExactlyTheFirstDuplicateWinsAndAMissFallsBack) {
 }
 
 TEST(CSVReader, CellsLoseQuotesAndBackslashesAndReadAsNumbersWhereTheyCan) {
-  const auto rows = CSVReader::Read("Keys,Value,Quoted\r\nprice,1.50,\"1.50\"\n\rcount,7,\"a, b\"\rpath,C:\\dir,\"x\\\"\n,skipped,row\nlast,only");
+  const auto rows = CSVReader::Read(
+      "Keys,Value,Quoted\r\n"          // CR LF
+      "price,1.50,\"1.50\"\n\r"       // LF CR
+      "count,7,\"a, b\"\r"            // CR
+      "path,C:\\dir,\"x\\\"\n"       // LF
+      ",skipped,row\n"
+      "last,only");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(std::get<float>(rows[0].at("Value")), 1.5f);
   EXPECT_EQ(std::get<float>(rows[0].at("Quoted")), 1.5f);

@@ -24,7 +24,8 @@ bool ReadLocally(Languages::Language lang, bool allow_local_lang) {
 }  // namespace
 
 std::string PathInfo::GetRootForResource(Languages::Language lang, bool allow_local_lang, bool force_local) const {
-  const std::string base = prefix == main_project_folder ? ORBEXSettings::settings().global_bundle_storage_path : prefix;
+  const std::string base =
+      prefix == main_project_folder ? ORBEXSettings::settings().global_bundle_storage_path : prefix;
   if (!force_local && !ReadLocally(lang, allow_local_lang)) return base;
   const std::size_t last = base.rfind('/');
   if (last == std::string::npos || last == 0) return base;

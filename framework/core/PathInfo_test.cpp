@@ -57,8 +57,10 @@ TEST_F(PathInfoTest, AddressesWithPlatformAndVersionFolders) {
 TEST_F(PathInfoTest, PlatformFoldersEqualityAndHash) {
   Launch();
   const std::pair<RuntimePlatform, const char*> rows[] = {
-      {RuntimePlatform::Android, "AndroidBundles"},           {RuntimePlatform::IPhonePlayer, "iOSBundles"},
-      {RuntimePlatform::OSXPlayer, "StandaloneOSXBundles"},   {RuntimePlatform::WindowsPlayer, "StandaloneWindowsBundles"},
+      {RuntimePlatform::Android, "AndroidBundles"},
+      {RuntimePlatform::IPhonePlayer, "iOSBundles"},
+      {RuntimePlatform::OSXPlayer, "StandaloneOSXBundles"},
+      {RuntimePlatform::WindowsPlayer, "StandaloneWindowsBundles"},
       {RuntimePlatform::LinuxPlayer, "LinuxPlayerBundles"},
   };
   for (const auto& [platform, folder] : rows) EXPECT_EQ(PathInfo::GetPlatformFolderName(platform), folder);

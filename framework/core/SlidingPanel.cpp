@@ -18,7 +18,8 @@ const bool SlidingPanel::registered = Engine::TypeBuilder<SlidingPanel>("Sliding
 
 void SlidingPanel::Awake() {
   Slider = Engine::UI::RectTransform::Ensure(GetGameObject());
-  if (!scroller) scroller = GetComponentInChildren<Engine::UI::ScrollRect>(/*includeInactive=*/true);  // children wake after it
+  // The children are not yet awake when the panel wakes, so they are searched inactive too.
+  if (!scroller) scroller = GetComponentInChildren<Engine::UI::ScrollRect>(/*includeInactive=*/true);
 }
 
 void SlidingPanel::Init() {
@@ -27,7 +28,8 @@ void SlidingPanel::Init() {
     for (LangToggle* toggle : scroller->Content()->GetGameObject()->GetComponentsInChildren<LangToggle>())
       children.emplace_back(toggle);
   } else {
-    Utility::ORBEXDebugExtensions::Warning(Utility::ORBEXDebug::Localization, "SlidingPanel have no ScrollRect in childrens");
+    Utility::ORBEXDebugExtensions::Warning(Utility::ORBEXDebug::Localization,
+                                           "SlidingPanel have no ScrollRect in childrens");
   }
   if (Rotator) Rotator->GetGameObject()->GetTransform()->SetLocalRotation(Engine::Quaternion{1, 0, 0, 0});
   isMoving = false;
