@@ -13,7 +13,9 @@ namespace {
 template <typename F>
 void ForEachGroup(const GameObject* object, F&& visit) {
   for (const Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
-    for (CanvasGroup* group : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+    const GameObject* go = t->GetGameObject();
+    if (!go->GetComponent<CanvasGroup>()) continue;  // most objects have none: no list made for them
+    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
       if (!group->Enabled()) continue;
       if (!visit(*group) || group->IgnoreParentGroups()) return;
     }
