@@ -12,6 +12,7 @@ namespace {
 // ignores its parents or when visit returns false.
 template <typename F>
 void ForEachGroup(const GameObject* object, F&& visit) {
+  if (!CanvasGroup::AnyExist()) return;
   for (const Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
     const GameObject* go = t->GetGameObject();
     if (!go->GetComponent<CanvasGroup>()) continue;  // most objects have none: no list made for them
@@ -22,6 +23,9 @@ void ForEachGroup(const GameObject* object, F&& visit) {
   }
 }
 }  // namespace
+
+CanvasGroup::CanvasGroup() { ++existing; }
+CanvasGroup::~CanvasGroup() { --existing; }
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
