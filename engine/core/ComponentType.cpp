@@ -11,7 +11,6 @@ namespace {
 
 struct Types {
   std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> byClass;
-  std::vector<ComponentType*> all;
   int slots = 0;
 };
 
@@ -22,28 +21,20 @@ Types& AllTypes() {
 
 }  // namespace
 
-ComponentType::ComponentType(int id) : _id(id), _offsets(static_cast<std::size_t>(AllTypes().slots), kUnknown) {}
+ComponentType::ComponentType(int id) : _id(id) { _offsets.fill(kUnknown); }
 
 const ComponentType* ComponentType::Of(const Component& component) {
   Types& types = AllTypes();
   auto& type = types.byClass[std::type_index(typeid(component))];
-  if (!type) {
-    type.reset(new ComponentType(static_cast<int>(types.all.size())));
-    types.all.push_back(type.get());
-  }
+  if (!type) type.reset(new ComponentType(static_cast<int>(types.byClass.size()) - 1));
   return type.get();
 }
 
-int ComponentType::NewSlot() {
-  Types& types = AllTypes();
-  // Every type gets the new column now, so that a look-up never checks the bounds.
-  for (ComponentType* type : types.all) type->_offsets.push_back(kUnknown);
-  return types.slots++;
-}
+int ComponentType::NewSlot() { return AllTypes().slots++; }
 
-std::ptrdiff_t ComponentType::Learn(int slot, const Component* component, const void* cast) const {
-  const std::ptrdiff_t offset =
-      cast ? static_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kNotA;
+std::int32_t ComponentType::Learn(int slot, const Component* component, const void* cast) const {
+  const auto offset = static_cast<std::int32_t>(
+      cast ? static_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kNotA);
   _offsets[static_cast<std::size_t>(slot)] = offset;
   return offset;
 }
