@@ -1,18 +1,24 @@
-# tc_module(NAME <target> [DEPS <targets...>] [LIBS <external libs...>])
+# tc_module(NAME <target> [TREE] [DEPS <targets...>] [LIBS <external libs...>])
 #
-# Builds the folder that calls it into one static library. Headers are included by
+# Builds the folder that calls it into one library; with TREE, the folder and every
+# subfolder under it (a layer kept in subsystem folders, still one module). Headers are included by
 # their path from the repository root ("engine/core/Transform.h"), but a module only
 # sees the headers of itself and of the modules it links: each module publishes its
 # folder through a private include root of symbolic links, so an include of a module
 # that is not a dependency fails to compile.
 #
 # Modules are shared libraries; components and hooks register themselves when loaded.
-# Sources: every *.cpp in the folder except *_test.cpp and *_bench.cpp.
-# Tests:   every *_test.cpp in the folder, built into <target>_tests and run by CTest.
+# Sources: every *.cpp in the folder (tree) except *_test.cpp and *_bench.cpp.
+# Tests:   every *_test.cpp in the folder (tree), built into <target>_tests and run by CTest.
 function(tc_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;LIBS;TEST_LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(M "TREE" "NAME" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  if(M_TREE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
   list(FILTER sources EXCLUDE REGEX "_(test|bench)\\.cpp$")
 
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
