@@ -46,6 +46,7 @@ std::vector<Canvas*> UISystem::RootCanvasesInDrawOrder() const {
   std::vector<Canvas*> roots;
   for (const auto& c : _canvases)
     if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c.Get());
+  if (roots.size() < 2) return roots;  // the usual single window: nothing to order
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
     if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();  // overlays over the scene
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
