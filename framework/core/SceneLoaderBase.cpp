@@ -290,8 +290,7 @@ void HandleMessage(const std::string& loading_message, const std::string& progre
 }  // namespace
 
 Engine::Routine SceneLoaderBase::LoadResources() {
-  const std::string loading_message = Localization::LocalizationManager::CurrentLanguage() ==
-                                              Languages::Language::Russian
+  const std::string loading_message = LocalizationManager::GetLanguage() == Languages::Language::Russian
                                           ? " Пожалуйста, подождите, скачивается обновление."
                                           : " Please wait, the update is downloading.";
   LogInfo("Load resources for scene count: " + std::to_string(State().loaddable_list.size()));
