@@ -12,6 +12,7 @@
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectGeometry.h"
@@ -194,6 +195,28 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(_meshProgram);
   glDeleteProgram(_skyProgram);
   glDeleteProgram(_quadProgram);
+  glDeleteFramebuffers(1, &_sceneFbo);
+  glDeleteRenderbuffers(1, &_sceneColor);
+  glDeleteRenderbuffers(1, &_sceneDepth);
+}
+
+void GlRenderer::EnsureSceneTarget(int width, int height) {
+  if (_sceneFbo && width == _sceneWidth && height == _sceneHeight) return;
+  if (!_sceneFbo) {
+    glGenFramebuffers(1, &_sceneFbo);
+    glGenRenderbuffers(1, &_sceneColor);
+    glGenRenderbuffers(1, &_sceneDepth);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, _sceneColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _sceneFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _sceneColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+  _sceneWidth = width;
+  _sceneHeight = height;
 }
 
 bool GlRenderer::Initialise() {
@@ -331,7 +354,25 @@ void GlRenderer::DrawFrame(int width, int height) {
 
   PaintList& paint = PaintList::Current();
   paint.Painting().Invoke(paint);
-  for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera, width, height);
+  const float scale = QualitySettings::RenderScale();
+  if (scale < 1 && width > 0 && height > 0) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const int sceneWidth = std::max(1, int(std::lround(width * scale)));
+    const int sceneHeight = std::max(1, int(std::lround(height * scale)));
+    EnsureSceneTarget(sceneWidth, sceneHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFbo);
+    glViewport(0, 0, sceneWidth, sceneHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera, sceneWidth, sceneHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+  } else {
+    for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera, width, height);
+  }
 
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);

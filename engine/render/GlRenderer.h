@@ -5,6 +5,8 @@
 // front (each particle system's particles sorted too), then world paint layers; after all cameras
 // the screen paint layers by sorting order. GPU copies of meshes and textures are cached
 // by asset and made again when the asset's version changes or dropped when it dies.
+// Below a render scale of 1 (QualitySettings) the cameras draw into an off-screen target of
+// that share of the pixels, stretched over the framebuffer before the screen layers.
 // Needs a current GL context for its whole life.
 #include <cstdint>
 #include <memory>
@@ -61,11 +63,15 @@ class GlRenderer {
   const GpuMesh* Upload(const Mesh& mesh);
   unsigned Bind(const Texture2D* texture);
   void DropDeadAssets();
+  // The off-screen target of the cameras at a reduced render scale, made at this size.
+  void EnsureSceneTarget(int width, int height);
 
   unsigned _meshProgram = 0, _skyProgram = 0, _quadProgram = 0;
   unsigned _skyVao = 0, _quadVao = 0, _quadVbo = 0, _whiteTexture = 0, _particleTexture = 0;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture2D*, GpuTexture> _textures;
+  unsigned _sceneFbo = 0, _sceneColor = 0, _sceneDepth = 0;
+  int _sceneWidth = 0, _sceneHeight = 0;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GameWindow.h"
@@ -128,6 +129,73 @@ TEST(GlRendererEffects, DrawsParticlesAndTrailsInAWindow) {
   }
   if (Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   EXPECT_TRUE(Testing::RunSelfUnderVirtualDisplay("GlRendererEffects.DrawsParticlesAndTrailsInAWindow", kSize, kSize));
+}
+
+// A flat green square particle on black, drawn at full render scale and at a tenth: the
+// coarse picture still fills the window (same colours at the same places) but its edges are
+// stretched from a few pixels, so a row across the square crosses many blended pixels.
+void DrawAtAReducedRenderScale() {
+  RuntimeOptions options;
+  options.application.headless = false;
+  options.application.screenWidth = kSize;
+  options.application.screenHeight = kSize;
+  Testing::TestWorld world(options);
+  QualitySettings::SetLevels({{"Sharp", 1, 0}, {"Coarse", 0.1f, 0}}, 0);
+  WindowSettings settings;
+  settings.width = kSize;
+  settings.height = kSize;
+  settings.vsync = false;
+  GameWindow window;
+  ASSERT_TRUE(window.Open(settings));
+  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color::Black());
+  ParticleSystem* square = StillParticle("Square", {0, 0, 5}, 1.5f, Color::White());
+  auto green = std::make_shared<Texture2D>(4, 4, "Green");
+  green->Fill({0.1f, 0.9f, 0.2f, 1});
+  green->Apply();
+  auto material = std::make_shared<Material>("unlit", "Flat");
+  material->SetTexture("_MainTex", green);
+  square->GetGameObject()->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(material);
+
+  struct Picture {
+    Color centre, corner;
+    int blended = 0;  // pixels of the middle row neither background nor square
+  };
+  auto take = [&] {
+    world.runtime().Step();
+    std::unique_ptr<Texture2D> shot = window.Capture();
+    Picture p;
+    p.centre = shot->GetPixel(100, 100);
+    p.corner = shot->GetPixel(5, 195);
+    for (int x = 0; x < kSize; ++x) {
+      float g = shot->GetPixel(x, 100).g;
+      if (g > 0.1f && g < 0.8f) ++p.blended;
+    }
+    return p;
+  };
+  Picture sharp = take();
+  QualitySettings::SetQualityLevel(1, false);  // deferred: still drawn sharp
+  Picture deferred = take();
+  QualitySettings::SetQualityLevel(1, true);
+  Picture coarse = take();
+
+  for (const Picture* p : {&sharp, &deferred, &coarse}) {
+    EXPECT_GT(p->centre.g, 0.8f) << Describe(p->centre);
+    EXPECT_LT(p->corner.g, 0.1f) << Describe(p->corner);
+  }
+  EXPECT_LE(sharp.blended, 4);
+  EXPECT_LE(deferred.blended, 4);
+  EXPECT_GE(coarse.blended, 8) << "stretched from a 20-pixel picture";
+}
+
+TEST(GlRendererQuality, DrawsTheCamerasAtTheRenderScale) {
+  if (Testing::InVirtualDisplayChild()) {
+    DrawAtAReducedRenderScale();
+    return;
+  }
+  if (Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  EXPECT_TRUE(Testing::RunSelfUnderVirtualDisplay("GlRendererQuality.DrawsTheCamerasAtTheRenderScale", kSize, kSize));
 }
 
 }  // namespace
