@@ -13,6 +13,19 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// The entry's name for messages before it is read (a malformed one reads as the fallback).
+std::string NameForMessages(const Json& entry, const std::string& fallback) {
+  auto it = entry.find("name");
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// Reads an object property into a copy of its current value through the context's guard and
+// hands it to `set` only when the whole value was good, so a bad one leaves the default.
+template <typename T, typename Set>
+void ReadProperty(LoadContext& ctx, const std::string& field, const Json& value, T current, Set set) {
+  if (ctx.GuardField(field, [&] { ReadField(value, current, ctx); })) set(std::move(current));
+}
+
 }  // namespace
 
 std::vector<GameObject*> ObjectBuilder::BuildAll(const Json& objects, Transform* parent, const std::string& parentPath) {
@@ -32,23 +45,37 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
     return nullptr;
   }
   std::string path = parentPath;
-  if (entry.contains("parent") && entry["parent"].is_string()) {
+  _ctx.SetCurrentObject(JoinPath(path, NameForMessages(entry, "GameObject")));
+  if (entry.contains("parent")) {
     // Flat lists name their parent by path.
-    std::string parentName = entry["parent"].get<std::string>();
-    if (GameObject* p = _ctx.FindObject(parentName)) {
+    _ctx.GuardField("parent", [&] {
+      std::string parentName;
+      ReadField(entry["parent"], parentName, _ctx);
+      if (parentName.empty()) return;
+      GameObject* p = _ctx.FindObject(parentName);
+      if (!p) {
+        _ctx.Warn("'" + parentName + "' is not an earlier object of this file");
+        return;
+      }
       parent = p->GetTransform();
       path = parentName;
-    } else {
-      _ctx.Warn("parent '" + parentName + "' is not an earlier object of this file");
-    }
+    });
   }
   if (entry.contains("template")) return BuildInstance(entry, parent, path);
-  std::string name = entry.value("name", std::string("GameObject"));
-  return BuildPlain(entry, parent, JoinPath(path, name));
+  return BuildPlain(entry, parent, path, ReadName(entry, JoinPath(path, "GameObject"), "GameObject"));
 }
 
-GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& path) {
-  GameObject* go = GameObject::Create(entry.value("name", std::string("GameObject")), _scene);
+std::string ObjectBuilder::ReadName(const Json& entry, const std::string& fallbackPath, std::string fallback) {
+  if (!entry.contains("name")) return fallback;
+  _ctx.SetCurrentObject(fallbackPath);
+  ReadProperty(_ctx, "name", entry["name"], fallback, [&](std::string read) { fallback = std::move(read); });
+  return fallback;
+}
+
+GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& parentPath,
+                                      const std::string& name) {
+  const std::string path = JoinPath(parentPath, name);
+  GameObject* go = GameObject::Create(name, _scene);
   if (parent) go->GetTransform()->SetParent(parent, false);
   _ctx.AddObject(path, go);
   _ctx.SetCurrentObject(path);
@@ -94,9 +121,10 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   if (!root) return nullptr;
   inner.RunFixups();
 
-  std::string rootName = root->Name();
-  std::string instanceName = entry.value("name", rootName);
-  std::string instancePath = JoinPath(parentPath, instanceName);
+  const std::string rootName = root->Name();
+  const std::string instanceName = ReadName(entry, JoinPath(parentPath, rootName), rootName);
+  const std::string instancePath = JoinPath(parentPath, instanceName);
+  root->SetName(instanceName);
   for (const auto& [innerPath, object] : inner.Objects()) {
     if (innerPath == rootName) {
       _ctx.AddObject(instancePath, object);
@@ -117,34 +145,32 @@ void ObjectBuilder::ApplyObjectProperties(GameObject* go, const Json& entry) {
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     const std::string& key = it.key();
     const Json& v = it.value();
-    if (key == "name" && v.is_string()) {
-      go->SetName(v.get<std::string>());
-    } else if (key == "tag" && v.is_string()) {
-      go->SetTag(v.get<std::string>());
+    if (key == "tag") {
+      ReadProperty(_ctx, key, v, go->Tag(), [&](std::string tag) { go->SetTag(std::move(tag)); });
     } else if (key == "layer") {
-      if (v.is_number_integer()) {
-        go->SetLayer(v.get<int>());
-      } else if (v.is_string()) {
-        int layer = LayerMask::NameToLayer(v.get<std::string>());
-        if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
-        else go->SetLayer(layer);
-      }
-    } else if (key == "active" && v.is_boolean()) {
-      go->SetActive(v.get<bool>());
+      int layer = go->Layer();
+      const bool good = _ctx.GuardField(key, [&] {
+        if (v.is_string()) {
+          layer = LayerMask::NameToLayer(v.get<std::string>());
+          if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
+        } else if (v.is_number_integer()) {
+          layer = v.get<int>();
+          if (layer < 0 || layer > 31) _ctx.Warn("a layer must be in 0..31, not " + std::to_string(layer));
+        } else {
+          _ctx.Warn("expected a layer number or name");
+        }
+      });
+      if (good) go->SetLayer(layer);
+    } else if (key == "active") {
+      ReadProperty(_ctx, key, v, go->ActiveSelf(), [&](bool active) { go->SetActive(active); });
     } else if (key == "position") {
-      Vector3 p = t->LocalPosition();
-      ReadField(v, p, _ctx);
-      t->SetLocalPosition(p);
+      ReadProperty(_ctx, key, v, t->LocalPosition(), [&](Vector3 p) { t->SetLocalPosition(p); });
     } else if (key == "rotation") {
-      Quaternion q = t->LocalRotation();
-      ReadField(v, q, _ctx);
-      t->SetLocalRotation(q);
+      ReadProperty(_ctx, key, v, t->LocalRotation(), [&](Quaternion q) { t->SetLocalRotation(q); });
     } else if (key == "scale") {
-      Vector3 s = t->LocalScale();
-      ReadField(v, s, _ctx);
-      t->SetLocalScale(s);
-    } else if (key != "components" && key != "children" && key != "template" && key != "overrides" &&
-               key != "parent" && key != "comment") {
+      ReadProperty(_ctx, key, v, t->LocalScale(), [&](Vector3 s) { t->SetLocalScale(s); });
+    } else if (key != "name" && key != "parent" && key != "components" && key != "children" && key != "template" &&
+               key != "overrides" && key != "comment") {
       _ctx.Warn("unknown object key '" + key + "'");
     }
   }
@@ -191,6 +217,10 @@ void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const Json& 
       continue;
     }
     _ctx.SetCurrentObject(path);
+    if (!it.value().is_object()) {
+      _ctx.Warn("an override must be an object of component types");
+      continue;
+    }
     for (auto c = it.value().begin(); c != it.value().end(); ++c) {
       const TypeInfo* info = TypeRegistry::Find(c.key());
       Component* component = nullptr;
