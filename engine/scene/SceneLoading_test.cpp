@@ -62,6 +62,21 @@ const bool Door::registered = TypeBuilder<Door>("Door")
                                   .Done();
 const bool Lock::registered = TypeBuilder<Lock>("Lock").Field("pins", &Lock::pins).Done();
 
+// A registered game class below a base that opts out of the per-frame calls.
+class Still : public Behaviour {
+ protected:
+  unsigned Callbacks() const override { return kNoCallbacks; }
+};
+class Ticker : public Still {
+ public:
+  int ticks = 0;
+  static const bool registered;
+
+ protected:
+  void Update() override { ++ticks; }
+};
+const bool Ticker::registered = TypeBuilder<Ticker>("Ticker").Base<Behaviour>().Done();
+
 constexpr const char* kDoorTemplate = R"({"objects": [
   {"name": "Door", "components": [{"type": "Door", "_speed": 2, "hinge": "Door/Hinge"}],
    "children": [{"name": "Hinge", "position": [0, 1, 0]}]}
@@ -395,4 +410,18 @@ TEST_F(SceneLoadingTest, AMalformedObjectPropertyInATemplateOrAnInstanceIsReport
     if (instanced) EXPECT_NE(instanced->GetComponent<Door>(), nullptr) << label;
     EXPECT_NE(GameObject::Find("Later"), nullptr) << label;
   }
+}
+
+TEST_F(SceneLoadingTest, ALoadedOrClonedClassBelowABaseThatOptsOutGetsItsUpdate) {
+  world.WriteData("scenes/Ticking.json", R"({"objects": [{"name": "T", "components": [{"type": "Ticker"}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneNow("Ticking"), nullptr);
+  world.runtime().RunFrames(2);
+  GameObject* loaded = GameObject::Find("T");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetComponent<Ticker>()->ticks, 2);
+  GameObject* clone = Instantiate(*loaded);
+  ASSERT_NE(clone, nullptr);
+  const int copied = clone->GetComponent<Ticker>()->ticks;
+  world.runtime().RunFrames(2);
+  EXPECT_EQ(clone->GetComponent<Ticker>()->ticks, copied + 2);
 }
