@@ -156,7 +156,7 @@ struct Probe : T {
     static_assert(requires { &Probe::Callbacks; }, "declare Callbacks() protected or public");
     using MaskOwner = typename DeclaringClass<decltype(&Probe::Callbacks)>::Type;
     unsigned mask = 0;
-    // A private override cannot be placed; counting it keeps its calls.
+    // A private (or ambiguous) declaration cannot be placed; counting it keeps its calls.
     if constexpr (!requires { &Probe::Update; }) mask |= kUpdate;
     else if constexpr (DeclaredBelow<decltype(&Probe::Update), MaskOwner>()) mask |= kUpdate;
     if constexpr (!requires { &Probe::LateUpdate; }) mask |= kLateUpdate;
@@ -179,7 +179,8 @@ consteval unsigned OverriddenCallbacks() {
 }
 
 // Makes a component of type T that will get the per-frame calls T overrides even where a base
-// opted out of them (see OverriddenCallbacks). Every way of making components goes through here.
+// opted out of them (see OverriddenCallbacks). AddComponent<T> and the type registry make
+// components here; one made elsewhere and handed to AddComponent gets its Callbacks() only.
 template <typename T, typename... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
