@@ -1,7 +1,8 @@
-# Helpers for tests that play headless games against each other on the real clock, on
-# loopback; sourced by the netplay runners. Every process starts under `timeout` in its own
-# process group, so a bounded life is guaranteed and a whole group can be signalled. Every
-# wait is bounded, and whatever is still running when the runner exits is killed.
+# Helpers for tests that play headless games against each other on loopback (the games run
+# on the virtual clock, which waits for the real one while they are connected); sourced by
+# the netplay runners. Every process starts under `timeout` in its own process group, so a
+# bounded life is guaranteed and a whole group can be signalled. Every wait is bounded, and
+# whatever is still running when the runner exits is killed.
 #
 #   netplay_init GAME SERVER DATA WORK   sets the binaries and an empty WORK folder
 #   start_server NAME                    a towerclimb-server on a free port: serverPid, port
@@ -89,7 +90,7 @@ start_server() {
 }
 
 start_game() {
-  timeout -k 5 "$processLimit" "$game" --headless --realtime --data "$data" --profile "$work/$1" \
+  timeout -k 5 "$processLimit" "$game" --headless --data "$data" --profile "$work/$1" \
     --server "127.0.0.1:$port" --script "$2" >"$work/$1.out" 2>&1 &
   gamePid[$1]=$!
   pids+=("$!")

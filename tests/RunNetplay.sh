@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the host and the guest script in two headless games on the real clock, on loopback.
+# Plays the host and the guest script in two headless games on loopback.
 #   RunNetplay.sh MODE GAME SERVER DATA WORK HOST_SCRIPT GUEST_SCRIPT
 # MODE server:   a towerclimb-server on a free port serves both games.
 # MODE embedded: nothing listens at the games' address, so the host game starts its own

@@ -1,7 +1,8 @@
 # Runs the game in a window on a virtual display (xvfb-run) on one scenario, started in the
-# scene named by START_SCENE. The scenario must print "script passed", and every PNG its
-# "screenshot FILE" steps name must exist under the profile's screenshots folder with the
-# window's size (WIDTH x HEIGHT). Without xvfb-run the test reports itself skipped.
+# scene named by START_SCENE, on the virtual clock so every run shows the same frames. The
+# scenario must print "script passed", and every PNG its "screenshot FILE" steps name must
+# exist (a relative FILE under the profile's screenshots folder) with the window's size
+# (WIDTH x HEIGHT). Without xvfb-run the test reports itself skipped.
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("windowed scenario skipped: xvfb-run is not installed (Debian package xvfb)")
@@ -10,8 +11,11 @@ endif()
 
 file(REMOVE_RECURSE ${PROFILE})
 # Without a Wayland display, SDL can only take the virtual X display.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
-                        ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --script ${SCRIPT}
+# One locale for every machine: the device language decides the first start's language.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY LC_ALL=en_US.UTF-8
+                        ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
+                        ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --virtual-clock
+                        --script ${SCRIPT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 message("${out}")
 if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
@@ -24,7 +28,11 @@ if(NOT steps)
 endif()
 foreach(step ${steps})
   string(REGEX REPLACE "^[ \t]*screenshot[ \t]+([^ \t#]+).*$" "\\1" name "${step}")
-  set(png ${PROFILE}/screenshots/${name})
+  if(IS_ABSOLUTE ${name})
+    set(png ${name})
+  else()
+    set(png ${PROFILE}/screenshots/${name})
+  endif()
   if(NOT EXISTS ${png})
     message(FATAL_ERROR "the screenshot ${png} was not written")
   endif()

@@ -27,6 +27,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     std::string text;
     if (arg == "--headless") out.headless = true;
     else if (arg == "--realtime") out.realtime = true;
+    else if (arg == "--virtual-clock") out.virtualClock = true;
     else if (arg == "--help" || arg == "-h") out.help = true;
     else if (arg == "--script") { if (!value(out.script)) return false; }
     else if (arg == "--profile") { if (!value(out.profileDir)) return false; }
@@ -44,8 +45,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     else if (arg == "--frames" || arg == "--seed") {
       if (!value(text)) return false;
       std::uint64_t n = 0;
-      if (!ParseUnsigned(text, n) || (arg == "--seed" && n > 0xFFFFFFFFull)) {
-        error = arg + " needs a whole number, not '" + text + "'";
+      if (!ParseUnsigned(text, n) || (arg == "--seed" && (n == 0 || n > 0xFFFFFFFFull))) {
+        error = arg + (arg == "--seed" ? " needs a whole number from 1 to 4294967295" : " needs a whole number") +
+                ", not '" + text + "'";
         return false;
       }
       if (arg == "--frames") out.frames = n;
@@ -55,22 +57,39 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       return false;
     }
   }
+  if (out.realtime && out.virtualClock) {
+    error = "--realtime and --virtual-clock choose opposite clocks; give one";
+    return false;
+  }
   return true;
 }
 
 std::string CommandLine::Usage() {
+  // README.md shows this same text; a test keeps the two alike.
   return "usage: towerclimb [options]\n"
-         "  --headless         run without a window or sound device (virtual clock)\n"
-         "  --realtime         with --headless: run on the real clock\n"
+         "  --headless         run without a window or sound device\n"
          "  --script FILE      play a scenario script, then quit (exit code 0 passed, 1 failed)\n"
          "  --frames N         stop after N frames\n"
-         "  --profile DIR      where preferences, logs and saved data live\n"
+         "  --scene NAME       start in this scene instead of the build list's first\n"
+         "  --screenshot FILE  save a PNG of the window at the end (windowed runs); FILE as in\n"
+         "                     the screenshot step: relative under <profile>/screenshots, or absolute\n"
+         "  --seed N           seed of the shared random generator, 1 or more (default: 1 in\n"
+         "                     headless and virtual-clock runs, else from the device); printed\n"
+         "                     at start\n"
+         "  --virtual-clock    fixed 1/60 s frames, also in a window, so a windowed script and\n"
+         "                     its screenshots repeat frame for frame; a window still shows\n"
+         "                     them at most in real time\n"
+         "  --realtime         the real clock also for a headless --script or --frames run\n"
+         "  --profile DIR      where preferences, logs, screenshots and saved data live\n"
+         "                     (default: $XDG_DATA_HOME/towerclimb or ~/.local/share/towerclimb)\n"
          "  --data DIR         the game's data folder (default: data)\n"
          "  --platform NAME    Android (default), IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, Editor\n"
          "  --server HOST:PORT the room server\n"
-         "  --scene NAME       start in this scene\n"
-         "  --screenshot FILE  save a PNG of the window at the end (windowed runs)\n"
-         "  --seed N           seed of the shared random generator\n";
+         "  --help, -h         show this text\n"
+         "Clocks: a headless run with --script or --frames runs on the virtual clock (fixed\n"
+         "1/60 s frames, as fast as they compute); any other run on the real clock. While the\n"
+         "network client is connected or connecting, the virtual clock waits for the real one,\n"
+         "so the net steps of a script need no --realtime.\n";
 }
 
 std::string CommandLine::DefaultProfileDir() {

@@ -10,7 +10,8 @@ namespace TowerClimb {
 
 struct CommandLine {
   bool headless = false;
-  bool realtime = false;  // headless on the real clock (the default there is virtual)
+  bool realtime = false;      // the real clock even for a headless script or frame count
+  bool virtualClock = false;  // the virtual clock even in a window or a headless run without an end
   bool help = false;
   std::string script;
   std::string profileDir;  // empty: the user's data folder
@@ -20,7 +21,7 @@ struct CommandLine {
   std::string scene;     // start in this scene instead of the build list's first
   std::string screenshot;
   std::uint64_t frames = 0;  // 0: until quit
-  std::uint32_t seed = 0;
+  std::uint32_t seed = 0;    // 0: not given
 
   // False with a message for an unknown option or a bad value.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

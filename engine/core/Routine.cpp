@@ -21,6 +21,10 @@ struct RoutineState {
   std::uint64_t suspendFrame = 0;
   std::uint64_t suspendFixedStep = 0;
   std::vector<std::weak_ptr<RoutineState>> waiters;
+  // The nested routine this one awaits (co_await OtherRoutine()), and for a nested routine the
+  // one that awaits it: stopping a routine stops the nested ones it awaits with it.
+  std::weak_ptr<RoutineState> nested;
+  std::weak_ptr<RoutineState> parent;
   WaitRequest& Wait() { return handle.promise().wait; }
 };
 
@@ -82,7 +86,8 @@ bool NestedRoutineAwaiter::await_suspend(Routine::Handle parent) {
   RoutineState* parentState = parent.promise().state;
   parent.promise().wait = WaitRequest{WaitKind::Routine};
   RoutineHandle child = Runtime::Current().Routines().StartChild(std::move(routine), parentState);
-  return child.IsRunning();
+  // A parent stopped while its child ran its first steps must not go on either.
+  return child.IsRunning() || (parentState && parentState->done);
 }
 
 void HandleAwaiter::await_suspend(Routine::Handle parent) {
@@ -113,7 +118,11 @@ RoutineHandle RoutineScheduler::StartChild(Routine routine, RoutineState* parent
   _routines.push_back(state);
   if (parent) {
     for (auto& s : _routines)
-      if (s.get() == parent) state->waiters.push_back(s);
+      if (s.get() == parent) {
+        state->waiters.push_back(s);
+        state->parent = s;
+        parent->nested = state;
+      }
   }
   Run(state);
   if (state->done && parent) {
@@ -132,6 +141,7 @@ void RoutineScheduler::WaitFor(RoutineState* waiter, const std::shared_ptr<Routi
 void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
   if (state->done || state->running || !state->handle || state->handle.done()) return;
   state->running = true;
+  state->nested.reset();
   state->handle.promise().wait = {};
   state->handle.resume();
   state->running = false;
@@ -142,7 +152,7 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
     } catch (const std::exception& e) {
       Log::Exception(e);
     } catch (...) {
-      Log::Error("unknown exception in a routine");
+      Log::UnknownException("a routine");
     }
     promise.error = nullptr;
     Finish(state);
@@ -153,16 +163,24 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   state->done = true;
-  if (state->handle && !state->running) {
-    state->handle.destroy();
-    state->handle = {};
-  }
+  if (auto nested = state->nested.lock(); nested && !nested->done) Finish(nested);
+  Release(state);
   auto waiters = std::move(state->waiters);
   state->waiters.clear();
   for (auto& weak : waiters)
     if (auto waiter = weak.lock(); waiter && !waiter->done && waiter->handle &&
                                    waiter->handle.promise().wait.kind == WaitKind::Routine)
       Run(waiter);
+}
+
+// Frees a finished routine's frame, once neither it nor the nested routine it awaited still
+// runs: a nested routine can stop its own parents, and their frames must outlive its step.
+void RoutineScheduler::Release(const std::shared_ptr<RoutineState>& state) {
+  if (!state->handle || state->running) return;
+  if (auto nested = state->nested.lock(); nested && nested->handle) return;
+  state->handle.destroy();
+  state->handle = {};
+  if (auto parent = state->parent.lock(); parent && parent->done) Release(parent);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -224,6 +242,10 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
       ready = Ready(*state, phase);
     } catch (const std::exception& e) {
       Log::Exception(e);  // a throwing condition ends its routine
+      Finish(state);
+      continue;
+    } catch (...) {
+      Log::UnknownException("a routine's wait condition");
       Finish(state);
       continue;
     }

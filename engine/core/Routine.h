@@ -16,7 +16,8 @@
 //   Wait::Until(f) / While(f) after Update, the first frame the condition holds / fails
 //   Wait::FixedStep()         after the next fixed step's physics
 //   Wait::EndOfFrame()        after rendering of this frame
-//   co_await OtherRoutine()   starts it on the same host; resumes when it finishes
+//   co_await OtherRoutine()   starts it on the same host; resumes when it finishes (stopping
+//                             the awaiting routine stops it too)
 //   co_await handle           resumes when that running routine finishes (at once if it did)
 //   co_await customWait       a CustomWait subclass: resumes after Update once KeepWaiting() is false
 // An exception that escapes a routine is logged and ends that routine only.
@@ -158,6 +159,7 @@ class RoutineScheduler {
  private:
   void Run(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
+  void Release(const std::shared_ptr<RoutineState>& state);
   bool Ready(const RoutineState& state, RoutinePhase phase) const;
   std::vector<std::shared_ptr<RoutineState>> _routines;
   std::uint64_t _phaseSerial[3] = {1, 1, 1};

@@ -122,6 +122,72 @@ TEST_F(RoutineTest, NestedRoutinesResumeTheParentWhenTheyFinish) {
                                                "outer after instant inner@3"}));
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheNestedRoutinesItAwaitsButNotAnAwaitedHandle) {
+  int deepestTicks = 0, otherTicks = 0;
+  bool innerResumed = false, outerResumed = false;
+  auto ticking = [](int& ticks) -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await Wait::NextFrame();
+    }
+  };
+  RoutineHandle other = StartPersistentRoutine(ticking(otherTicks));
+  auto inner = [&]() -> Routine {
+    co_await ticking(deepestTicks);
+    innerResumed = true;
+  };
+  auto outer = [&]() -> Routine {
+    co_await other;
+    co_await inner();
+    outerResumed = true;
+  };
+  auto waitsOnHandle = [&]() -> Routine { co_await other; };
+  RoutineHandle outerHandle = StartPersistentRoutine(outer());
+  RoutineHandle handleWaiter = StartPersistentRoutine(waitsOnHandle());
+  runtime.RunFrames(2);
+  StopPersistentRoutine(handleWaiter);  // waits on a handle: the routine it watches is not its own
+  EXPECT_TRUE(other.IsRunning());
+  StopPersistentRoutine(other);  // the outer routine goes on into its nested ones
+  runtime.RunFrames(2);
+  ASSERT_GT(deepestTicks, 0);
+  StopPersistentRoutine(outerHandle);
+  const int ticksAtStop = deepestTicks;
+  runtime.RunFrames(3);
+  EXPECT_EQ(deepestTicks, ticksAtStop);
+  EXPECT_FALSE(innerResumed);
+  EXPECT_FALSE(outerResumed);
+  EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ANestedRoutineThatStopsItsOuterOneEndsItsStepWithTheOuterFrameAlive) {
+  struct Alive {
+    bool* alive;
+    ~Alive() { *alive = false; }
+  };
+  bool outerFrameAlive = false, aliveAfterStop = false, innerResumed = false, outerResumed = false;
+  RoutineHandle outerHandle;
+  auto inner = [&]() -> Routine {
+    co_await Wait::NextFrame();
+    StopPersistentRoutine(outerHandle);
+    aliveAfterStop = outerFrameAlive;
+    co_await Wait::NextFrame();
+    innerResumed = true;
+  };
+  auto outer = [&]() -> Routine {
+    outerFrameAlive = true;
+    Alive guard{&outerFrameAlive};
+    co_await inner();
+    outerResumed = true;
+  };
+  outerHandle = StartPersistentRoutine(outer());
+  runtime.RunFrames(3);
+  EXPECT_TRUE(aliveAfterStop);
+  EXPECT_FALSE(outerFrameAlive);  // freed once the step ended
+  EXPECT_FALSE(innerResumed);
+  EXPECT_FALSE(outerResumed);
+  EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, RoutinesDieWithTheirHostButNotWithADisabledBehaviour) {
   struct Row {
     const char* what;
@@ -195,6 +261,59 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0], "Exception: broken routine");
   EXPECT_EQ(survivor, 4);
+}
+
+TEST_F(RoutineTest, AThrowOfAnyValueEndsOnlyItsRoutineAndNamesWhatThrew) {
+  struct Row {
+    const char* name;
+    std::function<Routine()> broken;
+    const char* logged;
+  };
+  const Row rows[] = {
+      {"an int from a wait condition",
+       [] { return []() -> Routine { co_await Wait::Until([]() -> bool { throw 42; }); }(); },
+       "unknown exception in a routine's wait condition: int"},
+      {"a std::string from a wait condition",
+       [] { return []() -> Routine { co_await Wait::While([]() -> bool { throw std::string("no path"); }); }(); },
+       "unknown exception in a routine's wait condition: std::string: no path"},
+      {"an int from the body",
+       [] {
+         return []() -> Routine {
+           co_await Wait::NextFrame();
+           throw 7;
+         }();
+       },
+       "unknown exception in a routine: int"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> logged;
+    Log::SetEcho(false);
+    auto handler =
+        Log::MessageReceived().Add([&](const std::string& t, const std::string&, LogType) { logged.push_back(t); });
+    int survivor = 0;
+    auto good = [&]() -> Routine {
+      for (;;) {
+        ++survivor;
+        co_await Wait::NextFrame();
+      }
+    };
+    StartPersistentRoutine(row.broken());
+    StartPersistentRoutine(good());  // after the broken one: it resumes after it in every frame
+    bool escaped = false;
+    try {
+      runtime.RunFrames(3);
+    } catch (...) {
+      escaped = true;
+    }
+    runtime.Routines().StopAll();
+    Log::MessageReceived().Remove(handler);
+    Log::SetEcho(true);
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(survivor, 4);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].rfind(row.logged, 0), 0u) << logged[0];
+  }
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectWarnsAndDoesNothing) {

@@ -22,10 +22,8 @@ bool LoadContext::GuardField(const std::string& field, const std::function<void(
   const int before = _warnings;
   try {
     read();
-  } catch (const std::exception& e) {
-    Warn(std::string("bad value: ") + e.what());
   } catch (...) {
-    Warn("bad value");
+    Warn("bad value: " + DescribeCaught().message);
   }
   _currentField = outer;
   return _warnings == before;

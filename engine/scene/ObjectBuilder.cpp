@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -9,14 +11,26 @@
 namespace Engine {
 namespace {
 
+// Building, activating and destroying a hierarchy recurse once per level, so a file may not
+// nest objects deeper than this (far past any scene, short of the stack).
+constexpr int kMaxHierarchyDepth = 256;
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-// The entry's name for messages before it is read (a malformed one reads as the fallback).
-std::string NameForMessages(const Json& entry, const std::string& fallback) {
-  auto it = entry.find("name");
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+int DepthOf(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->Parent()) ++depth;
+  return depth;
+}
+
+// The entry's name for messages before it is read: a malformed one reads as the fallback, and
+// an empty fallback leaves the entry to be named by its parent's path.
+std::string PathForMessages(const Json& entry, const std::string& parentPath, const std::string& fallback) {
+  const auto it = entry.find("name");
+  const std::string name = it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+  return name.empty() ? parentPath : JoinPath(parentPath, name);
 }
 
 // Reads an object property into a copy of its current value through the context's guard and
@@ -45,7 +59,8 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
     return nullptr;
   }
   std::string path = parentPath;
-  _ctx.SetCurrentObject(JoinPath(path, NameForMessages(entry, "GameObject")));
+  const bool instance = entry.contains("template");
+  _ctx.SetCurrentObject(PathForMessages(entry, path, instance ? "" : "GameObject"));
   if (entry.contains("parent")) {
     // Flat lists name their parent by path.
     _ctx.GuardField("parent", [&] {
@@ -61,8 +76,13 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
       path = parentName;
     });
   }
-  if (entry.contains("template")) return BuildInstance(entry, parent, path);
-  return BuildPlain(entry, parent, path, ReadName(entry, JoinPath(path, "GameObject"), "GameObject"));
+  if (DepthOf(parent) >= kMaxHierarchyDepth) {
+    _ctx.Warn("objects nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels are left out");
+    return nullptr;
+  }
+  if (instance) return BuildInstance(entry, parent, path);
+  const std::string name = ReadName(entry, JoinPath(path, "GameObject"), "GameObject");
+  return BuildPlain(entry, parent, JoinPath(path, name), name);
 }
 
 std::string ObjectBuilder::ReadName(const Json& entry, const std::string& fallbackPath, std::string fallback) {
@@ -72,9 +92,8 @@ std::string ObjectBuilder::ReadName(const Json& entry, const std::string& fallba
   return fallback;
 }
 
-GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& parentPath,
+GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& path,
                                       const std::string& name) {
-  const std::string path = JoinPath(parentPath, name);
   GameObject* go = GameObject::Create(name, _scene);
   if (parent) go->GetTransform()->SetParent(parent, false);
   _ctx.AddObject(path, go);
@@ -104,6 +123,10 @@ GameObject* ObjectBuilder::BuildTemplateRoot(const Json& objects, Transform* par
 
 GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, const std::string& parentPath) {
   std::string templatePath = entry["template"].is_string() ? entry["template"].get<std::string>() : "";
+  if (std::find(_templates.begin(), _templates.end(), templatePath) != _templates.end()) {
+    _ctx.Warn("the template '" + templatePath + "' instances itself");
+    return nullptr;
+  }
   auto tpl = Resources::Load<GameObjectTemplate>(templatePath);
   if (!tpl) {
     _ctx.Warn("missing template '" + templatePath + "'");
@@ -116,7 +139,9 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   }
   // The template's own references resolve inside the template.
   LoadContext inner("template " + templatePath);
-  ObjectBuilder builder(_scene, inner);
+  std::vector<std::string> templates = _templates;
+  templates.push_back(templatePath);
+  ObjectBuilder builder(_scene, inner, std::move(templates));
   GameObject* root = builder.BuildTemplateRoot(objects, parent);
   if (!root) return nullptr;
   inner.RunFixups();
@@ -134,7 +159,7 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   }
   _ctx.SetCurrentObject(instancePath);
   ApplyObjectProperties(root, entry);
-  if (entry.contains("overrides")) ApplyOverrides(instancePath, entry["overrides"]);
+  if (entry.contains("overrides")) ApplyOverrides(instancePath, inner, rootName, entry["overrides"]);
   if (entry.contains("components")) AddComponents(root, entry["components"]);
   if (entry.contains("children")) BuildAll(entry["children"], root->GetTransform(), instancePath);
   return root;
@@ -153,9 +178,8 @@ void ObjectBuilder::ApplyObjectProperties(GameObject* go, const Json& entry) {
         if (v.is_string()) {
           layer = LayerMask::NameToLayer(v.get<std::string>());
           if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
-        } else if (v.is_number_integer()) {
-          layer = v.get<int>();
-          if (layer < 0 || layer > 31) _ctx.Warn("a layer must be in 0..31, not " + std::to_string(layer));
+        } else if (v.is_number()) {
+          if (!NumberAs(v, layer) || layer < 0 || layer > 31) _ctx.Warn("a layer must be in 0..31, not " + v.dump());
         } else {
           _ctx.Warn("expected a layer number or name");
         }
@@ -204,21 +228,24 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& components) {
   }
 }
 
-void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const Json& overrides) {
+void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const LoadContext& instance,
+                                   const std::string& rootName, const Json& overrides) {
   if (!overrides.is_object()) {
     _ctx.Warn("\"overrides\" must be an object of paths");
     return;
   }
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
     std::string path = it.key().empty() ? instancePath : instancePath + "/" + it.key();
-    GameObject* target = _ctx.FindObject(path);
+    // Looked up among the instance's own objects: an earlier object of this file at the same
+    // path is no part of it (and its fields may wait on references to be set).
+    GameObject* target = instance.FindObject(it.key().empty() ? rootName : rootName + "/" + it.key());
     if (!target) {
       _ctx.Warn("override of a missing object '" + path + "'");
       continue;
     }
     _ctx.SetCurrentObject(path);
     if (!it.value().is_object()) {
-      _ctx.Warn("an override must be an object of component types");
+      _ctx.Warn("override of '" + path + "' must be an object of components");
       continue;
     }
     for (auto c = it.value().begin(); c != it.value().end(); ++c) {

@@ -18,6 +18,16 @@ Engine::Routine WaitReal(float seconds) { co_await Engine::Wait::RealSeconds(sec
 Engine::Routine WaitUntil(std::function<bool()> condition) { co_await Engine::Wait::Until(std::move(condition)); }
 Engine::Routine WaitHandle(Engine::RoutineHandle handle) { co_await handle; }
 
+// Awaits an instruction's routine and tells whether it had to wait at all (one that is
+// already over ends within the co_await, and the caller goes on without a frame passing).
+struct InstructionAwaiter {
+  Engine::NestedRoutineAwaiter nested;
+  bool& waited;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Engine::Routine::Handle parent) { return waited = nested.await_suspend(parent); }
+  void await_resume() const noexcept {}
+};
+
 }  // namespace
 
 namespace Instructions {
@@ -52,14 +62,21 @@ Engine::RoutineHandle CoroutineHandler::Start(Engine::Routine routine, bool bind
 Engine::Routine CoroutineHandler::InstructionCallback(Instruction instruction, std::function<void()> callback,
                                                       bool repeating) {
   do {
-    co_await instruction();
+    bool waited = false;
+    InstructionAwaiter wait{{instruction()}, waited};
+    co_await wait;
     if (callback) {
       try {
         callback();
       } catch (const std::exception& e) {
         Utils::LogException(e, "CoroutineHandler");
+      } catch (...) {
+        Utils::LogUnknownException("CoroutineHandler");
       }
     }
+    // Each round of a repeating wait is a step of its own: when the instruction was already
+    // over, the next round starts in the next frame instead of again within this one.
+    if (repeating && !waited) co_await Engine::Wait::NextFrame();
   } while (repeating);
 }
 

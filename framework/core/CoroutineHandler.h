@@ -28,7 +28,8 @@ class CoroutineHandler : public AgentObject<CoroutineHandler> {
   };
 
   static Engine::RoutineHandle Start(Engine::Routine routine, bool bindOnScene = false);
-  // Waits for the instruction, then calls the callback (again and again when repeating).
+  // Waits for the instruction, then calls the callback (again and again when repeating). An
+  // instruction already over calls within the call; repeating, it then calls once per frame.
   static Engine::RoutineHandle Start(Instruction instruction, std::function<void()> callback, bool bindOnScene = true,
                                      bool repeating = false);
   static Engine::RoutineHandle StartOnScene(Engine::Routine routine) { return Start(std::move(routine), true); }

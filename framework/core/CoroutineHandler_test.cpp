@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -93,6 +95,29 @@ TEST_F(CoroutineHandlerTest, AFailingCallbackIsLoggedAndARepeatingWaitGoesOn) {
   world.runtime().RunFor(0.65f);
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(log.Contains("CoroutineHandler runtime_error - tick failed"));
+}
+
+TEST_F(CoroutineHandlerTest, AWaitOnAnInstructionAlreadyOverCallsAtOnceAndRepeatsOncePerFrame) {
+  struct Case {
+    bool repeating;
+    int callsWithinStart;
+    int callsThreeFramesLater;
+  };
+  for (const Case& c : {Case{false, 1, 1}, Case{true, 1, 4}}) {
+    SCOPED_TRACE(c.repeating ? "repeating" : "once");
+    int made = 0, calls = 0;
+    const Instruction over = Instructions::RoutineDone({});  // no routine: over before it starts
+    // The guard ends a wait that spins within one call instead of hanging the test.
+    const Instruction guarded = [&made, over] {
+      if (++made > 50) throw std::runtime_error("the wait spun within one frame");
+      return over();
+    };
+    Engine::RoutineHandle handle = CoroutineHandler::Start(guarded, [&] { ++calls; }, true, c.repeating);
+    EXPECT_EQ(calls, c.callsWithinStart);
+    world.runtime().RunFrames(3);
+    EXPECT_EQ(calls, c.callsThreeFramesLater);
+    CoroutineHandler::Stop(handle);
+  }
 }
 
 TEST_F(CoroutineHandlerTest, OnCompleteRunsAfterTheRoutineEnds) {

@@ -78,10 +78,17 @@ std::string RoundedText(double value) {
 }  // namespace
 
 // The default loader: marks the load started, runs the subclass's work to its end, then
-// marks it done (unless a subclass took the start back meanwhile).
+// marks it done (unless a subclass took the start back meanwhile). A loader that goes away
+// before that (its work threw, or the routine that ran it was stopped) leaves the load over
+// too, as failed: nothing would ever finish it, and whoever waits for it must not wait for ever.
 class LoadableObject::DefaultLoader : public IEnumerator {
  public:
   explicit DefaultLoader(LoadableObjectPtr owner) : _owner(std::move(owner)) {}
+  ~DefaultLoader() override {
+    if (!_started || !_owner->_loadPrepared || _owner->_isDone) return;
+    LogError("Loadable " + _owner->_identifier + " ended without finishing; it is marked as failed.");
+    _owner->_isDone = true;
+  }
   bool MoveNext() override {
     if (!_started) {
       _started = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Time.h"
 #include "framework/core/SceneLoaderBase.h"
 #include "framework/core/SceneTransitionFixture.h"
@@ -35,6 +37,40 @@ class GatedLoadable : public LoadableObject {
     return std::make_shared<FunctionEnumerator>([this](YieldValue&) { return !release; });
   }
 };
+
+// A loadable whose work breaks in one of the ways a load can break.
+class BrokenLoadable : public LoadableObject {
+ public:
+  enum class Break { InstructionNotMade, StepThrowsNonException, WaitNotMade };
+  explicit BrokenLoadable(Break how) : LoadableObject("broken"), _how(how) {}
+  float progress() const override { return 0; }
+
+ protected:
+  EnumeratorPtr GetInstruction() override {
+    if (_how == Break::InstructionNotMade) throw std::runtime_error("no instruction");
+    return std::make_shared<FunctionEnumerator>([how = _how](YieldValue& current) {
+      if (how == Break::StepThrowsNonException) throw 7;
+      current.wait = []() -> Engine::Routine { throw std::runtime_error("no wait"); };
+      return true;
+    });
+  }
+
+ private:
+  Break _how;
+};
+
+struct BreakCase {
+  BrokenLoadable::Break how;
+  const char* name;
+  const char* logged;
+};
+constexpr const char* kMarkedFailed = "Loadable broken ended without finishing; it is marked as failed.";
+// A throwing step is caught by the runner, whatever it throws: that level is dropped and the
+// load goes on to its end. A loader that goes away leaves the load failed.
+constexpr BreakCase kBreaks[] = {
+    {BrokenLoadable::Break::InstructionNotMade, "instruction not made", kMarkedFailed},
+    {BrokenLoadable::Break::StepThrowsNonException, "step throws a non-exception", "Loadable int - "},
+    {BrokenLoadable::Break::WaitNotMade, "wait not made", kMarkedFailed}};
 
 class LoadableObjectTest : public SceneTransitionFixture {
  protected:
@@ -263,4 +299,27 @@ TEST_F(LoadableObjectTest, AWrappedEnumeratorShowsASawtoothProgressUntilItsWorkE
   ASSERT_EQ(wraps.size(), 1u);
   EXPECT_NEAR(wraps[0], 10.0 / 3, 1.0 / 60);
   EXPECT_EQ(loadable->identifier(), "wrapped");
+}
+
+TEST_F(LoadableObjectTest, AnEarlyLoadWhoseWorkBreaksEndsAndIsLogged) {
+  for (const BreakCase& c : kBreaks) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    auto loadable = std::make_shared<BrokenLoadable>(c.how);
+    loadable->LoadAsync();
+    world.runtime().RunFrames(3);
+    EXPECT_TRUE(loadable->isDone());
+    EXPECT_TRUE(log.Contains(c.logged));
+  }
+}
+
+TEST_F(LoadableObjectTest, AnEarlyLoadThatBreaksDoesNotHoldTheTransitionsCurtain) {
+  for (const BreakCase& c : kBreaks) {
+    SCOPED_TRACE(c.name);
+    auto loadable = std::make_shared<BrokenLoadable>(c.how);
+    loadable->LoadOnZeroScene();  // outside the start scene: started at once and queued
+    Transition("MenuB");
+    EXPECT_TRUE(loadable->isDone());
+    Transition("MenuA");  // the loader takes the next request
+  }
 }

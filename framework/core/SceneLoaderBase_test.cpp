@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "framework/core/LoadableObject.h"
 #include "framework/core/SceneTransitionFixture.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/core/TransitionHandler.h"
@@ -136,6 +144,71 @@ TEST_F(SceneLoaderTest, StopIgnoresTheFadeCallbackStillPending) {
   EXPECT_EQ(obscured, 0);
   EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
   TransitionHandler::Stop();  // nothing active: nothing happens
+}
+
+TEST_F(SceneLoaderTest, StopDuringTheLoadEndsTheWholeLoadRoutineAndNoSceneChangeFollows) {
+  bool release = false;
+  int steps = 0;
+  auto gate = std::make_shared<FunctionEnumerator>([&](YieldValue&) {
+    ++steps;
+    return !release;
+  });
+  auto loadable = std::make_shared<LoadableObject::LoadableEnumerator>(gate, "gate");
+  loadable->LoadForNextScene();
+  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));  // not kept: Stop() frees the handler
+  ASSERT_TRUE(world.runtime().RunUntil([&] { return steps > 0; }, 2));  // dark, the load waits for the gate
+  TransitionHandler::Stop();
+  EXPECT_TRUE(loadable->isDone());  // its run was cut short: failed, so it holds no later curtain
+  const int stepsAtStop = steps;
+  release = true;
+  world.runtime().RunFor(1);
+  EXPECT_EQ(steps, stepsAtStop);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));
+  ASSERT_TRUE(RunTransition());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
+}
+
+TEST_F(SceneLoaderTest, AfterEveryKindOfTransitionTheSceneTakesTapsWithoutBringingAnEventSystem) {
+  world.WriteData("scenes/Buttons.json", R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+     "children": [{"name": "Tap", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [160, 48]},
+        {"type": "Image"}, {"type": "Button"}]}]}]})");
+  struct Case {
+    const char* name;
+    std::function<TransitionPtr()> start;
+  };
+  const Case cases[] = {
+      {"default", [] { return SceneLoaderBase::SwitchToScene("Buttons", 0.1f); }},
+      {"via the empty scene", [] { return SceneLoaderBase::SwitchViaEmpty("Buttons"); }},
+      {"simulated", [] {
+         Engine::SceneManager::LoadSceneNow("Buttons");
+         return SceneLoaderBase::SimulateTransition(SceneLoaderBase::Callback{}, {}, 0.1f);
+       }},
+      {"simulated with offers", [] {
+         Engine::SceneManager::LoadSceneNow("Buttons");
+         return SceneLoaderBase::SimulateTransition("Pause", {}, 0.1f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::SceneManager::LoadSceneNow("MenuA");
+    ASSERT_EQ(Engine::UI::EventSystem::Current(), nullptr);
+    ASSERT_TRUE(c.start());
+    ASSERT_TRUE(RunTransition());
+    ASSERT_TRUE(world.runtime().RunUntil([] { return !ServiceFade::IsCurtainShown(); }, 2));  // it blocks taps
+    EXPECT_NE(Engine::UI::EventSystem::Current(), nullptr);
+    Engine::GameObject* button = Engine::GameObject::Find("Canvas/Tap");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->GetComponent<Engine::UI::Button>()->OnClick().Add(Engine::Delegate<void()>([&] { ++clicks; }));
+    const Engine::Vector3 centre = Engine::UI::RectTransform::Of(button)->WorldCenter();
+    Engine::UI::UISystem::Get().Scripted().Tap({centre.x, centre.y});
+    world.runtime().RunFrames(4);
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 TEST_F(SceneLoaderTest, AThrowingProgressHandlerDoesNotSilenceTheOthers) {

@@ -40,12 +40,22 @@ struct FadeJobFillAmount {
 };
 
 struct FadeState final : Engine::RuntimeSystem {
-  std::vector<IFadeCallbackReceiver*> fade_receivers;
+  // Weak: a receiver that is a scene component may be destroyed without unregistering, and its
+  // memory then holds another object.
+  std::vector<Engine::Ref<IFadeCallbackReceiver>> fade_receivers;
+  std::vector<IFadeCallbackReceiver*> live_receivers;  // what Receivers() last answered
   std::shared_ptr<FadeJob> fadeJob;
   std::shared_ptr<FadeJobFillAmount> fadeJobFillAmount;
 };
 
 FadeState& State() { return Engine::Runtime::Current().GetSystem<FadeState>(); }
+
+// The registered receivers, without the destroyed ones.
+std::vector<Engine::Ref<IFadeCallbackReceiver>>& LiveReceivers() {
+  auto& list = State().fade_receivers;
+  std::erase_if(list, [](const Engine::Ref<IFadeCallbackReceiver>& r) { return !r; });
+  return list;
+}
 
 void InvokeGuarded(Callback& callback, const char* prefix) {
   Callback call = std::move(callback);
@@ -55,6 +65,8 @@ void InvokeGuarded(Callback& callback, const char* prefix) {
     call();
   } catch (const std::exception& e) {
     Utils::LogException(e, prefix);
+  } catch (...) {
+    Utils::LogUnknownException(prefix);
   }
 }
 
@@ -276,34 +288,46 @@ void ServiceFade::HideLoadingUI() {
 
 void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver) {
   if (!receiver) return;
-  for (IFadeCallbackReceiver* r : State().fade_receivers) {
+  auto& list = LiveReceivers();
+  for (const Engine::Ref<IFadeCallbackReceiver>& r : list) {
     try {
-      if (r == receiver || r->Equals(*receiver)) return;
+      if (r.Get() == receiver || r->Equals(*receiver)) return;
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
-  State().fade_receivers.push_back(receiver);
+  list.emplace_back(receiver);
 }
 
 void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver) {
-  auto& list = State().fade_receivers;
+  auto& list = LiveReceivers();
   auto it = std::find(list.begin(), list.end(), receiver);
   if (it != list.end()) list.erase(it);
 }
 
-const std::vector<IFadeCallbackReceiver*>& ServiceFade::Receivers() { return State().fade_receivers; }
+const std::vector<IFadeCallbackReceiver*>& ServiceFade::Receivers() {
+  FadeState& state = State();
+  state.live_receivers.clear();
+  for (const Engine::Ref<IFadeCallbackReceiver>& r : LiveReceivers()) state.live_receivers.push_back(r.Get());
+  return state.live_receivers;
+}
 
 namespace {
 void RaiseEach(void (IFadeCallbackReceiver::*event)()) {
-  const std::vector<IFadeCallbackReceiver*> receivers = State().fade_receivers;
-  for (IFadeCallbackReceiver* receiver : receivers) {
+  const std::vector<Engine::Ref<IFadeCallbackReceiver>> receivers = LiveReceivers();
+  for (const Engine::Ref<IFadeCallbackReceiver>& ref : receivers) {
+    IFadeCallbackReceiver* receiver = ref.Get();
+    if (!receiver) continue;  // destroyed by an earlier receiver
     const auto& live = State().fade_receivers;
     if (std::find(live.begin(), live.end(), receiver) == live.end()) continue;  // removed meanwhile
     try {
       (receiver->*event)();
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
 }

@@ -4,6 +4,7 @@
 // panels draw above it). It darkens and clears the screen as an alpha fade of its background
 // or as a wipe of its first child's fill image, switches the loading UI (its children), and
 // tells receivers when the screen begins to get dark and when it is fully visible again.
+// Receivers are held weakly: one destroyed without unregistering is dropped, never called.
 // Fades run in unscaled time, so they also run while the game is paused.
 //
 // Any new fade or wipe first ends a running alpha fade (its callback runs) and stops a
@@ -56,6 +57,7 @@ class ServiceFade : public AgentObject<ServiceFade> {
     for (IFadeCallbackReceiver* r : std::vector<IFadeCallbackReceiver*>(Receivers()))
       if (dynamic_cast<T*>(r)) RemoveReceiver(r);
   }
+  // The live receivers (destroyed ones are dropped); valid until the next call.
   static const std::vector<IFadeCallbackReceiver*>& Receivers();
   static void CallEventBeganToGetDark();
   static void CallEventBecameFullyVisible();

@@ -29,6 +29,18 @@ struct RecordingReceiver : IFadeCallbackReceiver {
   void OnScreenBecameFullyVisible() override { heard->push_back(name + ":visible"); }
 };
 
+// A receiver that is a scene component, so it can be destroyed without unregistering.
+class ReceiverComponent : public Engine::Behaviour, public IFadeCallbackReceiver {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  std::string label;
+  void OnScreenBeganToGetDark() override { heard->push_back(label + ":dark"); }
+  void OnScreenBecameFullyVisible() override { heard->push_back(label + ":visible"); }
+
+ protected:
+  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+};
+
 class ServiceFadeTest : public ORBEX::Testing::SceneTransitionFixture {
  protected:
   std::vector<std::string> heard;
@@ -201,6 +213,30 @@ TEST_F(ServiceFadeTest, AThrowingReceiverIsLoggedKeptAndDoesNotSilenceTheOthers)
   EXPECT_TRUE(log.Contains("receiver broke"));
   ServiceFade::RemoveReceiver(&thrower);
   ServiceFade::RemoveReceiver(&after);
+}
+
+TEST_F(ServiceFadeTest, ADestroyedReceiverIsDroppedAndNeverCalledEvenWhenItsMemoryHoldsAnotherObject) {
+  Engine::GameObject* host = Engine::GameObject::Create("Receivers");
+  auto* gone = host->AddComponent<ReceiverComponent>();
+  gone->heard = &heard;
+  gone->label = "gone";
+  ServiceFade::AddReceiver(gone);
+  Engine::Object::DestroyImmediate(gone);
+  // Of the same size, so the component pool hands it the freed slot (sanitizer builds use the
+  // heap instead, and would catch a call through the stale pointer there).
+  auto* unregistered = host->AddComponent<ReceiverComponent>();
+  unregistered->heard = &heard;
+  unregistered->label = "unregistered";
+
+  ServiceFade::FadeScreen(1, 0, {});
+  ServiceFade::FadeScreen(0, 0, {});
+  EXPECT_EQ(heard, (std::vector<std::string>{"r:dark", "r:visible"}));
+  EXPECT_EQ(ServiceFade::Receivers(), (std::vector<IFadeCallbackReceiver*>{&receiver}));
+  EXPECT_EQ(ServiceFade::FindReceiver<ReceiverComponent>(), nullptr);
+  ServiceFade::AddReceiver(unregistered);  // a new registration in the same memory counts
+  ServiceFade::FadeScreen(1, 0, {});
+  EXPECT_EQ(heard.back(), "unregistered:dark");
+  ServiceFade::RemoveReceiver(unregistered);
 }
 
 TEST(ServiceFadeWithoutTemplate, OnlyTheEventsAndTheCallbackHappen) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/core/AdsInterop.h"
+#include "framework/core/CanvasConstructor.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/ORBEXDebug.h"
@@ -146,6 +147,8 @@ void TransitionHandler::CompleteOffer(ISceneOffer&) {}
 void TransitionHandler::Complete() {
   if (_completed) return;
   _completed = true;
+  // The scene faded back to takes taps; it need not bring its own event system for that.
+  CanvasConstructor::CreateEventSystemIfNotExist();
   if (_adVisibilityHandler) ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged().Remove(_adVisibilityHandler);
   if (_visible_loading_ui) ServiceFade::HideLoadingUI();
   FadeBack();
@@ -179,6 +182,8 @@ void TransitionHandler::CompleteAndRaiseScreenChanged(const std::function<void()
     screen_changed();
   } catch (const std::exception& e) {
     ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "On Screen Changed", e);
+  } catch (...) {
+    ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "On Screen Changed");
   }
 }
 

@@ -1,6 +1,6 @@
 // The game in a window under a virtual display: the back key starts a scene transition, and
 // screenshots show the scene, the curtain half way through its fade to dark, and the next
-// scene once the curtain has lifted.
+// scene once the curtain has lifted. The virtual clock makes "half way" exact.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,7 +37,7 @@ TEST(FadeWindow, TheCurtainDarkensTheSceneAndLiftsOnTheNextOne) {
   const fs::path profile = folder.Path() / "profile";
   const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
                                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", profile.string(),
-                                                  "--scene", "SceneFlowTest", "--script", script.string()});
+                                                  "--scene", "SceneFlowTest", "--virtual-clock", "--script", script.string()});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects

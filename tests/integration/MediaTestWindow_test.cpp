@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +37,15 @@ TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder("tc_media_window");
-  const int frames[] = {20, 140};  // about 2 s apart at the window's 60 frames a second
+  const int frames[] = {20, 140};  // 2 s apart on the virtual clock's 60 frames a second
   std::vector<std::unique_ptr<Texture2D>> shots;
   Runtime runtime;  // the textures below are engine objects
   for (int count : frames) {
     const fs::path file = folder.Path() / ("shot-" + std::to_string(count) + ".png");
     const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
                                    std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
-                                   "--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot",
-                                   file.string()});
+                                   "--scene", "MediaTest", "--virtual-clock", "--frames", std::to_string(count),
+                                   "--screenshot", file.string()});
     ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
     Texture2D& shot = *shots.emplace_back(std::make_unique<Texture2D>(1, 1));
     ASSERT_TRUE(LoadPng(file, shot)) << file;
@@ -68,6 +70,27 @@ TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   EXPECT_GT(changed, 1000) << "the view around the cube changed between the shots";
   // Far from the cube the sky looks the same from every heading.
   EXPECT_LT(Difference(shots[0]->GetPixel(640, 710), shots[1]->GetPixel(640, 710)), 0.05f);
+}
+
+// On the virtual clock two windowed runs of the same frame count show the same picture,
+// though the scene moves in every frame.
+TEST(MediaTestWindow, VirtualClockRunsRepeatFrameForFrame) {
+  const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  TempFolder folder("tc_media_repeat");
+  std::vector<std::string> pictures;
+  for (const char* name : {"first.png", "second.png"}) {
+    const fs::path file = folder.Path() / name;
+    const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
+                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
+                                   "--scene", "MediaTest", "--virtual-clock", "--frames", "45", "--screenshot",
+                                   file.string()});
+    ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
+    std::ifstream in(file, std::ios::binary);
+    pictures.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(pictures.back().empty()) << file;
+  }
+  EXPECT_TRUE(pictures[0] == pictures[1]) << "the two runs' 45th frames differ";
 }
 
 }  // namespace
