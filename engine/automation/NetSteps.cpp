@@ -1,10 +1,10 @@
 // Scenario steps and conditions that drive the run's network client (NetworkScenario).
 //
 // Steps:      net nick NAME | net offline | net connect [HOST:PORT] | net disconnect | net rejoin
-//             net create ROOM [MAXPLAYERS [PLAYERTTL]] | net join ROOM [PASSWORD] | net joinrandom
+//             net lobby | net create ROOM [MAXPLAYERS [PLAYERTTL]] | net join ROOM [PASSWORD] | net joinrandom
 //             net leave | net spawn RESOURCE X Y Z | net move OBJECT X Y Z | net prop KEY VALUE
 //             net roomprop KEY VALUE | net rpc METHOD TARGET ARG
-// Conditions: net state NAME | net players N | net room NAME | net object OBJECT
+// Conditions: net state NAME | net players N | net room NAME | net listed ROOM | net object OBJECT
 //             net near OBJECT X Y Z TOLERANCE | net playerprop PLAYER KEY VALUE
 //             net roomprop KEY VALUE | net master PLAYER | net rpcseen METHOD ARG
 //
@@ -13,7 +13,8 @@
 // last part of the resource path and the owner's nickname or actor number), or by template
 // alone for one of the local player's own. PLAYER is a nickname or an actor number. PLAYERTTL
 // is how many ms a dropped player keeps their place (-1: as long as the server allows); "net
-// rejoin" reconnects to the last address and goes back into the last room. "net rpc"
+// rejoin" reconnects to the last address and goes back into the last room. "net lobby" enters
+// the lobby, whose room list "net listed" reads (a player waits there for another's room). "net rpc"
 // calls the method on the local player's first networked object; TARGET is All, Others,
 // MasterClient or a PLAYER.
 #include <algorithm>
@@ -126,6 +127,10 @@ void Connect(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Require(runner, a.empty() ? client.ConnectUsingSettings() : client.ConnectToAddress(a[0]), client, "connect");
 }
 
+void Lobby(ScenarioRunner& runner, NetworkClient& client, const Words&) {
+  Require(runner, client.JoinLobby(), client, "lobby");
+}
+
 void Create(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Net::RoomOptions options;
   if (a.size() >= 2 && (!Integer(a[1], options.MaxPlayers) || options.MaxPlayers < 1 ||
@@ -223,6 +228,7 @@ const StepEntry kSteps[] = {
     {"connect", 0, 1, "net connect [HOST:PORT]", Connect},
     {"disconnect", 0, 0, "net disconnect", Disconnect},
     {"rejoin", 0, 0, "net rejoin", Rejoin},
+    {"lobby", 0, 0, "net lobby", Lobby},
     {"create", 1, 3, "net create ROOM [MAXPLAYERS [PLAYERTTL]]", Create},
     {"join", 1, 2, "net join ROOM [PASSWORD]", Join},
     {"joinrandom", 0, 0, "net joinrandom", JoinRandom},
@@ -286,6 +292,20 @@ std::optional<bool> RoomName(NetworkClient& client, const Words& a, std::string&
   const Net::NetworkRoom* room = client.CurrentRoom();
   seen = room ? "in room '" + room->Name + "'" : "not in a room: " + StateText(client);
   return room && room->Name == a[0];
+}
+
+std::optional<bool> Listed(NetworkClient& client, const Words& a, std::string& seen) {
+  if (!client.InLobby()) {
+    seen = "not in the lobby: " + StateText(client);
+    return false;
+  }
+  std::string names;
+  for (const Net::RoomInfo& room : client.RoomList()) {
+    if (room.Name == a[0]) return true;
+    names += (names.empty() ? "'" : ", '") + room.Name + "'";
+  }
+  seen = names.empty() ? "the lobby lists no rooms" : "the lobby lists " + names;
+  return false;
 }
 
 std::optional<bool> ObjectPresent(NetworkClient& client, const Words& a, std::string& seen) {
@@ -370,6 +390,7 @@ const ConditionEntry kConditions[] = {
     {"state", 1, "net state NAME", StateIs},
     {"players", 1, "net players N", Players},
     {"room", 1, "net room NAME", RoomName},
+    {"listed", 1, "net listed ROOM", Listed},
     {"object", 1, "net object OBJECT", ObjectPresent},
     {"near", 5, "net near OBJECT X Y Z TOLERANCE", Near},
     {"playerprop", 3, "net playerprop PLAYER KEY VALUE", PlayerProp},

@@ -225,6 +225,8 @@ TEST(NetSteps, ScriptedPlayerMeetsAnotherThroughTheServer) {
     net nick Alice
     net connect
     until net state ConnectedToMaster timeout 5
+    net lobby
+    until net listed Meet timeout 5
     net joinrandom
     until net room Meet timeout 5
     expect net players 2

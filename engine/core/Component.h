@@ -9,7 +9,10 @@
 //   OnDisable  every time it stops being active and enabled (also before destruction)
 //   OnDestroy  once, when destroyed, if Awake ran
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   to every live awoken component
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -26,7 +29,9 @@ class ComponentType;
 struct ComponentCalls;
 
 // Which per-frame callbacks a component type wants; skipping the others keeps the frame
-// loop from calling empty virtuals on every transform and collider.
+// loop from calling empty virtuals on every transform and collider. A class that derives from
+// one that opts out and overrides a per-frame call gets that call all the same (see
+// MakeComponent below); a class that opts out of its own per-frame calls says so in its mask.
 enum CallbackMask : unsigned {
   kNoCallbacks = 0,
   kUpdate = 1u << 0,
@@ -85,6 +90,8 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   friend struct ComponentCalls;
+  template <typename T, typename... Args>
+  friend std::unique_ptr<T> MakeComponent(Args&&... args);
   GameObject* _gameObject = nullptr;
   const ComponentType* _type = nullptr;  // set when attached
   bool _awoken = false;
@@ -93,7 +100,7 @@ class Component : public Object {
   bool _activeAndEnabled = false;
   bool _inConstruction = false;
   int _listIndex[3] = {-1, -1, -1};  // place in the runtime's update, late and fixed lists
-  unsigned _callbacks = 0;
+  unsigned _callbacks = 0;  // the calls the frame loop makes: Callbacks() and those overridden below it
 };
 
 class Behaviour : public Component {
@@ -114,5 +121,74 @@ class Behaviour : public Component {
  private:
   bool _enabled = true;
 };
+
+namespace CallbackDetail {
+
+// The class that declares a member function, from the type of a pointer to it.
+template <typename M>
+struct DeclaringClass;
+template <typename C, typename R, typename... A>
+struct DeclaringClass<R (C::*)(A...)> {
+  using Type = C;
+};
+template <typename C, typename R, typename... A>
+struct DeclaringClass<R (C::*)(A...) const> {
+  using Type = C;
+};
+template <typename C, typename R, typename... A>
+struct DeclaringClass<R (C::*)(A...) noexcept> {
+  using Type = C;
+};
+template <typename C, typename R, typename... A>
+struct DeclaringClass<R (C::*)(A...) const noexcept> {
+  using Type = C;
+};
+
+// Derives from T only to name T's protected members; never made. &Probe::Update names the
+// nearest declaration of Update, and its type tells in which class that is.
+template <typename T>
+struct Probe : T {
+  template <typename Member, typename MaskOwner>
+  static constexpr bool DeclaredBelow() {
+    using Owner = typename DeclaringClass<Member>::Type;
+    return std::is_base_of_v<MaskOwner, Owner> && !std::is_same_v<MaskOwner, Owner>;
+  }
+
+  static consteval unsigned Overridden() {
+    static_assert(requires { &Probe::Callbacks; }, "declare Callbacks() protected or public");
+    using MaskOwner = typename DeclaringClass<decltype(&Probe::Callbacks)>::Type;
+    unsigned mask = 0;
+    // A private (or ambiguous) declaration cannot be placed; counting it keeps its calls.
+    if constexpr (!requires { &Probe::Update; }) mask |= kUpdate;
+    else if constexpr (DeclaredBelow<decltype(&Probe::Update), MaskOwner>()) mask |= kUpdate;
+    if constexpr (!requires { &Probe::LateUpdate; }) mask |= kLateUpdate;
+    else if constexpr (DeclaredBelow<decltype(&Probe::LateUpdate), MaskOwner>()) mask |= kLateUpdate;
+    if constexpr (!requires { &Probe::FixedUpdate; }) mask |= kFixedUpdate;
+    else if constexpr (DeclaredBelow<decltype(&Probe::FixedUpdate), MaskOwner>()) mask |= kFixedUpdate;
+    return mask;
+  }
+};
+
+}  // namespace CallbackDetail
+
+// The per-frame calls that T overrides in a class below the one whose Callbacks() chose T's
+// mask, worked out at compile time. A final class cannot be probed (nothing derives from it)
+// and keeps its mask as it is.
+template <typename T>
+consteval unsigned OverriddenCallbacks() {
+  if constexpr (std::is_final_v<T>) return 0;
+  else return CallbackDetail::Probe<T>::Overridden();
+}
+
+// Makes a component of type T that will get the per-frame calls T overrides even where a base
+// opted out of them (see OverriddenCallbacks). AddComponent<T> and the type registry make
+// components here; one made elsewhere and handed to AddComponent gets its Callbacks() only.
+template <typename T, typename... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  static_cast<Component&>(*component)._callbacks = OverriddenCallbacks<T>();
+  return component;
+}
 
 }  // namespace Engine

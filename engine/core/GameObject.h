@@ -45,7 +45,7 @@ class GameObject final : public Object {
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component));
     return raw;

@@ -43,6 +43,44 @@ class Probe : public Behaviour {
   void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 };
 
+// A base that opts out of the per-frame calls, as many engine and framework classes do, and
+// game classes on top of it that write their own.
+class Quiet : public Behaviour {
+ protected:
+  unsigned Callbacks() const override { return kNoCallbacks; }
+};
+class Busy : public Quiet {
+ public:
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+};
+class BusyInPrivate : public Quiet {
+ public:
+  int updates = 0;
+
+ private:
+  void Update() override { ++updates; }
+};
+class BusyBelowBusy : public Busy {};
+// A class that overrides a call and opts out of it itself keeps its choice.
+class SelfQuiet : public Behaviour {
+ protected:
+  unsigned Callbacks() const override { return kLateUpdate; }
+  void Update() override {}
+  void LateUpdate() override {}
+};
+
+static_assert(OverriddenCallbacks<Quiet>() == kNoCallbacks);
+static_assert(OverriddenCallbacks<Transform>() == kNoCallbacks);
+static_assert(OverriddenCallbacks<Busy>() == kAllCallbacks);
+static_assert(OverriddenCallbacks<BusyBelowBusy>() == kAllCallbacks);
+static_assert(OverriddenCallbacks<BusyInPrivate>() == kUpdate);
+static_assert(OverriddenCallbacks<SelfQuiet>() == kNoCallbacks);
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { journal.clear(); }
@@ -180,4 +218,18 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsButNotUpdates) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Update"), 3);
   EXPECT_DOUBLE_EQ(Time::DeltaTime(), 0.0);
   EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.02, 1e-6);
+}
+
+TEST_F(LifecycleTest, AClassBelowABaseThatOptsOutGetsThePerFrameCallsItWrites) {
+  GameObject* go = GameObject::Create("busy");
+  Busy* busy = go->AddComponent<Busy>();
+  BusyBelowBusy* below = go->AddComponent<BusyBelowBusy>();
+  BusyInPrivate* secret = go->AddComponent<BusyInPrivate>();
+  runtime.RunFrames(3);
+  for (Busy* b : {busy, static_cast<Busy*>(below)}) {
+    EXPECT_EQ(b->updates, 3);
+    EXPECT_EQ(b->lateUpdates, 3);
+    EXPECT_EQ(b->fixedUpdates, 3);
+  }
+  EXPECT_EQ(secret->updates, 3);
 }

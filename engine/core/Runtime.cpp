@@ -299,7 +299,7 @@ void Runtime::RegisterObject(GameObject* object, std::unique_ptr<GameObject> own
 }
 
 void Runtime::RegisterComponent(Component* c) {
-  c->_callbacks = ComponentCalls::Callbacks(c);
+  c->_callbacks |= ComponentCalls::Callbacks(c);
   auto add = [&](std::vector<Component*>& list, int kind, unsigned bit) {
     if (!(c->_callbacks & bit)) return;
     c->_listIndex[kind] = static_cast<int>(list.size());

@@ -59,10 +59,18 @@ std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
   return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
 }
 
-// Local ticks to UTC ticks; two passes settle the offset around a zone change.
-std::int64_t LocalToUtc(std::int64_t localTicks) {
-  std::int64_t utc = localTicks - LocalOffsetAtUtc(localTicks);
-  return localTicks - LocalOffsetAtUtc(utc);
+// Local ticks to UTC ticks. The zone's offsets a day either side are the candidates, and one
+// fits when the moment it gives shows that offset: both fit in an hour the clocks went back
+// over (the earlier pass unless laterPass), neither in an hour they skipped (which then reads
+// with the offset before the change).
+std::int64_t LocalToUtc(std::int64_t localTicks, bool laterPass) {
+  const std::int64_t before = LocalOffsetAtUtc(localTicks - DateTime::TicksPerDay);
+  const std::int64_t after = LocalOffsetAtUtc(localTicks + DateTime::TicksPerDay);
+  const std::int64_t earlier = localTicks - before, later = localTicks - after;
+  const bool earlierFits = LocalOffsetAtUtc(earlier) == before;
+  const bool laterFits = LocalOffsetAtUtc(later) == after;
+  if (earlierFits && laterFits) return laterPass ? later : earlier;
+  return laterFits ? later : earlier;
 }
 
 std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks); }
@@ -97,6 +105,16 @@ bool ReadNumber(std::string_view text, std::size_t at, int width, int& out) {
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ClampTicks(ticks)), _kind(kind) {}
+
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, bool laterPass)
+    : _ticks(ClampTicks(ticks)), _kind(kind), _laterPass(kind == DateTimeKind::Local && laterPass) {}
+
+DateTime DateTime::LocalAt(std::int64_t utcTicks) {
+  const std::int64_t local = utcTicks + LocalOffsetAtUtc(utcTicks);
+  return DateTime(local, DateTimeKind::Local, LocalToUtc(local, false) != utcTicks);
+}
+
+std::int64_t DateTime::UtcTicksOfLocal() const { return LocalToUtc(_ticks, _laterPass); }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                              std::int64_t fractionTicks, DateTimeKind kind) {
@@ -135,18 +153,18 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 DateTime DateTime::ToUniversalTime() const {
   if (_kind == DateTimeKind::Utc) return *this;
-  return DateTime(LocalToUtc(_ticks), DateTimeKind::Utc);
+  return DateTime(UtcTicksOfLocal(), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
   if (_kind == DateTimeKind::Local) return *this;
-  return DateTime(_ticks + LocalOffsetAtUtc(_ticks), DateTimeKind::Local);
+  return LocalAt(_ticks);
 }
 
 std::int64_t DateTime::ToBinary() const {
   switch (_kind) {
     case DateTimeKind::Local: {
-      std::int64_t utc = _ticks - LocalOffsetAtUtc(LocalToUtc(_ticks));
+      std::int64_t utc = UtcTicksOfLocal();
       if (utc < 0) utc += kTicksCeiling;  // a local moment just after year 1 whose UTC is before it
       return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | kLocalMask);
     }
@@ -161,7 +179,7 @@ DateTime DateTime::FromBinary(std::int64_t data) {
   std::int64_t ticks = static_cast<std::int64_t>(bits & kTicksMask);
   if (bits & kLocalMask) {
     if (ticks > kTicksCeiling - TicksPerDay) ticks -= kTicksCeiling;
-    return DateTime(ticks + LocalOffsetAtUtc(ticks), DateTimeKind::Local);
+    return LocalAt(ticks);
   }
   return DateTime(ticks, (bits & kUtcMask) ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
@@ -188,7 +206,7 @@ std::string DateTime::ToRoundTripString() const {
   if (_kind == DateTimeKind::Utc) {
     text += 'Z';
   } else if (_kind == DateTimeKind::Local) {
-    const std::int64_t offsetMinutes = LocalOffsetAtUtc(LocalToUtc(_ticks)) / (TicksPerSecond * 60);
+    const std::int64_t offsetMinutes = (_ticks - UtcTicksOfLocal()) / (TicksPerSecond * 60);
     text += offsetMinutes < 0 ? '-' : '+';
     AppendDigits(text, std::abs(offsetMinutes) / 60, 2);
     text += ':';

@@ -6,6 +6,12 @@
 // The binary form keeps the kind in the top bits: UTC sets bit 62; local stores the moment
 // converted to UTC with bit 63 set (so its decimal text is negative); unspecified stores the
 // plain ticks. Local time follows the process's time zone (TZ).
+//
+// Where the clocks go back, an hour of wall-clock times happens twice. A local time made from
+// a UTC moment remembers which pass it is (so UTC -> local -> UTC is exact); one made from
+// parts or ticks means the earlier pass, the offset in force before the change. A wall-clock
+// time the clocks skip reads with the offset before the change, so it lands as far past the
+// change as it lies past the skipped hour's start.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,7 +43,8 @@ class DateTime {
 
   std::int64_t Ticks() const { return _ticks; }
   DateTimeKind Kind() const { return _kind; }
-  DateTime AddTicks(std::int64_t ticks) const { return DateTime(_ticks + ticks, _kind); }
+  // Wall-clock arithmetic for local times: the pass through a repeated hour is kept.
+  DateTime AddTicks(std::int64_t ticks) const { return DateTime(_ticks + ticks, _kind, _laterPass); }
   DateTime AddSeconds(double seconds) const;
 
   // Unspecified moments count as local when made universal and as UTC when made local.
@@ -56,8 +63,14 @@ class DateTime {
   friend bool operator==(const DateTime&, const DateTime&) = default;
 
  private:
+  DateTime(std::int64_t ticks, DateTimeKind kind, bool laterPass);
+  // The local time of a UTC moment (ticks may lie just before year 1).
+  static DateTime LocalAt(std::int64_t utcTicks);
+  std::int64_t UtcTicksOfLocal() const;
+
   std::int64_t _ticks = 0;
   DateTimeKind _kind = DateTimeKind::Unspecified;
+  bool _laterPass = false;  // local only: the second pass through an hour the clocks went back over
 };
 
 }  // namespace Engine

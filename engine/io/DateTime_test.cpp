@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/testing/ScopedTimeZone.h"
 
 namespace Engine {
+
+// Failures show the moment as text.
+void PrintTo(const DateTime& value, std::ostream* out) { *out << value.ToRoundTripString(); }
+
 namespace {
+
+using Testing::ScopedTimeZone;
 
 constexpr std::int64_t kJan2 = 638397614450000000;  // 2024-01-02 03:04:05
 constexpr std::int64_t kJul15 = 638566416000000000;  // 2024-07-15 12:00:00
@@ -18,25 +24,8 @@ constexpr std::int64_t kHour = 3600 * DateTime::TicksPerSecond;
 
 // Central European time by a POSIX rule, so no zone database is needed: +1 h, +2 h in summer.
 class DateTimeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* old = std::getenv("TZ");
-    _hadZone = old != nullptr;
-    if (old) _oldZone = old;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (_hadZone)
-      setenv("TZ", _oldZone.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
  private:
-  bool _hadZone = false;
-  std::string _oldZone;
+  ScopedTimeZone _zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(DateTimeTest, TicksCountFromYearOne) {
@@ -132,6 +121,81 @@ TEST_F(DateTimeTest, InstalledClockDrivesNowUntilTheRuntimeEnds) {
     EXPECT_EQ(DateTime::Now(), DateTime(kJan2 + kHour, DateTimeKind::Local));
   }
   EXPECT_GT(DateTime::UtcNow().Ticks(), kJan2) << "the wall clock is back after teardown";
+}
+
+// Berlin from the zone database. In 2024 its clocks went forward at 01:00 UTC on 31 March
+// (02:00 became 03:00) and back at 01:00 UTC on 27 October (03:00 became 02:00 again).
+class DateTimeBerlinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ScopedTimeZone::Exists("Europe/Berlin")) << "the tzdata package is missing";
+  }
+
+ private:
+  ScopedTimeZone _zone{"Europe/Berlin"};
+};
+
+DateTime Utc(int month, int day, int hour, int minute, int second = 0) {
+  return DateTime::FromParts(2024, month, day, hour, minute, second, 0, DateTimeKind::Utc);
+}
+
+TEST_F(DateTimeBerlinTest, EveryUtcMomentAroundBothChangesShowsItsOwnOffsetAndComesBackExactly) {
+  struct Case {
+    DateTime utc;
+    const char* local;
+  };
+  const Case cases[] = {
+      {Utc(3, 31, 0, 30), "2024-03-31T01:30:00.0000000+01:00"},
+      {Utc(3, 31, 0, 59, 59), "2024-03-31T01:59:59.0000000+01:00"},
+      {Utc(3, 31, 1, 0), "2024-03-31T03:00:00.0000000+02:00"},
+      {Utc(3, 31, 1, 30), "2024-03-31T03:30:00.0000000+02:00"},
+      {Utc(10, 26, 23, 30), "2024-10-27T01:30:00.0000000+02:00"},
+      {Utc(10, 27, 0, 0), "2024-10-27T02:00:00.0000000+02:00"},   // the repeated hour, first pass
+      {Utc(10, 27, 0, 30), "2024-10-27T02:30:00.0000000+02:00"},
+      {Utc(10, 27, 0, 59, 59), "2024-10-27T02:59:59.0000000+02:00"},
+      {Utc(10, 27, 1, 0), "2024-10-27T02:00:00.0000000+01:00"},   // and the second pass
+      {Utc(10, 27, 1, 30), "2024-10-27T02:30:00.0000000+01:00"},
+      {Utc(10, 27, 2, 0), "2024-10-27T03:00:00.0000000+01:00"},
+  };
+  for (const auto& c : cases) {
+    const DateTime local = c.utc.ToLocalTime();
+    EXPECT_EQ(local.ToRoundTripString(), c.local) << c.utc.ToRoundTripString();
+    EXPECT_EQ(local.ToUniversalTime(), c.utc) << c.local;
+    EXPECT_EQ(DateTime::FromBinary(local.ToBinary()), local) << c.local;
+    EXPECT_EQ(DateTime::FromBinary(local.ToBinary()).ToUniversalTime(), c.utc) << c.local;
+    DateTime parsed;
+    ASSERT_TRUE(DateTime::TryParseRoundTrip(c.local, parsed)) << c.local;
+    EXPECT_EQ(parsed.ToUniversalTime(), c.utc) << c.local;
+  }
+}
+
+TEST_F(DateTimeBerlinTest, WallClockTimesTakeTheEarlierOffsetWhereTheyRepeatAndTheOneBeforeWhereSkipped) {
+  struct Case {
+    int month, day, hour, minute;
+    DateTime utc;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {3, 31, 1, 30, Utc(3, 31, 0, 30), false},
+      {3, 31, 2, 30, Utc(3, 31, 1, 30), true},  // shows as 03:30
+      {3, 31, 3, 30, Utc(3, 31, 1, 30), false},
+      {10, 27, 1, 30, Utc(10, 26, 23, 30), false},
+      {10, 27, 2, 0, Utc(10, 27, 0, 0), false},
+      {10, 27, 2, 30, Utc(10, 27, 0, 30), false},
+      {10, 27, 3, 0, Utc(10, 27, 2, 0), false},
+      {10, 27, 3, 30, Utc(10, 27, 2, 30), false},
+  };
+  for (const auto& c : cases) {
+    for (DateTimeKind kind : {DateTimeKind::Local, DateTimeKind::Unspecified}) {
+      const DateTime wall = DateTime::FromParts(2024, c.month, c.day, c.hour, c.minute, 0, 0, kind);
+      const std::string what = wall.ToRoundTripString();
+      EXPECT_EQ(wall.ToUniversalTime(), c.utc) << what;
+      if (kind == DateTimeKind::Local && !c.skipped) {
+        EXPECT_EQ(wall.ToUniversalTime().ToLocalTime(), wall) << what;
+        EXPECT_EQ(DateTime::FromBinary(wall.ToBinary()), wall) << what;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ namespace Engine::Net {
 bool EmbeddedServer::Start(ServerOptions options) {
   Stop();
   _server = std::make_unique<RoomServer>(std::move(options));
+  _portTaken = false;
   if (!_server->Start()) {
+    _portTaken = _server->PortTaken();
     _server.reset();
     return false;
   }

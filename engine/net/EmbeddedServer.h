@@ -19,6 +19,8 @@ class EmbeddedServer {
 
   // Binds on the calling thread (so a taken port fails here), then serves on a new thread.
   bool Start(ServerOptions options);
+  // Whether the last Start failed because another socket holds the port.
+  bool PortTaken() const { return _portTaken; }
   void Stop();
   // Stops serving and closes the host without telling the clients, as a crash would.
   void Kill();
@@ -31,6 +33,7 @@ class EmbeddedServer {
   std::thread _thread;
   std::atomic<bool> _stop{false};
   std::atomic<bool> _kill{false};
+  bool _portTaken = false;
 };
 
 }  // namespace Engine::Net

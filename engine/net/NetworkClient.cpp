@@ -290,6 +290,13 @@ void NetworkClient::Service() {
         OpenTransport();
         return;
       }
+      if (server->PortTaken()) {
+        // Another game here found nothing answering too and took the port first: join the
+        // server it runs. ENet repeats the connect until the connect time-out.
+        Log::Info(fmt::format("net: the port of {} is taken; connecting to the server there", _address));
+        OpenTransport();
+        return;
+      }
     }
     Log::Warning(fmt::format("net: no answer from {}", _address));
     OnTransportLost(DisconnectCause::ExceptionOnConnect);

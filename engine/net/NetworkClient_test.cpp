@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetTestSupport.h"
+#include "engine/net/RoomServer.h"
 #include "engine/net/TransformSync.h"
+#include "engine/testing/TestWorld.h"
 
 namespace Engine::Net {
 namespace {
@@ -339,19 +341,25 @@ TEST(NetworkClientOffline, OfflineRoomIsARoomOfOneThatOwnsEverything) {
   EXPECT_FALSE(ref);
 }
 
-TEST(NetworkClientEmbedded, StartsAServerWhenNothingAnswersOnThisMachine) {
-  Runtime runtime;
-  // A free port: bind one, then let it go.
+// A loopback port that was free a moment ago: bind one, then let it go.
+std::uint16_t FreePort() {
   ENetAddress any{ENET_HOST_ANY, 0};
   enet_address_set_host_ip(&any, "127.0.0.1");
   ENetHost* probe = enet_host_create(&any, 1, 1, 0, 0);
-  ASSERT_NE(probe, nullptr);
+  if (!probe) return 0;
   ENetAddress bound{};
   enet_socket_get_address(probe->socket, &bound);
   enet_host_destroy(probe);
+  return bound.port;
+}
+
+TEST(NetworkClientEmbedded, StartsAServerWhenNothingAnswersOnThisMachine) {
+  Runtime runtime;
+  const std::uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
 
   NetworkSettings settings;
-  settings.RegionAddresses["eu"] = "127.0.0.1:" + std::to_string(bound.port);
+  settings.RegionAddresses["eu"] = "127.0.0.1:" + std::to_string(port);
   settings.EmbeddedProbeMs = 200;
   NetworkClient first(settings), second(settings);
   first.ConnectUsingSettings();
@@ -365,6 +373,47 @@ TEST(NetworkClientEmbedded, StartsAServerWhenNothingAnswersOnThisMachine) {
   second.ConnectUsingSettings();
   ASSERT_TRUE(until([&] { return second.IsConnectedAndReady(); }));
   EXPECT_EQ(second.Embedded(), nullptr) << "the second client finds the first one's server";
+}
+
+// Two games that start together both find nothing answering; the one whose server cannot have
+// the port joins the server that holds it. Here the holder stays silent until the client has
+// given up its own server, as a game's server does that binds just after the probe ended.
+TEST(NetworkClientEmbedded, JoinsTheServerThatTookThePortFirst) {
+  Runtime runtime;
+  const std::uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
+  ServerOptions options;
+  options.bindAddress = "127.0.0.1";
+  options.port = port;
+  RoomServer holder(options);
+  ASSERT_TRUE(holder.Start());
+  {
+    EmbeddedServer second;
+    EXPECT_FALSE(second.Start(options));
+    EXPECT_TRUE(second.PortTaken());
+  }
+
+  NetworkSettings settings;
+  settings.RegionAddresses["eu"] = "127.0.0.1:" + std::to_string(port);
+  settings.EmbeddedProbeMs = 100;
+  NetworkClient client(settings);
+  Engine::Testing::LogCapture log;
+  client.ConnectUsingSettings();
+  auto until = [&](auto condition, bool serve) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      runtime.Step();
+      if (serve) holder.Service(1);
+    }
+    return condition();
+  };
+  ASSERT_TRUE(until([&] { return log.Contains("is taken") || client.State() == NetworkClientState::Disconnected; },
+                    false));
+  ASSERT_TRUE(until([&] { return client.IsConnectedAndReady() || client.State() == NetworkClientState::Disconnected; },
+                    true));
+  EXPECT_TRUE(client.IsConnectedAndReady()) << "the client gave up instead of joining the holder's server";
+  EXPECT_EQ(client.Embedded(), nullptr);
+  EXPECT_TRUE(log.Contains("net: the port of 127.0.0.1:" + std::to_string(port) + " is taken"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct NetworkSettings {
   int SerializationRate = kDefaultSerializationRate;  // per s: view updates
   bool RunInBackground = true;
   int ConnectTimeoutMs = 3000;           // ms to wait for an answer at the address
-  // When the address is on this machine and nothing answers, start a server in-process.
+  // When the address is on this machine and nothing answers, start a server in-process; when
+  // another game took the port first, connect to that game's server instead.
   bool StartEmbeddedServer = true;
   int EmbeddedProbeMs = 400;             // ms to wait at a loopback address before starting it
 };

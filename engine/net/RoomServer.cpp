@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -33,6 +34,15 @@ std::string AddressLabel(const ENetAddress& address) {
 
 bool IsTableWithin(const PropertyTable& table) { return table.size() <= kMaxMapItems; }
 
+// Whether another socket holds the address's port: a failed host creation does not say why.
+bool IsPortTaken(const ENetAddress& address) {
+  const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+  if (probe == ENET_SOCKET_NULL) return false;
+  const bool taken = enet_socket_bind(probe, &address) < 0 && errno == EADDRINUSE;
+  enet_socket_destroy(probe);
+  return taken;
+}
+
 }  // namespace
 
 RoomServer::RoomServer(ServerOptions options) : _options(std::move(options)) {}
@@ -48,6 +58,7 @@ std::uint64_t RoomServer::NowMs() const {
 
 bool RoomServer::Start() {
   EnsureEnetInitialized();
+  _portTaken = false;
   ENetAddress address{};
   if (enet_address_set_host_ip(&address, _options.bindAddress.c_str()) != 0) {
     Log::Error(fmt::format("server: invalid bind address {}", _options.bindAddress));
@@ -58,7 +69,9 @@ bool RoomServer::Start() {
   const std::size_t slots = static_cast<std::size_t>(std::max(1, _options.maxClients)) + 4;
   _host = enet_host_create(&address, slots, kChannelCount, 0, 0);
   if (!_host) {
-    Log::Error(fmt::format("server: cannot listen on {}:{}", _options.bindAddress, _options.port));
+    _portTaken = address.port != 0 && IsPortTaken(address);
+    Log::Error(fmt::format("server: cannot listen on {}:{}{}", _options.bindAddress, _options.port,
+                           _portTaken ? " (the port is taken)" : ""));
     return false;
   }
   _host->maximumPacketSize = kMaxPacketSize;

@@ -51,6 +51,8 @@ class RoomServer {
 
   // Binds the host; false (and a log line) when the address is taken or invalid.
   bool Start();
+  // Whether the last Start failed because another socket holds the port.
+  bool PortTaken() const { return _portTaken; }
   bool IsRunning() const { return _host != nullptr; }
   std::uint16_t Port() const { return _port.load(); }
 
@@ -123,6 +125,7 @@ class RoomServer {
   ServerOptions _options;
   _ENetHost* _host = nullptr;
   std::atomic<std::uint16_t> _port{0};
+  bool _portTaken = false;
   std::vector<Client> _clients;  // one per ENet peer slot, indexed like the host's peers
   std::map<std::string, std::unique_ptr<ServerRoom>> _rooms;
   std::unordered_map<std::uint32_t, std::deque<std::uint64_t>> _wrongPasswords;  // by address

@@ -1,5 +1,7 @@
 #include "engine/scene/LoadContext.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -15,9 +17,24 @@ void LoadContext::RunFixups() {
   _fixups.clear();
 }
 
+bool LoadContext::GuardField(const std::string& field, const std::function<void()>& read) {
+  const std::string outer = std::exchange(_currentField, field);
+  const int before = _warnings;
+  try {
+    read();
+  } catch (...) {
+    Warn("bad value: " + DescribeCaught().message);
+  }
+  _currentField = outer;
+  return _warnings == before;
+}
+
 void LoadContext::Warn(const std::string& what) const {
   ++_warnings;
-  Log::Warning(_source + (_currentObject.empty() ? "" : " (object '" + _currentObject + "')") + ": " + what);
+  std::string where;
+  if (!_currentObject.empty()) where = "object '" + _currentObject + "'";
+  if (!_currentField.empty()) where += (where.empty() ? "" : ", ") + std::string("field '") + _currentField + "'";
+  Log::Warning(_source + (where.empty() ? "" : " (" + where + ")") + ": " + what);
 }
 
 }  // namespace Engine

@@ -30,6 +30,11 @@ class LoadContext {
   void Defer(std::function<void()> fixup) { _fixups.push_back(std::move(fixup)); }
   void RunFixups();
 
+  // Reads one field of the current object (a component field or an object property): `read`
+  // reports a bad value through Warn, a throw is caught and reported the same way, and every
+  // message names the field. True when the value was taken, so the caller keeps it.
+  bool GuardField(const std::string& field, const std::function<void()>& read);
+
   void Warn(const std::string& what) const;
   // Warnings so far: a reader compares counts to tell whether a value was rejected.
   int WarningCount() const { return _warnings; }
@@ -37,6 +42,7 @@ class LoadContext {
  private:
   std::string _source;
   std::string _currentObject;
+  std::string _currentField;
   std::unordered_map<std::string, GameObject*> _objects;
   std::vector<std::function<void()>> _fixups;
   mutable int _warnings = 0;

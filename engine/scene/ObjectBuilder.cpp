@@ -25,6 +25,21 @@ int DepthOf(const Transform* t) {
   return depth;
 }
 
+// The entry's name for messages before it is read: a malformed one reads as the fallback, and
+// an empty fallback leaves the entry to be named by its parent's path.
+std::string PathForMessages(const Json& entry, const std::string& parentPath, const std::string& fallback) {
+  const auto it = entry.find("name");
+  const std::string name = it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+  return name.empty() ? parentPath : JoinPath(parentPath, name);
+}
+
+// Reads an object property into a copy of its current value through the context's guard and
+// hands it to `set` only when the whole value was good, so a bad one leaves the default.
+template <typename T, typename Set>
+void ReadProperty(LoadContext& ctx, const std::string& field, const Json& value, T current, Set set) {
+  if (ctx.GuardField(field, [&] { ReadField(value, current, ctx); })) set(std::move(current));
+}
+
 }  // namespace
 
 std::vector<GameObject*> ObjectBuilder::BuildAll(const Json& objects, Transform* parent, const std::string& parentPath) {
@@ -44,30 +59,36 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
     return nullptr;
   }
   std::string path = parentPath;
-  if (entry.contains("parent") && entry["parent"].is_string()) {
+  const bool instance = entry.contains("template");
+  _ctx.SetCurrentObject(PathForMessages(entry, path, instance ? "" : "GameObject"));
+  if (entry.contains("parent")) {
     // Flat lists name their parent by path.
-    std::string parentName = entry["parent"].get<std::string>();
-    if (GameObject* p = _ctx.FindObject(parentName)) {
+    _ctx.GuardField("parent", [&] {
+      std::string parentName;
+      ReadField(entry["parent"], parentName, _ctx);
+      if (parentName.empty()) return;
+      GameObject* p = _ctx.FindObject(parentName);
+      if (!p) {
+        _ctx.Warn("'" + parentName + "' is not an earlier object of this file");
+        return;
+      }
       parent = p->GetTransform();
       path = parentName;
-    } else {
-      _ctx.Warn("parent '" + parentName + "' is not an earlier object of this file");
-    }
+    });
   }
   if (DepthOf(parent) >= kMaxHierarchyDepth) {
     _ctx.Warn("objects nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels are left out");
     return nullptr;
   }
-  if (entry.contains("template")) return BuildInstance(entry, parent, path);
-  std::string name = NameOf(entry, "GameObject");
+  if (instance) return BuildInstance(entry, parent, path);
+  const std::string name = ReadName(entry, JoinPath(path, "GameObject"), "GameObject");
   return BuildPlain(entry, parent, JoinPath(path, name), name);
 }
 
-std::string ObjectBuilder::NameOf(const Json& entry, const std::string& fallback) {
-  const auto it = entry.find("name");
-  if (it == entry.end()) return fallback;
-  if (it->is_string()) return it->get<std::string>();
-  _ctx.Warn("\"name\" must be a text");
+std::string ObjectBuilder::ReadName(const Json& entry, const std::string& fallbackPath, std::string fallback) {
+  if (!entry.contains("name")) return fallback;
+  _ctx.SetCurrentObject(fallbackPath);
+  ReadProperty(_ctx, "name", entry["name"], fallback, [&](std::string read) { fallback = std::move(read); });
   return fallback;
 }
 
@@ -125,9 +146,10 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   if (!root) return nullptr;
   inner.RunFixups();
 
-  std::string rootName = root->Name();
-  std::string instanceName = NameOf(entry, rootName);
-  std::string instancePath = JoinPath(parentPath, instanceName);
+  const std::string rootName = root->Name();
+  const std::string instanceName = ReadName(entry, JoinPath(parentPath, rootName), rootName);
+  const std::string instancePath = JoinPath(parentPath, instanceName);
+  root->SetName(instanceName);
   for (const auto& [innerPath, object] : inner.Objects()) {
     if (innerPath == rootName) {
       _ctx.AddObject(instancePath, object);
@@ -148,47 +170,33 @@ void ObjectBuilder::ApplyObjectProperties(GameObject* go, const Json& entry) {
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     const std::string& key = it.key();
     const Json& v = it.value();
-    try {
-      ApplyObjectProperty(go, t, key, v);
-    } catch (const std::exception& e) {
-      // A value of the wrong kind inside a list; the other keys still apply.
-      _ctx.Warn("bad value of '" + key + "': " + e.what());
+    if (key == "tag") {
+      ReadProperty(_ctx, key, v, go->Tag(), [&](std::string tag) { go->SetTag(std::move(tag)); });
+    } else if (key == "layer") {
+      int layer = go->Layer();
+      const bool good = _ctx.GuardField(key, [&] {
+        if (v.is_string()) {
+          layer = LayerMask::NameToLayer(v.get<std::string>());
+          if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
+        } else if (v.is_number()) {
+          if (!NumberAs(v, layer) || layer < 0 || layer > 31) _ctx.Warn("a layer must be in 0..31, not " + v.dump());
+        } else {
+          _ctx.Warn("expected a layer number or name");
+        }
+      });
+      if (good) go->SetLayer(layer);
+    } else if (key == "active") {
+      ReadProperty(_ctx, key, v, go->ActiveSelf(), [&](bool active) { go->SetActive(active); });
+    } else if (key == "position") {
+      ReadProperty(_ctx, key, v, t->LocalPosition(), [&](Vector3 p) { t->SetLocalPosition(p); });
+    } else if (key == "rotation") {
+      ReadProperty(_ctx, key, v, t->LocalRotation(), [&](Quaternion q) { t->SetLocalRotation(q); });
+    } else if (key == "scale") {
+      ReadProperty(_ctx, key, v, t->LocalScale(), [&](Vector3 s) { t->SetLocalScale(s); });
+    } else if (key != "name" && key != "parent" && key != "components" && key != "children" && key != "template" &&
+               key != "overrides" && key != "comment") {
+      _ctx.Warn("unknown object key '" + key + "'");
     }
-  }
-}
-
-void ObjectBuilder::ApplyObjectProperty(GameObject* go, Transform* t, const std::string& key, const Json& v) {
-  if (key == "name") {
-    if (v.is_string()) go->SetName(v.get<std::string>());  // else NameOf has reported it
-  } else if (key == "tag" && v.is_string()) {
-    go->SetTag(v.get<std::string>());
-  } else if (key == "layer") {
-    int layer = -1;
-    if (v.is_number_integer()) {
-      if (NumberAs(v, layer)) go->SetLayer(layer);
-      else _ctx.Warn("layer out of range: " + v.dump());
-    } else if (v.is_string()) {
-      layer = LayerMask::NameToLayer(v.get<std::string>());
-      if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
-      else go->SetLayer(layer);
-    }
-  } else if (key == "active" && v.is_boolean()) {
-    go->SetActive(v.get<bool>());
-  } else if (key == "position") {
-    Vector3 p = t->LocalPosition();
-    ReadField(v, p, _ctx);
-    t->SetLocalPosition(p);
-  } else if (key == "rotation") {
-    Quaternion q = t->LocalRotation();
-    ReadField(v, q, _ctx);
-    t->SetLocalRotation(q);
-  } else if (key == "scale") {
-    Vector3 s = t->LocalScale();
-    ReadField(v, s, _ctx);
-    t->SetLocalScale(s);
-  } else if (key != "components" && key != "children" && key != "template" && key != "overrides" &&
-             key != "parent" && key != "comment") {
-    _ctx.Warn("unknown object key '" + key + "'");
   }
 }
 

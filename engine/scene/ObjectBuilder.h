@@ -12,7 +12,8 @@
 //     "overrides": { "": { "Mover": { "_speed": 3 } }, "Hinge": { "Mover": { ... } } },
 //     "children": [ ... ] }
 // Paths are names joined by '/', from a root of the file; inside an instance, the
-// template's objects are reached under the instance's path.
+// template's objects are reached under the instance's path. A malformed property is reported
+// with the file, the object and the field, and keeps its default; the rest of the file loads.
 // Callers open a Runtime::ConstructionScope around the build and run the context's fixups
 // before it closes, so references are set before any Awake.
 #include <string>
@@ -43,13 +44,13 @@ class ObjectBuilder {
   GameObject* BuildPlain(const Json& entry, Transform* parent, const std::string& path, const std::string& name);
   GameObject* BuildInstance(const Json& entry, Transform* parent, const std::string& parentPath);
   void ApplyObjectProperties(GameObject* go, const Json& entry);
-  void ApplyObjectProperty(GameObject* go, Transform* t, const std::string& key, const Json& v);
   void AddComponents(GameObject* go, const Json& components);
   // Overrides name objects by their path under the instance's root.
   void ApplyOverrides(const std::string& instancePath, const LoadContext& instance, const std::string& rootName,
                       const Json& overrides);
-  // The entry's "name", or the fallback when it has none or it is not a text (reported).
-  std::string NameOf(const Json& entry, const std::string& fallback);
+  // The entry's "name", or the fallback when it has none or a malformed one (reported as the
+  // object at fallbackPath).
+  std::string ReadName(const Json& entry, const std::string& fallbackPath, std::string fallback);
 
   Scene* _scene;
   LoadContext& _ctx;

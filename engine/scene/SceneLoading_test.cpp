@@ -62,6 +62,21 @@ const bool Door::registered = TypeBuilder<Door>("Door")
                                   .Done();
 const bool Lock::registered = TypeBuilder<Lock>("Lock").Field("pins", &Lock::pins).Done();
 
+// A registered game class below a base that opts out of the per-frame calls.
+class Still : public Behaviour {
+ protected:
+  unsigned Callbacks() const override { return kNoCallbacks; }
+};
+class Ticker : public Still {
+ public:
+  int ticks = 0;
+  static const bool registered;
+
+ protected:
+  void Update() override { ++ticks; }
+};
+const bool Ticker::registered = TypeBuilder<Ticker>("Ticker").Base<Behaviour>().Done();
+
 constexpr const char* kDoorTemplate = R"({"objects": [
   {"name": "Door", "components": [{"type": "Door", "_speed": 2, "hinge": "Door/Hinge"}],
    "children": [{"name": "Hinge", "position": [0, 1, 0]}]}
@@ -291,6 +306,126 @@ TEST_F(SceneLoadingTest, FlatTemplateEntriesUnderTheRootBelongToItAndOtherRootsA
   EXPECT_TRUE(log.Contains("several roots; only the first is used"));
 }
 
+namespace {
+
+// One malformed object property of a scene or template entry, and the object it names.
+struct BadProperty {
+  const char* field;
+  const char* entry;   // the entry's keys, without braces
+  const char* object;  // how the warning names the object
+};
+const BadProperty kBadProperties[] = {
+    {"position", R"("name": "Bad", "position": "up")", "Bad"},
+    {"position", R"("name": "Bad", "position": [1, 2])", "Bad"},
+    {"position", R"("name": "Bad", "position": [1, "x", 3])", "Bad"},
+    {"rotation", R"("name": "Bad", "rotation": "left")", "Bad"},
+    {"rotation", R"("name": "Bad", "rotation": [0, 90])", "Bad"},
+    {"rotation", R"("name": "Bad", "rotation": [0, "x", 0])", "Bad"},
+    {"scale", R"("name": "Bad", "scale": [2, 2])", "Bad"},
+    {"scale", R"("name": "Bad", "scale": {"x": "big"})", "Bad"},
+    {"name", R"("name": 5)", "GameObject"},
+    {"tag", R"("name": "Bad", "tag": ["Finish"])", "Bad"},
+    {"layer", R"("name": "Bad", "layer": "NoSuchLayer")", "Bad"},
+    {"layer", R"("name": "Bad", "layer": true)", "Bad"},
+    {"active", R"("name": "Bad", "active": "yes")", "Bad"},
+    {"parent", R"("name": "Bad", "parent": 7)", "Bad"},
+    {"parent", R"("name": "Bad", "parent": "Nowhere")", "Bad"},
+};
+
+// The object the bad entry made keeps its defaults for the bad property (and has no others).
+void ExpectDefaults(GameObject* go, const std::string& row) {
+  ASSERT_NE(go, nullptr) << row;
+  Transform* t = go->GetTransform();
+  EXPECT_EQ(t->LocalPosition(), Vector3(0, 0, 0)) << row;
+  EXPECT_EQ(t->LocalRotation(), IdentityRotation()) << row;
+  EXPECT_EQ(t->LocalScale(), Vector3(1, 1, 1)) << row;
+  EXPECT_EQ(go->Tag(), "Untagged") << row;
+  EXPECT_EQ(go->Layer(), 0) << row;
+  EXPECT_TRUE(go->ActiveSelf()) << row;
+}
+
+}  // namespace
+
+TEST_F(SceneLoadingTest, AMalformedObjectPropertyIsReportedWhereItIsAndTheRestOfTheSceneLoads) {
+  int index = 0;
+  for (const BadProperty& row : kBadProperties) {
+    const std::string scene = "Props" + std::to_string(index++);
+    const std::string label = scene + ": " + row.entry;
+    world.WriteData("scenes/" + scene + ".json", std::string(R"({"objects": [
+      {"name": "First"},
+      {)") + row.entry + R"(, "components": [{"type": "Door", "_speed": 4}], "children": [{"name": "Inner"}]},
+      {"name": "Later", "position": [1, 2, 3], "parent": "First"},
+      {"name": "Last"}
+    ]})");
+    LogCapture log;
+    ASSERT_NE(SceneManager::LoadSceneNow(scene), nullptr) << label;
+    const std::string where = "scene " + scene + " (object '" + row.object + "', field '" + row.field + "')";
+    EXPECT_TRUE(log.Contains(where)) << label << "\nwanted: " << where;
+    GameObject* bad = GameObject::Find(row.object);
+    ExpectDefaults(bad, label);
+    if (!bad) continue;
+    ASSERT_NE(bad->GetComponent<Door>(), nullptr) << label;
+    EXPECT_EQ(bad->GetComponent<Door>()->_speed, 4) << label;
+    EXPECT_NE(bad->GetTransform()->Find("Inner"), nullptr) << label;
+    GameObject* later = GameObject::Find("Later");
+    ASSERT_NE(later, nullptr) << label;
+    EXPECT_EQ(later->GetTransform()->Position(), Vector3(1, 2, 3)) << label;
+    EXPECT_EQ(later->GetTransform()->Parent(), GameObject::Find("First")->GetTransform()) << label;
+    EXPECT_NE(GameObject::Find("Last"), nullptr) << label;
+  }
+}
+
+TEST_F(SceneLoadingTest, AMalformedObjectPropertyInATemplateOrAnInstanceIsReportedAndTheRestLoads) {
+  int index = 0;
+  for (const BadProperty& row : kBadProperties) {
+    const std::string name = "Bad" + std::to_string(index++);
+    const std::string label = name + ": " + row.entry;
+    // The template's root carries the bad property; a flat entry and a child follow it.
+    world.WriteData("resources/Prefabs/" + name + ".json", std::string(R"({"objects": [
+      {)") + row.entry + R"(, "children": [{"name": "Inner"}]},
+      {"name": "Flat", "parent": ")" + row.object + R"("}
+    ]})");
+    // The scene's instance of Prefabs/Door carries it too (its name falls back to the root's).
+    std::string instance = row.entry;
+    instance.replace(instance.find("\"name\""), 6, "\"template\": \"Prefabs/Door\", \"name\"");
+    world.WriteData("scenes/" + name + ".json", std::string(R"({"objects": [
+      {"template": "Prefabs/)") + name + R"(", "name": "Placed"},
+      {)" + instance + R"(},
+      {"name": "Later"}
+    ]})");
+    LogCapture log;
+    ASSERT_NE(SceneManager::LoadSceneNow(name), nullptr) << label;
+    const std::string inTemplate =
+        "template Prefabs/" + name + " (object '" + row.object + "', field '" + row.field + "')";
+    EXPECT_TRUE(log.Contains(inTemplate)) << label << "\nwanted: " << inTemplate;
+    GameObject* placed = GameObject::Find("Placed");
+    ASSERT_NE(placed, nullptr) << label;
+    EXPECT_NE(placed->GetTransform()->Find("Inner"), nullptr) << label;
+    EXPECT_NE(placed->GetTransform()->Find("Flat"), nullptr) << label;
+    const std::string gate = std::string(row.object) == "GameObject" ? "Door" : row.object;
+    const std::string inScene = "scene " + name + " (object '" + gate + "', field '" + row.field + "')";
+    EXPECT_TRUE(log.Contains(inScene)) << label << "\nwanted: " << inScene;
+    GameObject* instanced = GameObject::Find(gate);
+    ExpectDefaults(instanced, label);
+    if (instanced) EXPECT_NE(instanced->GetComponent<Door>(), nullptr) << label;
+    EXPECT_NE(GameObject::Find("Later"), nullptr) << label;
+  }
+}
+
+TEST_F(SceneLoadingTest, ALoadedOrClonedClassBelowABaseThatOptsOutGetsItsUpdate) {
+  world.WriteData("scenes/Ticking.json", R"({"objects": [{"name": "T", "components": [{"type": "Ticker"}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneNow("Ticking"), nullptr);
+  world.runtime().RunFrames(2);
+  GameObject* loaded = GameObject::Find("T");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetComponent<Ticker>()->ticks, 2);
+  GameObject* clone = Instantiate(*loaded);
+  ASSERT_NE(clone, nullptr);
+  const int copied = clone->GetComponent<Ticker>()->ticks;
+  world.runtime().RunFrames(2);
+  EXPECT_EQ(clone->GetComponent<Ticker>()->ticks, copied + 2);
+}
+
 TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
   // Each file holds one malformed entry before a good one; each of them threw out of the load,
   // recursed without end or read an undefined value.
@@ -299,10 +434,10 @@ TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
     const char* expected;  // part of the warning
   };
   const Row rows[] = {
-      {R"({"name": 5})", "scene Bad: \"name\" must be a text"},
-      {R"({"name": "P", "position": ["x", 1, 2]})", "(object 'P'): expected a number"},
-      {R"({"name": "R", "rotation": [0, "y", 0]})", "(object 'R'): bad value of 'rotation'"},
-      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})", "(object 'C'): number out of range"},
+      {R"({"name": 5})", "scene Bad (object 'GameObject', field 'name'): expected a text"},
+      {R"({"name": "P", "position": ["x", 1, 2]})", "(object 'P', field 'position'): expected a number"},
+      {R"({"name": "R", "rotation": [0, "y", 0]})", "(object 'R', field 'rotation'): bad value"},
+      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})", "(object 'C', field 'Door.codes'): number out of range"},
       {R"({"template": "Prefabs/Loop"})", "template Prefabs/Loop (object 'L'): the template 'Prefabs/Loop' instances itself"},
       {R"({"template": "Prefabs/Door", "overrides": {"Hinge": 5}})", "override of 'Door/Hinge' must be an object"},
   };

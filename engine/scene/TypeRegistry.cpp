@@ -79,13 +79,7 @@ bool TypeInfo::Apply(Object& target, const Json& values, LoadContext& context) c
       allKnown = false;
       continue;
     }
-    try {
-      field->read(target, it.value(), context);
-    } catch (const std::exception& e) {
-      context.Warn("bad value of field '" + it.key() + "' of " + name + ": " + e.what());
-    } catch (...) {
-      context.Warn("bad value of field '" + it.key() + "' of " + name + ": " + DescribeCaught().message);
-    }
+    context.GuardField(name + "." + it.key(), [&] { field->read(target, it.value(), context); });
   }
   return allKnown;
 }

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/LoadContext.h"
@@ -68,7 +69,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(std::string name) : _info(&TypeRegistry::Add(std::move(name), typeid(T))) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      _info->create = [] { return std::unique_ptr<Object>(new T()); };
+      if constexpr (std::is_base_of_v<Component, T>)
+        _info->create = [] { return std::unique_ptr<Object>(MakeComponent<T>().release()); };
+      else
+        _info->create = [] { return std::unique_ptr<Object>(new T()); };
     }
   }
 

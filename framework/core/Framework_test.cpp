@@ -7,6 +7,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/ScopedTimeZone.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/ConstSettings.h"
@@ -183,6 +184,31 @@ TEST(Utils, TimeStampsInPreferences) {
   std::string uid = Utils::GetUID();
   EXPECT_EQ(uid.size(), 36u);
   EXPECT_EQ(Utils::GetUID(), uid);
+}
+
+// A stamp taken in either pass through the hour Berlin's clocks went back over (03:00 CEST
+// became 02:00 CET at 01:00 UTC on 27 October 2024) keeps its moment: a day later counts as
+// a day later.
+TEST(Utils, TimeStampsInTheHourTheClocksGoBack) {
+  ASSERT_TRUE(Engine::Testing::ScopedTimeZone::Exists("Europe/Berlin")) << "the tzdata package is missing";
+  Engine::Testing::ScopedTimeZone berlin("Europe/Berlin");
+  std::int64_t now = 0;  // outlives the world, whose teardown takes the clock back
+  TestWorld world;
+  const std::int64_t hour = 3600 * Engine::DateTime::TicksPerSecond;
+  const std::int64_t change = Engine::DateTime::FromParts(2024, 10, 27, 1, 0, 0, 0, Engine::DateTimeKind::Utc).Ticks();
+  for (std::int64_t stamp : {change - hour / 2, change + hour / 2, change - hour, change + hour}) {
+    now = stamp;
+    Engine::DateTime::SetUtcClock([&] { return now; });
+    Utils::SetCurrentTimeToPref("Stamp");
+    std::int64_t read = 0;
+    ASSERT_TRUE(Utils::TryParseTimeStamp(Engine::PlayerPrefs::GetString("Stamp"), read));
+    const std::string at = Engine::DateTime(stamp, Engine::DateTimeKind::Utc).ToRoundTripString();
+    EXPECT_EQ(read, stamp) << at;
+    now = stamp + Engine::DateTime::TicksPerDay;
+    EXPECT_FALSE(Utils::HasTimePassed("Stamp", 1)) << at;
+    now += 1;
+    EXPECT_TRUE(Utils::HasTimePassed("Stamp", 1)) << at;
+  }
 }
 
 TEST(Utils, TextAndSequenceHelpers) {
