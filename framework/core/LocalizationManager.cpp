@@ -20,4 +20,7 @@ Languages::Language LocalizationManager::CurrentLanguage() {
 }
 void LocalizationManager::SetCurrentLanguage(Languages::Language language) { State().current = language; }
 
+std::string LocalizationManager::GetString(const std::string&, const std::string& defaultValue) { return defaultValue; }
+Languages::Language LocalizationManager::GetLanguage() { return CurrentLanguage(); }
+
 }  // namespace ORBEX::Localization
