@@ -227,24 +227,24 @@ def make_skin(out):
 def make_no_connection(out):
     """The no-connection picture: a Wi-Fi fan struck through, on a soft disc."""
     s = 160
-    cx, cy = s / 2, s * 0.64
+    cx, cy = s / 2, s * 0.7
 
     def arc(radius):
         def distance(x, y):
             angle = math.degrees(math.atan2(cy - y, x - cx))
-            ring = abs(math.hypot(x - cx, y - cy) - radius) - 7
+            ring = abs(math.hypot(x - cx, y - cy) - radius) - 9
             if 45 <= angle <= 135:
                 return ring
             # Round caps at the ends of the arc.
             ends = [(cx + radius * math.cos(math.radians(a)), cy - radius * math.sin(math.radians(a))) for a in (45, 135)]
-            return min(math.hypot(x - ex, y - ey) for ex, ey in ends) - 7
+            return min(math.hypot(x - ex, y - ey) for ex, ey in ends) - 9
         return distance
 
-    fan = lambda x, y: min(arc(26)(x, y), arc(50)(x, y), circle(x, y, cx, cy, 9))
-    strike = lambda x, y: segment(x, y, 36, 30, 124, 128, 7)
+    fan = lambda x, y: min(arc(30)(x, y), arc(58)(x, y), circle(x, y, cx, cy, 11))
+    strike = lambda x, y: segment(x, y, 34, 30, 126, 122, 8)
     save(out, "Nointernet", (s, s), [
         (lambda x, y: circle(x, y, s / 2, s / 2, s / 2 - 2), solid(hexc("#FFFFFF", 0.12))),
-        (lambda x, y: max(fan(x, y), -(segment(x, y, 36, 30, 124, 128, 13))), solid(hexc("#E8EEFF"))),
+        (lambda x, y: max(fan(x, y), -segment(x, y, 34, 30, 126, 122, 13)), solid(hexc("#E8EEFF"))),
         (strike, solid(hexc("#FF5A5A"))),
     ], folder="")
 
