@@ -3,7 +3,9 @@
 // that names something unknown is reported where it is while the rest of the file loads.
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "engine/scene/BoundEvent.h"
+#include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
@@ -154,6 +156,24 @@ TEST_F(BoundEventsTest, UnknownNamesAreReportedWithFileObjectAndFieldAndTheRestL
   for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
   EXPECT_EQ(Get<Button>("Canvas/Play")->GetGameObject()->GetComponent<Image>()->GetType(), Image::Type::Sliced);
   EXPECT_NE(GameObject::Find("Canvas/After"), nullptr);
+}
+
+// A copy of a live hierarchy calls the copies of the targets inside it and the same objects
+// outside it.
+TEST_F(BoundEventsTest, ACopiedHierarchyBindsToTheCopiedTargets) {
+  world.WriteData("scenes/Pair.json", R"({"objects": [
+    {"name": "Recorder", "components": [{"type": "CallRecorder"}]},
+    {"name": "Pair", "components": [{"type": "CallRecorder"}], "children": [
+      {"name": "Press", "components": [{"type": "Button", "onClick": [
+        {"target": "Pair", "component": "CallRecorder", "method": "Ping"},
+        {"target": "Recorder", "component": "CallRecorder", "method": "Ping"}]}]}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneNow("Pair"), nullptr);
+  GameObject* original = GameObject::Find("Pair");
+  GameObject* copy = Instantiate(*original);
+  copy->GetTransform()->Find("Press")->GetGameObject()->GetComponent<Button>()->Press();
+  EXPECT_EQ(copy->GetComponent<CallRecorder>()->pings, 1);
+  EXPECT_EQ(original->GetComponent<CallRecorder>()->pings, 0);
+  EXPECT_EQ(GameObject::Find("Recorder")->GetComponent<CallRecorder>()->pings, 1);
 }
 
 TEST_F(BoundEventsTest, ACallToADestroyedTargetIsSkipped) {

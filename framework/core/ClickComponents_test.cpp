@@ -19,6 +19,8 @@
 #include "framework/core/PanelTestFixture.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/PointerClickHandler.h"
+#include "framework/core/ToggleButton.h"
+#include "engine/ui/Toggle.h"
 
 using namespace ORBEX;
 
@@ -48,6 +50,12 @@ constexpr const char* kScene = R"({"objects": [
         {"type": "NoInternetPlug", "plug": "Canvas/BundlesPlug/Offline", "forAssetBundlesOnly": true}],
      "children": [{"name": "Offline", "active": false, "components": [{"type": "RectTransform"}]}]}
   ]}]})";
+
+class RecordingToggle : public ToggleButton {
+ public:
+  std::vector<bool> heard;
+  void OnValueChanged(bool val) override { heard.push_back(val); }
+};
 
 class ClickComponentsTest : public ORBEX::Testing::PanelTestFixture {
  protected:
@@ -100,6 +108,17 @@ TEST_F(ClickComponentsTest, PauseButtonsSetAndTogglePause) {
     ASSERT_TRUE(Tap(row.button)) << row.button;
     EXPECT_EQ(PauseManager::IsPaused(), row.pausedAfter) << row.button << " from " << row.pausedBefore;
   }
+}
+
+TEST_F(ClickComponentsTest, AToggleWrapperHearsItsToggleOnlyWhenTheStateChanges) {
+  Engine::GameObject* go = Engine::GameObject::Create("Switch");
+  go->AddComponent<Engine::UI::Toggle>()->SetIsOnWithoutNotify(true);
+  auto* wrapper = go->AddComponent<RecordingToggle>();
+  wrapper->SetToggle(true);
+  wrapper->SetToggle(false);
+  wrapper->SetToggle(false);
+  wrapper->SetToggle(true);
+  EXPECT_EQ(wrapper->heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ClickComponentsTest, TheUpdateButtonIsNeverShown) {
