@@ -1,11 +1,13 @@
-// Per-frame cost of the engine's component callbacks against a plain loop of virtual calls.
-// Prints "frame ratio (engine / plain loop): X" last; the goal is at most 1.5.
+// Per-frame cost of the engine's component callbacks against a plain loop of virtual calls,
+// as the medians of interleaved repetitions. Prints "frame ratio (engine / plain loop): X"
+// last; the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "InterleavedRuns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -43,8 +45,6 @@ struct PlainTurner : PlainBase {
   void Update() override { angle -= 0.5f; }
 };
 
-double engineNs = 0, plainNs = 0;
-
 void BM_EngineFrame(benchmark::State& state) {
   Engine::Runtime runtime;
   for (int i = 0; i < kComponents; ++i) {
@@ -70,29 +70,13 @@ void BM_PlainLoop(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_EngineFrame);
-BENCHMARK(BM_PlainLoop);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      // With repetitions, only the mean speaks for a benchmark.
-      if (!run.aggregate_name.empty() && run.aggregate_name != "mean") continue;
-      double ns = run.GetAdjustedRealTime();
-      if (run.benchmark_name().find("Engine") != std::string::npos) engineNs = ns;
-      if (run.benchmark_name().find("Plain") != std::string::npos) plainNs = ns;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+BENCHMARK(BM_EngineFrame)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_PlainLoop)->Repetitions(9)->MinTime(0.2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (plainNs > 0) std::printf("frame ratio (engine / plain loop): %.2f\n", engineNs / plainNs);
+  const auto medians = Bench::RunInterleaved(argc, argv);
+  std::printf("frame ratio (engine / plain loop): %.2f\n", Bench::Ratio(medians, "BM_EngineFrame", "BM_PlainLoop"));
   return 0;
 }

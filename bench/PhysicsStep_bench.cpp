@@ -1,21 +1,24 @@
 // One physics step of a tower-like scene (2,000 static boxes, 50 walking capsules, 200
 // trigger zones) through the engine's physics world, against the same scene stepped in
-// Bullet directly with the same world configuration. The last line prints the ratio.
+// Bullet directly with the same world configuration. On the engine side each zone has a
+// listener, as a game's zones do, so the trigger events are worked out and delivered; the
+// Bullet side counts the touching pairs. The two sides run as interleaved repetitions and
+// the last line prints the ratio of their medians.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "InterleavedRuns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ICollisionListener.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -51,10 +54,18 @@ void Heading(int capsule, int step, float& vx, float& vz) {
   vz = 2.0f * std::sin(a);
 }
 
+// Counts the climbers that entered its zone.
+class ZoneListener : public Engine::Behaviour, public Engine::ICollisionListener {
+ public:
+  int entries = 0;
+  void OnTriggerEnter(Engine::Collider*) override { ++entries; }
+};
+
 void EngineStep(benchmark::State& state) {
   using namespace Engine;
   Log::SetEcho(false);
   Runtime runtime;
+  std::vector<ZoneListener*> zones;
   for (int i = 0; i < kStaticBoxes; ++i) {
     Placement p = Platform(i);
     auto* box = GameObject::Create("Platform")->AddComponent<BoxCollider>();
@@ -67,6 +78,7 @@ void EngineStep(benchmark::State& state) {
     zone->SetSize({3, 3, 3});
     zone->SetIsTrigger(true);
     zone->GetTransform()->SetPosition({p.x, p.y + 1.5f, p.z});
+    zones.push_back(zone->GetGameObject()->AddComponent<ZoneListener>());
   }
   std::vector<Rigidbody*> capsules;
   for (int i = 0; i < kCapsules; ++i) {
@@ -100,6 +112,9 @@ void EngineStep(benchmark::State& state) {
   float height = 0;
   for (Rigidbody* body : capsules) height += body->Position().y;
   state.counters["mean height"] = height / kCapsules;
+  int entries = 0;
+  for (ZoneListener* zone : zones) entries += zone->entries;
+  state.counters["zone entries"] = entries;
 }
 
 void BulletStep(benchmark::State& state) {
@@ -180,29 +195,13 @@ void BulletStep(benchmark::State& state) {
   for (auto& object : statics) world.removeCollisionObject(object.get());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
-BENCHMARK(EngineStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BulletStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(EngineStep)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(7);
+BENCHMARK(BulletStep)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(7);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto engine = reporter.times.find("EngineStep");
-  auto bullet = reporter.times.find("BulletStep");
-  if (engine != reporter.times.end() && bullet != reporter.times.end() && bullet->second > 0)
-    std::printf("physics step ratio (engine / Bullet): %.3f\n", engine->second / bullet->second);
-  benchmark::Shutdown();
+  const auto medians = Bench::RunInterleaved(argc, argv);
+  std::printf("physics step ratio (engine / Bullet): %.3f\n", Bench::Ratio(medians, "EngineStep", "BulletStep"));
   return 0;
 }

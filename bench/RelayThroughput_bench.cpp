@@ -1,22 +1,30 @@
-// Relayed transform updates per second through the room server (8 rooms x 8 players) against
-// a bare ENet host that forwards the same packets to the same groups without looking at
-// them, with the same clients in the same run. Also the wire bytes per delivered update
-// against its 28-byte payload (a position and a rotation).
+// The relay's own cost of transform updates in rooms (8 rooms x 8 players): the CPU time of
+// the room server's thread against that of a bare ENet host that forwards the same packets to
+// the same groups without looking at them, with the same clients. Each client sends its
+// update at 20 Hz at its own phase of the period, as players' games do, so the relay meets a
+// steady stream rather than bursts. Each iteration is one 50 ms period, timed by the relay
+// thread's CPU clock; the two sides run as interleaved repetitions and the last line prints
+// the ratio of their medians. Also the wire bytes per delivered update against its 28-byte
+// payload (a position and a rotation).
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/net/EmbeddedServer.h"
+#include "InterleavedRuns.h"
+#include "engine/core/Log.h"
 #include "engine/net/EnetLibrary.h"
 #include "engine/net/MessageReader.h"
 #include "engine/net/MessageWriter.h"
+#include "engine/net/RoomServer.h"
 
 namespace {
 
@@ -25,6 +33,8 @@ using namespace Engine::Net;
 constexpr int kRooms = 8;
 constexpr int kPlayersPerRoom = 8;
 constexpr std::size_t kPayload = 28;
+constexpr auto kSendPeriod = std::chrono::microseconds(50000);  // 20 Hz
+constexpr auto kDrainPause = std::chrono::microseconds(250);
 
 struct Client {
   ENetHost* host = nullptr;
@@ -87,34 +97,66 @@ bool Until(std::vector<Client>& clients, bool raw, F condition) {
   return true;
 }
 
-// One round: every client sends its update, then the clients drain until every other
-// member of its room has it (or a short time-out for lost datagrams).
-std::uint64_t Round(std::vector<Client>& clients, bool raw) {
+// The CPU time `thread` has used, in seconds.
+double ThreadCpuSeconds(std::thread& thread) {
+  clockid_t clock;
+  timespec used{};
+  if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || clock_gettime(clock, &used) != 0) return 0;
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+// Each iteration is one send period: client k sends at k/n of it, and all clients drain in
+// between. The iteration's time is the CPU the relay thread spent in it.
+std::uint64_t PlayPeriods(benchmark::State& state, std::vector<Client>& clients, bool raw, std::thread& relay) {
+  using Clock = std::chrono::steady_clock;
   std::uint64_t before = 0;
   for (auto& c : clients) before += c.delivered;
-  for (auto& c : clients) {
-    Send(c, c.update, false);
-    enet_host_flush(c.host);
+  const auto n = static_cast<long>(clients.size());
+  auto periodStart = Clock::now();
+  double cpu = ThreadCpuSeconds(relay);
+  for (auto _ : state) {
+    for (long k = 0; k < n; ++k) {
+      const auto due = periodStart + kSendPeriod * k / n;
+      while (Clock::now() < due) {
+        for (auto& c : clients) Drain(c, raw);
+        std::this_thread::sleep_until(std::min(due, Clock::now() + kDrainPause));
+      }
+      Client& c = clients[static_cast<std::size_t>(k)];
+      Send(c, c.update, false);
+      enet_host_flush(c.host);
+    }
+    periodStart += kSendPeriod;
+    const double now = ThreadCpuSeconds(relay);
+    state.SetIterationTime(now - cpu);
+    cpu = now;
   }
-  const std::uint64_t expected = before + clients.size() * (kPlayersPerRoom - 1);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  // The last period's updates are still on their way.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(200);
+  const std::uint64_t expected = before + static_cast<std::uint64_t>(state.iterations()) * clients.size() *
+                                              (kPlayersPerRoom - 1);
   std::uint64_t now = before;
-  while (now < expected && std::chrono::steady_clock::now() < deadline) {
+  while (now < expected && Clock::now() < deadline) {
     now = 0;
     for (auto& c : clients) Drain(c, raw), now += c.delivered;
   }
   return now - before;
 }
 
-double gServerRate = 0, gRawRate = 0;
+void ReportRate(benchmark::State& state, std::uint64_t delivered, double cpuSeconds) {
+  state.counters["updates"] = static_cast<double>(delivered);
+  state.counters["relay CPU us/update"] = delivered ? cpuSeconds * 1e6 / static_cast<double>(delivered) : 0;
+}
+
 
 void BM_ServerRelay(benchmark::State& state) {
   EnsureEnetInitialized();
-  EmbeddedServer server;
   ServerOptions options;
   options.port = 0;
   options.maxClients = kRooms * kPlayersPerRoom;
-  if (!server.Start(options)) return state.SkipWithError("server did not start");
+  RoomServer server(options);
+  if (!server.Start()) return state.SkipWithError("server did not start");
+  std::atomic<bool> stop{false};
+  std::thread relay([&] { server.Run(stop); });
   auto clients = MakeClients(server.Port());
   Until(clients, false, [&] { for (auto& c : clients) if (!c.connected) return false; return true; });
   for (std::size_t i = 0; i < clients.size(); ++i) {
@@ -151,19 +193,18 @@ void BM_ServerRelay(benchmark::State& state) {
   }
   for (auto& c : clients) Drain(c, false);
   for (auto& c : clients) c.host->totalReceivedData = 0, c.delivered = 0;
-  std::uint64_t delivered = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) delivered += Round(clients, false);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuBefore = ThreadCpuSeconds(relay);
+  const std::uint64_t delivered = PlayPeriods(state, clients, false, relay);
+  ReportRate(state, delivered, ThreadCpuSeconds(relay) - cpuBefore);
   std::uint64_t received = 0;
   for (auto& c : clients) received += c.host->totalReceivedData;
-  gServerRate = delivered / seconds;
-  state.counters["updates/s"] = gServerRate;
-  const double perUpdate = delivered ? static_cast<double>(received) / delivered : 0;
+  const double perUpdate = delivered ? static_cast<double>(received) / static_cast<double>(delivered) : 0;
   state.counters["wire bytes/update"] = perUpdate;
   std::printf("wire bytes per transform update: %.1f for a %zu-byte payload (ratio %.2f)\n", perUpdate, kPayload,
               perUpdate / kPayload);
   Destroy(clients);
+  stop = true;
+  relay.join();
 }
 
 // The bare host: forwards each packet to the other members of the sender's group of 8.
@@ -207,27 +248,25 @@ void BM_RawEnetRelay(benchmark::State& state) {
   MessageWriter update(MessageType::ViewUpdates, 1);
   update.ArrayHeader(2).Int(1001).Bytes(payload, kPayload);
   for (auto& c : clients) c.update = Bytes(update);
-  std::uint64_t delivered = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) delivered += Round(clients, true);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  gRawRate = delivered / seconds;
-  state.counters["updates/s"] = gRawRate;
+  const double cpuBefore = ThreadCpuSeconds(relay);
+  const std::uint64_t delivered = PlayPeriods(state, clients, true, relay);
+  ReportRate(state, delivered, ThreadCpuSeconds(relay) - cpuBefore);
   Destroy(clients);
   stop = true;
   relay.join();
   enet_host_destroy(host);
 }
 
-BENCHMARK(BM_RawEnetRelay)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerRelay)->Iterations(300)->Unit(benchmark::kMillisecond);
+// 60 periods (3 s) a repetition.
+BENCHMARK(BM_RawEnetRelay)->Iterations(60)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ServerRelay)->Iterations(60)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (gRawRate > 0) std::printf("server relay ratio (server / raw ENet): %.2f\n", gServerRate / gRawRate);
+  Engine::Log::SetEcho(false);  // the server's log of 64 joins would bury the results
+  const auto medians = Bench::RunInterleaved(argc, argv);
+  std::printf("server relay CPU ratio (room server / raw ENet): %.2f\n",
+              Bench::Ratio(medians, "BM_ServerRelay", "BM_RawEnetRelay"));
   return 0;
 }

@@ -6,12 +6,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 wanted=$(sed -e 's/#.*//' "$here"/packages/*.txt | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
-missing=()
-for pkg in $wanted; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done
+# One query for the whole list: a package dpkg has never heard of is simply not in the answer.
+# shellcheck disable=SC2086
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' $wanted 2>/dev/null | awk '/ install ok installed$/ {print $1}' |
+  sort -u || true)
+mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

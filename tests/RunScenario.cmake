@@ -14,7 +14,8 @@ if(file MATCHES "\\.fails\\.scenario$")
   set(text "${CMAKE_MATCH_2}")
 endif()
 
-execute_process(COMMAND ${GAME} --headless --data ${DATA} --profile ${PROFILE} --script ${SCRIPT}
+# One locale for every machine: the device language decides the first start's language.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 ${GAME} --headless --data ${DATA} --profile ${PROFILE} --script ${SCRIPT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 message("${out}")
 if(DEFINED line)

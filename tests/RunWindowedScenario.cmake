@@ -11,7 +11,9 @@ endif()
 
 file(REMOVE_RECURSE ${PROFILE})
 # Without a Wayland display, SDL can only take the virtual X display.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
+# One locale for every machine: the device language decides the first start's language.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY LC_ALL=en_US.UTF-8
+                        ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
                         ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --virtual-clock
                         --script ${SCRIPT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)

@@ -8,6 +8,7 @@
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -51,6 +52,7 @@ RuntimeOptions GameHost::RuntimeOptionsFor(const CommandLine& options) {
   app.dataDir = options.dataDir;
   app.profileDir = options.profileDir.empty() ? CommandLine::DefaultProfileDir() : options.profileDir;
   if (!options.platform.empty()) TryParseRuntimePlatform(options.platform, app.platform);
+  app.systemLanguage = SystemLanguageName(DesktopSystemLanguage());  // the device language of a desktop
   return runtime;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +63,15 @@ TEST(GameHost, RunsTheCompositionRootOnceBeforeTheFirstSceneAwakes) {
   const std::vector<std::string> expected = {"BootstrapInstaller: the game's composition root is initialised",
                                              "BootProbe awake; the project container is built"};
   EXPECT_EQ(boot, expected);
+}
+
+TEST(GameHost, TakesTheDeviceLanguageFromTheLocaleEnvironment) {
+  const char* saved = std::getenv("LC_ALL");
+  const std::string previous = saved ? saved : "";
+  setenv("LC_ALL", "ru_RU.UTF-8", 1);
+  EXPECT_EQ(GameHost::RuntimeOptionsFor(Parsed({"--headless"})).application.systemLanguage, "Russian");
+  if (saved) setenv("LC_ALL", previous.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
 
 TEST(GameHost, ChoosesTheClockAndTheSeedFromTheCommandLine) {

@@ -150,6 +150,8 @@ void Animator::CallBehaviours(int state, const Playhead& head, int which) {
       else behaviour->OnStateExit(*this, info, 0);
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("a state machine behaviour");
     }
     if (!_controller) return;  // a behaviour unbound the controller
   }
@@ -190,6 +192,8 @@ void Animator::AdvanceHead(int state, Playhead& head, double clipSeconds) {
         receiver->OnAnimationEvent(*e);
       } catch (const std::exception& ex) {
         Log::Exception(ex);
+      } catch (...) {
+        Log::UnknownException("an animation event receiver");
       }
     }
   }

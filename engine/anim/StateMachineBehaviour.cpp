@@ -34,6 +34,9 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const std::
   } catch (const std::exception& e) {
     Log::Error("StateMachineBehaviour: making '" + typeName + "' failed: " + e.what());
     return nullptr;
+  } catch (...) {
+    Log::Error("StateMachineBehaviour: making '" + typeName + "' failed: " + DescribeCaught().message);
+    return nullptr;
   }
 }
 

@@ -97,6 +97,8 @@ void AudioSystem::Advance(double unscaledDelta) {
     _backend->Sync(ListenerPose(), _voices);
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException("the audio backend");
   }
 }
 

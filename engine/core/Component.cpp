@@ -43,6 +43,8 @@ void Component::RefreshActiveState() {
     }
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException(want ? "OnEnable" : "OnDisable");
   }
 }
 

@@ -59,11 +59,28 @@ std::string ShortTypeName(const std::type_info& type) {
   return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
+CaughtValue DescribeCaught() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  CaughtValue caught{type ? DemangledTypeName(*type) : "unknown", ""};
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    caught.message = e.what();
+  } catch (const std::string& text) {
+    caught = {"std::string", text};
+  } catch (const char* text) {
+    caught.message = text ? text : "";
+  } catch (...) {
+    caught.message = "a thrown value that is not a std::exception";
+  }
+  return caught;
+}
+
 void LogHandlerException(const std::exception* e, const char* where) {
   if (e) {
     Log::Exception(*e);
   } else {
-    Log::Write(LogType::Exception, fmt::format("unknown exception in {}", where), "");
+    Log::UnknownException(where);
   }
 }
 
@@ -95,6 +112,11 @@ void Log::Exception(const std::exception& e) {
   std::string stack;
   if (auto* engineException = dynamic_cast<const Engine::Exception*>(&e)) stack = engineException->StackTrace();
   Write(LogType::Exception, fmt::format("{}: {}", ShortTypeName(typeid(e)), e.what()), stack);
+}
+
+void Log::UnknownException(std::string_view where) {
+  const CaughtValue caught = DescribeCaught();
+  Write(LogType::Exception, fmt::format("unknown exception in {}: {}: {}", where, caught.typeName, caught.message), "");
 }
 
 void Log::Write(LogType type, std::string_view text, std::string_view stack) {

@@ -32,6 +32,16 @@ class Exception : public std::runtime_error {
 std::string DemangledTypeName(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
 
+// What a catch block caught, for code that runs handlers it does not own and so must also
+// catch values that are not std::exceptions (`throw 42;`, a thrown std::string). Only inside
+// a catch block: the type is the one being handled; the message is what() of an exception,
+// the text of a thrown std::string or C string, else a note that it is no std::exception.
+struct CaughtValue {
+  std::string typeName;
+  std::string message;
+};
+CaughtValue DescribeCaught();
+
 // The log-message event: any thread may log, so adding, removing and raising handlers are
 // serialised. Once Remove returns, the handler is not running and is never called again.
 class LogEvent {
@@ -58,6 +68,9 @@ class Log {
   static void Assert(std::string_view text, std::source_location where = std::source_location::current());
   // Text "<Type>: <message>"; the stack is the exception's own when it has one.
   static void Exception(const std::exception& e);
+  // Inside a catch (...) block: one exception entry "unknown exception in <where>: <type>:
+  // <message>", where names what threw (the hook, event or action).
+  static void UnknownException(std::string_view where);
   static void Write(LogType type, std::string_view text, std::string_view stack);
 
   static void SetEcho(bool toStderr);

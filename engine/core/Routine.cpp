@@ -152,7 +152,7 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
     } catch (const std::exception& e) {
       Log::Exception(e);
     } catch (...) {
-      Log::Error("unknown exception in a routine");
+      Log::UnknownException("a routine");
     }
     promise.error = nullptr;
     Finish(state);
@@ -242,6 +242,10 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
       ready = Ready(*state, phase);
     } catch (const std::exception& e) {
       Log::Exception(e);  // a throwing condition ends its routine
+      Finish(state);
+      continue;
+    } catch (...) {
+      Log::UnknownException("a routine's wait condition");
       Finish(state);
       continue;
     }

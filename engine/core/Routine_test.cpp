@@ -263,6 +263,59 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
   EXPECT_EQ(survivor, 4);
 }
 
+TEST_F(RoutineTest, AThrowOfAnyValueEndsOnlyItsRoutineAndNamesWhatThrew) {
+  struct Row {
+    const char* name;
+    std::function<Routine()> broken;
+    const char* logged;
+  };
+  const Row rows[] = {
+      {"an int from a wait condition",
+       [] { return []() -> Routine { co_await Wait::Until([]() -> bool { throw 42; }); }(); },
+       "unknown exception in a routine's wait condition: int"},
+      {"a std::string from a wait condition",
+       [] { return []() -> Routine { co_await Wait::While([]() -> bool { throw std::string("no path"); }); }(); },
+       "unknown exception in a routine's wait condition: std::string: no path"},
+      {"an int from the body",
+       [] {
+         return []() -> Routine {
+           co_await Wait::NextFrame();
+           throw 7;
+         }();
+       },
+       "unknown exception in a routine: int"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> logged;
+    Log::SetEcho(false);
+    auto handler =
+        Log::MessageReceived().Add([&](const std::string& t, const std::string&, LogType) { logged.push_back(t); });
+    int survivor = 0;
+    auto good = [&]() -> Routine {
+      for (;;) {
+        ++survivor;
+        co_await Wait::NextFrame();
+      }
+    };
+    StartPersistentRoutine(row.broken());
+    StartPersistentRoutine(good());  // after the broken one: it resumes after it in every frame
+    bool escaped = false;
+    try {
+      runtime.RunFrames(3);
+    } catch (...) {
+      escaped = true;
+    }
+    runtime.Routines().StopAll();
+    Log::MessageReceived().Remove(handler);
+    Log::SetEcho(true);
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(survivor, 4);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].rfind(row.logged, 0), 0u) << logged[0];
+  }
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectWarnsAndDoesNothing) {
   Host* host = GameObject::Create("sleeper")->AddComponent<Host>();
   host->GetGameObject()->SetActive(false);

@@ -27,6 +27,10 @@ void InjectionRegistry::InjectInto(Component* component, DiContainer& container)
       } catch (const std::exception& e) {
         applies = true;
         Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) + ") failed: " + e.what());
+      } catch (...) {
+        applies = true;
+        Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
+                   ") failed: " + DescribeCaught().message);
       }
       if (applies) applying.push_back(i);
     }
@@ -38,6 +42,9 @@ void InjectionRegistry::InjectInto(Component* component, DiContainer& container)
       Entries()[i].apply(component, container);
     } catch (const std::exception& e) {
       Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) + ") failed: " + e.what());
+    } catch (...) {
+      Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
+                 ") failed: " + DescribeCaught().message);
     }
   }
 }

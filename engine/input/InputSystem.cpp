@@ -191,6 +191,8 @@ void InputSystem::Update() {
       _overlayUp = _overlay.takesAllInput();
     } catch (const std::exception& e) {
       Log::Error(std::string("Input: the overlay check failed: ") + e.what());
+    } catch (...) {
+      Log::Error("Input: the overlay check failed: " + DescribeCaught().message);
     }
   }
   if (_overlayUp && !overlayWasUp) ReleaseForOverlay();
@@ -267,6 +269,9 @@ bool InputSystem::OfferPress(Vector2 point) {
   } catch (const std::exception& e) {
     Log::Error(std::string("Input: a system surface failed on a press: ") + e.what());
     return false;
+  } catch (...) {
+    Log::Error("Input: a system surface failed on a press: " + DescribeCaught().message);
+    return false;
   }
 }
 
@@ -333,6 +338,8 @@ void InputSystem::ApplyUnderOverlay(const QueuedEvent& event) {
               _overlay.keyDown(static_cast<KeyCode>(k));
             } catch (const std::exception& e) {
               Log::Error(std::string("Input: a system surface failed on a key: ") + e.what());
+            } catch (...) {
+              Log::Error("Input: a system surface failed on a key: " + DescribeCaught().message);
             }
           }
       return;

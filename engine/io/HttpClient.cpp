@@ -60,6 +60,7 @@ struct HttpClient::Transfer {
   curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = {};
   std::string body;
+  std::string trustedPem;  // empty: the system's certificate store
   bool tooLarge = false;
 
   ~Transfer() {
@@ -117,6 +118,10 @@ struct HttpClient::Transfer {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, def.body.data());  // the request outlives the transfer
     }
     if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    if (!trustedPem.empty()) {
+      curl_blob certificates{trustedPem.data(), trustedPem.size(), CURL_BLOB_COPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+    }
     return true;
   }
 
@@ -188,6 +193,11 @@ void HttpClient::Start(Runtime& runtime, std::shared_ptr<HttpRequest> request) {
   Wake();
 }
 
+void HttpClient::SetTrustedCertificates(std::string pem) {
+  std::lock_guard lock(_mutex);
+  _trustedPem = std::move(pem);
+}
+
 void HttpClient::Abort(std::shared_ptr<HttpRequest> request) {
   {
     std::lock_guard lock(_mutex);
@@ -212,15 +222,18 @@ void HttpClient::WorkerLoop() {
 
   for (;;) {
     std::vector<std::shared_ptr<HttpRequest>> toStart, toAbort;
+    std::string trustedPem;
     {
       std::lock_guard lock(_mutex);
       if (_stopping) break;
       toStart.swap(_toStart);
       toAbort.swap(_toAbort);
+      trustedPem = _trustedPem;
     }
     for (auto& request : toStart) {
       auto transfer = std::make_unique<Transfer>();
       transfer->request = std::move(request);
+      transfer->trustedPem = trustedPem;
       if (!transfer->Configure() || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
         auto finished = transfer->request;
         finished->FinishTransfer({HttpResult::ConnectionError, 0, "libcurl could not start the transfer", {}},

@@ -25,6 +25,10 @@ class HttpClient : public RuntimeSystem {
   // Main thread. The first call starts the worker for this runtime.
   void Start(Runtime& runtime, std::shared_ptr<HttpRequest> request);
   void Abort(std::shared_ptr<HttpRequest> request);
+  // Main thread. Every later transfer of this runtime trusts only these PEM certificates
+  // instead of the system's store: for tests that serve HTTPS from a loopback server with a
+  // certificate of their own. Empty: the system's store again.
+  void SetTrustedCertificates(std::string pem);
 
  private:
   struct Transfer;
@@ -34,9 +38,10 @@ class HttpClient : public RuntimeSystem {
   Runtime* _runtime = nullptr;
   void* _multi = nullptr;  // CURLM*, owned
   std::thread _worker;
-  std::mutex _mutex;  // guards the three queues below
+  std::mutex _mutex;  // guards the queues, the flag and the certificates below
   std::vector<std::shared_ptr<HttpRequest>> _toStart, _toAbort;
   bool _stopping = false;
+  std::string _trustedPem;
   std::vector<std::weak_ptr<HttpRequest>> _issued;  // main thread: ended as Aborted at teardown
 };
 

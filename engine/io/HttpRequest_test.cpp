@@ -16,6 +16,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/HttpClient.h"
+#include "engine/testing/LoopbackHttpsServer.h"
 
 namespace Engine {
 namespace {
@@ -261,6 +263,25 @@ TEST_F(HttpRequestTest, CompletionExceptionIsLoggedAndContained) {
 }
 
 // Requests outliving their runtime: running, and finished but not yet delivered.
+TEST(HttpsRequest, AServerIsReachedOnlyWhenItsCertificateIsTrusted) {
+  Testing::LoopbackHttpsServer server;
+  server.Get("/motd", [] { return Testing::LoopbackHttpsServer::Response{200, "climb on"}; });
+  server.Start();
+  Runtime runtime;
+  Log::SetEcho(false);
+  auto untrusted = HttpRequest::Get(server.Url("/motd"));
+  ASSERT_TRUE(untrusted->WaitForTransfer(kNetworkTimeout));
+  runtime.GetSystem<HttpClient>().SetTrustedCertificates(server.CertificatePem());
+  auto trusted = HttpRequest::Get(server.Url("/motd"));
+  ASSERT_TRUE(trusted->WaitForTransfer(kNetworkTimeout));
+  runtime.Step();
+  Log::SetEcho(true);
+  EXPECT_EQ(untrusted->Result(), HttpResult::ConnectionError);
+  EXPECT_EQ(server.Requests("/motd"), 1);
+  EXPECT_TRUE(trusted->Succeeded());
+  EXPECT_EQ(trusted->Text(), "climb on");
+}
+
 TEST(HttpRequestLifetime, RuntimeEndingFirstAbortsWithoutCompletion) {
   LoopbackServer server;
   std::shared_ptr<HttpRequest> running, undelivered;

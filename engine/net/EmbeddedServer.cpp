@@ -22,6 +22,8 @@ bool EmbeddedServer::Start(ServerOptions options) {
         _server->Shutdown();
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("the embedded server's thread");
     }
   });
   return true;

@@ -229,6 +229,9 @@ void NetworkClient::Dispatch() {
     } catch (const std::exception& e) {
       Log::Exception(e);
       OnTransportLost(DisconnectCause::Exception);
+    } catch (...) {
+      Log::UnknownException("the network service");
+      OnTransportLost(DisconnectCause::Exception);
     }
   }
   auto callbacks = std::move(_queue);
@@ -238,6 +241,8 @@ void NetworkClient::Dispatch() {
       callback();
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("a queued network callback");
     }
   }
 }
@@ -776,6 +781,8 @@ NetworkView* NetworkClient::MakeObject(int viewId, int owner, const std::string&
     }
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException("the instantiate hook of \"" + path + "\"");
   }
   if (!object) {
     Log::Error("net: no template for \"" + path + "\"");

@@ -41,6 +41,8 @@ bool NetworkView::InvokeRpc(const std::string& method, const PropertyArray& argu
     it->second(arguments, RpcInfo{sender, this});
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException("the RPC " + method);
   }
   return true;
 }
@@ -51,6 +53,8 @@ void NetworkView::Serialize(ViewStream& stream) {
       observer(stream);
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("a view observer");
     }
   }
 }

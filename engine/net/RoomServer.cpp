@@ -94,6 +94,8 @@ void RoomServer::Service(std::uint32_t timeoutMs) {
       }
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("a room server event handler");
     }
     if (!_host) return;
     result = enet_host_check_events(_host, &event);

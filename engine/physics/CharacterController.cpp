@@ -175,6 +175,8 @@ unsigned CharacterController::Move(Vector3 motion) {
         dynamic_cast<ICollisionListener*>(listener.Get())->OnControllerColliderHit(report);
       } catch (const std::exception& e) {
         Log::Exception(e);
+      } catch (...) {
+        Log::UnknownException("a controller hit listener");
       }
     }
     if (!self) break;

@@ -272,13 +272,15 @@ TEST_F(ContactsTest, ListenerDestroyingTheOtherObjectStopsFurtherCalls) {
       Object::DestroyImmediate(c.gameObject);
     }
   };
-  MakeBox({0, 0, 0}, {10, 1, 10})->GetGameObject()->AddComponent<Eater>();
+  // Whichever side hears the contact first eats the other; the eaten one hears nothing more.
+  auto* floor = MakeBox({0, 0, 0}, {10, 1, 10});
+  auto* first = floor->GetGameObject()->AddComponent<Eater>();
   Rigidbody* ball = MakeBall({0, 1.2f, 0});
   auto* second = ball->GetGameObject()->AddComponent<Eater>();
-  Ref<Rigidbody> ref = ball;
-  (void)second;
+  Ref<Eater> firstRef = first, secondRef = second;
   runtime.RunFor(1.0f);
-  EXPECT_FALSE(ref);
+  ASSERT_NE(bool(firstRef), bool(secondRef));
+  EXPECT_EQ((firstRef ? firstRef->calls : secondRef->calls), 1);
 }
 
 TEST_F(ContactsTest, ListenerAddedOrRemovedDuringAContactIsHeardOrForgotten) {

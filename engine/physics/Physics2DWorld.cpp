@@ -341,6 +341,8 @@ void Physics2DWorld::Deliver(const std::vector<PendingEvent>& events) {
           else listener->OnTriggerExit2D(other);
         } catch (const std::exception& e) {
           Log::Exception(e);
+        } catch (...) {
+          Log::UnknownException("a 2D trigger listener");
         }
       }
     }

@@ -143,6 +143,7 @@ PhysicsWorld::~PhysicsWorld() {
     body->_registrySlot = -1;
   }
   for (auto& object : _objects) {
+    if (!object->object->getBroadphaseHandle()) continue;
     if (object->isBody) _world->removeRigidBody(object->Rigid());
     else _world->removeCollisionObject(object->object.get());
   }
@@ -230,6 +231,8 @@ void PhysicsWorld::RemoveObject(PhysicsObject& object) {
   if (object.object->getBroadphaseHandle()) {
     if (object.isBody) _world->removeRigidBody(object.Rigid());
     else _world->removeCollisionObject(object.object.get());
+  } else {
+    std::erase(_awaitingInsert, &object);
   }
   int slot = object.slot;
   if (slot != static_cast<int>(_objects.size()) - 1) {
@@ -301,7 +304,11 @@ void PhysicsWorld::Place(Collider* collider) {
   object->setUserPointer(&owner);
   owner.object = std::move(object);
   collider->_object = &owner;
-  InsertObject(owner);
+  // A static collider enters the broadphase at the next sync, where it already stands: a level
+  // built in code adds it before placing it, and every one inserted at the origin first would
+  // be tested against the whole pile still standing there.
+  if (owner.mobility == Mobility::Static) _awaitingInsert.push_back(&owner);
+  else InsertObject(owner);
 }
 
 void PhysicsWorld::Unplace(Collider* collider) {
@@ -508,6 +515,7 @@ void PhysicsWorld::SyncLayer(PhysicsObject& object) {
   if (layer == object.layer) return;
   // Re-inserting makes the broadphase pair the object again under the new layer's rules.
   object.layer = layer;
+  if (!object.object->getBroadphaseHandle()) return;  // inserted later, with its new layer
   if (object.isBody) _world->removeRigidBody(object.Rigid());
   else _world->removeCollisionObject(object.object.get());
   InsertObject(object);
@@ -530,7 +538,7 @@ bool PhysicsWorld::SyncObject(PhysicsObject& object) {
     btCollisionObject* co = object.object.get();
     co->setWorldTransform(ColliderPose(*object.colliders.front()));
     co->setInterpolationWorldTransform(co->getWorldTransform());
-    if (object.mobility == Mobility::Static) _world->updateSingleAabb(co);
+    if (object.mobility == Mobility::Static && co->getBroadphaseHandle()) _world->updateSingleAabb(co);
   }
   return true;
 }
@@ -547,6 +555,8 @@ void PhysicsWorld::SyncTransforms() {
       if (c->GetTransform()->LossyScale() != c->_shapeScale) rescaled.push_back(c);
   }
   for (Collider* c : rescaled) RefreshCollider(c);
+  for (PhysicsObject* object : _awaitingInsert) InsertObject(*object);
+  _awaitingInsert.clear();
 }
 
 void PhysicsWorld::Simulate(float dt) {

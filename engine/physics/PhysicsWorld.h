@@ -175,6 +175,7 @@ class PhysicsWorld final : public RuntimeSystem {
   std::vector<Collider*> _colliders;
   std::vector<Rigidbody*> _bodies;
   TransformFollowers<PhysicsObject*> _followers;
+  std::vector<PhysicsObject*> _awaitingInsert;  // static objects the next sync puts in the broadphase
   unsigned _layerChangesSeen = 0;
   std::unordered_map<PairKey, PairState, PairKeyHash> _pairs;
   std::vector<PendingEvent> _events;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -181,4 +182,42 @@ TEST_F(ColliderPoseTest, HierarchyBiggerThanTheWorldStillMovesItsCollider) {
   grandparent->SetPosition({0, 0, 8});
   EXPECT_TRUE(RayFindsBoxAt({2, 0, 10}));
   EXPECT_FALSE(RayFindsBoxAt({2, 0, 2}));
+}
+
+// A level built in code: each static box is added first and placed after, and some change
+// again before the world next syncs. The world must see each box as it ended up.
+TEST(PhysicsWorldBuild, StaticCollidersAddedThenChangedBeforeTheSyncAreWhereTheyEndUp) {
+  Log::SetEcho(false);
+  Runtime runtime;
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 20; ++i) {
+    auto* box = GameObject::Create("Platform")->AddComponent<BoxCollider>();
+    box->SetSize({1, 1, 1});
+    box->GetTransform()->SetPosition({2.0f * i, 0, 0});
+    boxes.push_back(box);
+  }
+  Object::DestroyImmediate(boxes[3]->GetGameObject());  // gone before it was ever synced
+  boxes[4]->GetTransform()->SetPosition({8, 0, 20});    // moved twice
+  boxes[5]->GetTransform()->SetLocalScale({1, 1, 9});   // rescaled: its shape is rebuilt
+  boxes[6]->SetEnabled(false);                           // left and came back
+  boxes[6]->SetEnabled(true);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->GetTransform()->SetPosition({20, 1.2f, 0});
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  auto* body = ball->AddComponent<Rigidbody>();
+
+  auto hitAt = [](Vector3 point) -> Collider* {
+    RaycastHit hit;
+    return Physics::Raycast(point + Vector3(0, 5, 0), {0, -1, 0}, hit, 4.6f) ? hit.collider : nullptr;
+  };
+  EXPECT_EQ(hitAt({0, 0, 0}), boxes[0]);
+  EXPECT_EQ(hitAt({38, 0, 0}), boxes[19]);
+  EXPECT_EQ(hitAt({6, 0, 0}), nullptr);
+  EXPECT_EQ(hitAt({8, 0, 0}), nullptr);
+  EXPECT_EQ(hitAt({8, 0, 20}), boxes[4]);
+  EXPECT_EQ(hitAt({10, 0, 4}), boxes[5]);
+  EXPECT_EQ(hitAt({12, 0, 0}), boxes[6]);
+  for (int i = 0; i < 50; ++i) PhysicsWorld::Current().Simulate(kStep);
+  EXPECT_NEAR(body->Position().y, 1.0f, 0.05f) << "the ball rests on the box under it";
+  GameObject::Create("Late")->AddComponent<BoxCollider>();  // still waiting when the world goes
 }

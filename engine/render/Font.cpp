@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,7 +28,22 @@ constexpr CodepointRange kRanges[] = {
     {0x400, 0x100},  // Cyrillic
     {0x2010, 0x20},  // dashes, quotes, ellipsis
     {0x20AC, 1},     // euro sign
+    {0xFFFD, 1},     // the replacement glyph of codepoints outside these ranges
 };
+
+// The replacement box of a face without U+FFFD, in bake-size pixels.
+constexpr int kBoxWidth = 20;
+constexpr int kBoxStroke = 2;
+constexpr float kBoxBearing = 2.0f;
+
+// Outlines a w x h box at (x, y) of the coverage bitmap (rows top-down).
+void DrawBox(std::vector<unsigned char>& alpha, int x, int y, int w, int h) {
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      const bool edge = row < kBoxStroke || row >= h - kBoxStroke || col < kBoxStroke || col >= w - kBoxStroke;
+      if (edge) alpha[static_cast<std::size_t>(y + row) * Font::kAtlasSize + (x + col)] = 255;
+    }
+}
 
 struct FontCache : RuntimeSystem {
   std::shared_ptr<Font> regular, bold;
@@ -89,13 +105,26 @@ std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
                                                                p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
     }
   }
-  stbtt_PackEnd(&pack);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
   font->_ascent = ascent * scale;
   font->_descent = descent * scale;
   font->_lineGap = gap * scale;
+  if (!font->_glyphs.count(kReplacement)) {
+    // A box as tall as the capitals stands in for the face's missing replacement glyph.
+    const int w = kBoxWidth, h = std::max(kBoxStroke * 2 + 1, static_cast<int>(font->_ascent * 0.75f));
+    stbrp_rect box{};
+    box.w = w + 1;  // a pixel of padding, as the glyphs have
+    box.h = h + 1;
+    stbtt_PackFontRangesPackRects(&pack, &box, 1);
+    if (box.was_packed) {
+      DrawBox(alpha, box.x, box.y, w, h);
+      font->_glyphs[kReplacement] = {float(box.x), float(box.y), float(box.x + w), float(box.y + h),
+                                     kBoxBearing, -float(h), kBoxBearing + w, 0.0f, w + 2 * kBoxBearing};
+    }
+  }
+  stbtt_PackEnd(&pack);
 
   // The atlas is white with coverage in alpha; its row 0 is the image's bottom row.
   font->_atlas = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize, "Font Atlas");
@@ -127,7 +156,7 @@ std::shared_ptr<Font> Font::Default(bool bold) {
 
 const Font::GlyphInfo* Font::Find(char32_t codepoint) const {
   if (auto it = _glyphs.find(codepoint); it != _glyphs.end()) return &it->second;
-  if (auto it = _glyphs.find(U'?'); it != _glyphs.end()) return &it->second;
+  if (auto it = _glyphs.find(kReplacement); it != _glyphs.end()) return &it->second;
   return nullptr;
 }
 

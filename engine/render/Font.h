@@ -1,8 +1,9 @@
 #pragma once
 // Font: a TrueType face baked into a glyph atlas (stb_truetype) at kBakeSize pixels, then
 // scaled to any text size. The atlas holds Latin with Latin-1, general punctuation and
-// Cyrillic, so Russian texts draw; a codepoint outside them draws as '?'. Text is UTF-8;
-// malformed bytes draw as '?' rather than failing.
+// Cyrillic, so Russian texts draw. A codepoint the atlas lacks draws as the replacement
+// glyph, the face's U+FFFD or, when the face has none, a drawn box: missing text stays
+// visible and keeps its width. Text is UTF-8; malformed bytes draw as '?' rather than failing.
 //
 // Default(bold) is DejaVu Sans (or its bold face) from data/fonts, else from the system's
 // fonts-dejavu-core folder. Fonts work headless: layout and measuring need no window.
@@ -52,6 +53,7 @@ class Font {
     float advance;
   };
   const GlyphInfo* Find(char32_t codepoint) const;
+  static constexpr char32_t kReplacement = 0xFFFD;  // always in _glyphs once loaded
 
   std::unordered_map<char32_t, GlyphInfo> _glyphs;
   std::shared_ptr<Texture2D> _atlas;

@@ -15,16 +15,19 @@
 //   plain structs                fields registered with StructFields<T>::Register
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/EnumNames.h"
@@ -69,12 +72,41 @@ struct FieldCodec<bool> {
   static Json Write(bool v) { return v; }
 };
 
+// A JSON number as T; false when T cannot hold it (a float cast to an integer out of its range
+// is undefined, and a wrapped integer would be a different value).
+template <typename T>
+bool NumberAs(const Json& v, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    out = v.get<T>();
+    return true;
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // NaN fails both comparisons; max + 1 is exact in a double for every integer type.
+    if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+      return false;
+    out = static_cast<T>(d);
+    return true;
+  } else if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (!std::in_range<T>(u)) return false;
+    out = static_cast<T>(u);
+    return true;
+  } else {
+    const auto i = v.get<std::int64_t>();
+    if (!std::in_range<T>(i)) return false;
+    out = static_cast<T>(i);
+    return true;
+  }
+}
+
 template <typename T>
   requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> {
   static void Read(const Json& v, T& out, LoadContext& ctx) {
-    if (v.is_number()) out = v.get<T>();
-    else if (v.is_boolean()) out = static_cast<T>(v.get<bool>() ? 1 : 0);
+    if (v.is_number()) {
+      if (!NumberAs(v, out)) ctx.Warn("number out of range: " + v.dump());
+    } else if (v.is_boolean()) out = static_cast<T>(v.get<bool>() ? 1 : 0);
     else ctx.Warn("expected a number");
   }
   static Json Write(T v) { return v; }
@@ -114,10 +146,10 @@ struct FieldCodec<glm::vec<N, S, Q>> {
   static void Read(const Json& v, V& out, LoadContext& ctx) {
     static const char* names[] = {"x", "y", "z", "w"};
     if (v.is_array() && static_cast<int>(v.size()) >= N) {
-      for (int i = 0; i < N; ++i) out[i] = v[static_cast<std::size_t>(i)].get<S>();
+      for (int i = 0; i < N; ++i) ReadField(v[static_cast<std::size_t>(i)], out[i], ctx);
     } else if (v.is_object()) {
       for (int i = 0; i < N; ++i)
-        if (v.contains(names[i])) out[i] = v[names[i]].template get<S>();
+        if (v.contains(names[i])) ReadField(v[names[i]], out[i], ctx);
     } else {
       ctx.Warn("expected an array of " + std::to_string(N) + " numbers");
     }
@@ -230,11 +262,10 @@ struct FieldCodec<Ref<T>> {
           return c ? dynamic_cast<Object*>(c) : nullptr;
         }
       }, ctx);
-      if constexpr (std::is_base_of_v<Object, T>) {
-        *target = Ref<T>(static_cast<T*>(found));
-      } else {
-        *target = Ref<T>(found ? dynamic_cast<T*>(found) : nullptr);
-      }
+      // "Path#TypeName" may name a component of another type than the field's.
+      T* typed = found ? dynamic_cast<T*>(found) : nullptr;
+      if (found && !typed) ctx.Warn("'" + path + "' is not a " + ShortTypeName(typeid(T)));
+      *target = Ref<T>(typed);
     });
   }
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -9,8 +11,18 @@
 namespace Engine {
 namespace {
 
+// Building, activating and destroying a hierarchy recurse once per level, so a file may not
+// nest objects deeper than this (far past any scene, short of the stack).
+constexpr int kMaxHierarchyDepth = 256;
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
+}
+
+int DepthOf(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->Parent()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -42,13 +54,26 @@ GameObject* ObjectBuilder::Build(const Json& entry, Transform* parent, const std
       _ctx.Warn("parent '" + parentName + "' is not an earlier object of this file");
     }
   }
+  if (DepthOf(parent) >= kMaxHierarchyDepth) {
+    _ctx.Warn("objects nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels are left out");
+    return nullptr;
+  }
   if (entry.contains("template")) return BuildInstance(entry, parent, path);
-  std::string name = entry.value("name", std::string("GameObject"));
-  return BuildPlain(entry, parent, JoinPath(path, name));
+  std::string name = NameOf(entry, "GameObject");
+  return BuildPlain(entry, parent, JoinPath(path, name), name);
 }
 
-GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& path) {
-  GameObject* go = GameObject::Create(entry.value("name", std::string("GameObject")), _scene);
+std::string ObjectBuilder::NameOf(const Json& entry, const std::string& fallback) {
+  const auto it = entry.find("name");
+  if (it == entry.end()) return fallback;
+  if (it->is_string()) return it->get<std::string>();
+  _ctx.Warn("\"name\" must be a text");
+  return fallback;
+}
+
+GameObject* ObjectBuilder::BuildPlain(const Json& entry, Transform* parent, const std::string& path,
+                                      const std::string& name) {
+  GameObject* go = GameObject::Create(name, _scene);
   if (parent) go->GetTransform()->SetParent(parent, false);
   _ctx.AddObject(path, go);
   _ctx.SetCurrentObject(path);
@@ -77,6 +102,10 @@ GameObject* ObjectBuilder::BuildTemplateRoot(const Json& objects, Transform* par
 
 GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, const std::string& parentPath) {
   std::string templatePath = entry["template"].is_string() ? entry["template"].get<std::string>() : "";
+  if (std::find(_templates.begin(), _templates.end(), templatePath) != _templates.end()) {
+    _ctx.Warn("the template '" + templatePath + "' instances itself");
+    return nullptr;
+  }
   auto tpl = Resources::Load<GameObjectTemplate>(templatePath);
   if (!tpl) {
     _ctx.Warn("missing template '" + templatePath + "'");
@@ -89,13 +118,15 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   }
   // The template's own references resolve inside the template.
   LoadContext inner("template " + templatePath);
-  ObjectBuilder builder(_scene, inner);
+  std::vector<std::string> templates = _templates;
+  templates.push_back(templatePath);
+  ObjectBuilder builder(_scene, inner, std::move(templates));
   GameObject* root = builder.BuildTemplateRoot(objects, parent);
   if (!root) return nullptr;
   inner.RunFixups();
 
   std::string rootName = root->Name();
-  std::string instanceName = entry.value("name", rootName);
+  std::string instanceName = NameOf(entry, rootName);
   std::string instancePath = JoinPath(parentPath, instanceName);
   for (const auto& [innerPath, object] : inner.Objects()) {
     if (innerPath == rootName) {
@@ -106,7 +137,7 @@ GameObject* ObjectBuilder::BuildInstance(const Json& entry, Transform* parent, c
   }
   _ctx.SetCurrentObject(instancePath);
   ApplyObjectProperties(root, entry);
-  if (entry.contains("overrides")) ApplyOverrides(instancePath, entry["overrides"]);
+  if (entry.contains("overrides")) ApplyOverrides(instancePath, inner, rootName, entry["overrides"]);
   if (entry.contains("components")) AddComponents(root, entry["components"]);
   if (entry.contains("children")) BuildAll(entry["children"], root->GetTransform(), instancePath);
   return root;
@@ -117,36 +148,47 @@ void ObjectBuilder::ApplyObjectProperties(GameObject* go, const Json& entry) {
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     const std::string& key = it.key();
     const Json& v = it.value();
-    if (key == "name" && v.is_string()) {
-      go->SetName(v.get<std::string>());
-    } else if (key == "tag" && v.is_string()) {
-      go->SetTag(v.get<std::string>());
-    } else if (key == "layer") {
-      if (v.is_number_integer()) {
-        go->SetLayer(v.get<int>());
-      } else if (v.is_string()) {
-        int layer = LayerMask::NameToLayer(v.get<std::string>());
-        if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
-        else go->SetLayer(layer);
-      }
-    } else if (key == "active" && v.is_boolean()) {
-      go->SetActive(v.get<bool>());
-    } else if (key == "position") {
-      Vector3 p = t->LocalPosition();
-      ReadField(v, p, _ctx);
-      t->SetLocalPosition(p);
-    } else if (key == "rotation") {
-      Quaternion q = t->LocalRotation();
-      ReadField(v, q, _ctx);
-      t->SetLocalRotation(q);
-    } else if (key == "scale") {
-      Vector3 s = t->LocalScale();
-      ReadField(v, s, _ctx);
-      t->SetLocalScale(s);
-    } else if (key != "components" && key != "children" && key != "template" && key != "overrides" &&
-               key != "parent" && key != "comment") {
-      _ctx.Warn("unknown object key '" + key + "'");
+    try {
+      ApplyObjectProperty(go, t, key, v);
+    } catch (const std::exception& e) {
+      // A value of the wrong kind inside a list; the other keys still apply.
+      _ctx.Warn("bad value of '" + key + "': " + e.what());
     }
+  }
+}
+
+void ObjectBuilder::ApplyObjectProperty(GameObject* go, Transform* t, const std::string& key, const Json& v) {
+  if (key == "name") {
+    if (v.is_string()) go->SetName(v.get<std::string>());  // else NameOf has reported it
+  } else if (key == "tag" && v.is_string()) {
+    go->SetTag(v.get<std::string>());
+  } else if (key == "layer") {
+    int layer = -1;
+    if (v.is_number_integer()) {
+      if (NumberAs(v, layer)) go->SetLayer(layer);
+      else _ctx.Warn("layer out of range: " + v.dump());
+    } else if (v.is_string()) {
+      layer = LayerMask::NameToLayer(v.get<std::string>());
+      if (layer < 0) _ctx.Warn("unknown layer '" + v.get<std::string>() + "'");
+      else go->SetLayer(layer);
+    }
+  } else if (key == "active" && v.is_boolean()) {
+    go->SetActive(v.get<bool>());
+  } else if (key == "position") {
+    Vector3 p = t->LocalPosition();
+    ReadField(v, p, _ctx);
+    t->SetLocalPosition(p);
+  } else if (key == "rotation") {
+    Quaternion q = t->LocalRotation();
+    ReadField(v, q, _ctx);
+    t->SetLocalRotation(q);
+  } else if (key == "scale") {
+    Vector3 s = t->LocalScale();
+    ReadField(v, s, _ctx);
+    t->SetLocalScale(s);
+  } else if (key != "components" && key != "children" && key != "template" && key != "overrides" &&
+             key != "parent" && key != "comment") {
+    _ctx.Warn("unknown object key '" + key + "'");
   }
 }
 
@@ -178,19 +220,26 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& components) {
   }
 }
 
-void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const Json& overrides) {
+void ObjectBuilder::ApplyOverrides(const std::string& instancePath, const LoadContext& instance,
+                                   const std::string& rootName, const Json& overrides) {
   if (!overrides.is_object()) {
     _ctx.Warn("\"overrides\" must be an object of paths");
     return;
   }
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
     std::string path = it.key().empty() ? instancePath : instancePath + "/" + it.key();
-    GameObject* target = _ctx.FindObject(path);
+    // Looked up among the instance's own objects: an earlier object of this file at the same
+    // path is no part of it (and its fields may wait on references to be set).
+    GameObject* target = instance.FindObject(it.key().empty() ? rootName : rootName + "/" + it.key());
     if (!target) {
       _ctx.Warn("override of a missing object '" + path + "'");
       continue;
     }
     _ctx.SetCurrentObject(path);
+    if (!it.value().is_object()) {
+      _ctx.Warn("override of '" + path + "' must be an object of components");
+      continue;
+    }
     for (auto c = it.value().begin(); c != it.value().end(); ++c) {
       const TypeInfo* info = TypeRegistry::Find(c.key());
       Component* component = nullptr;

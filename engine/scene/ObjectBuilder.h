@@ -28,7 +28,10 @@ class Scene;
 
 class ObjectBuilder {
  public:
-  ObjectBuilder(Scene* scene, LoadContext& context) : _scene(scene), _ctx(context) {}
+  // templates: the templates whose instances are being built around this file, outermost
+  // first; an instance of one of them would build forever.
+  ObjectBuilder(Scene* scene, LoadContext& context, std::vector<std::string> templates = {})
+      : _scene(scene), _ctx(context), _templates(std::move(templates)) {}
   // Builds every entry under `parent` (roots of the scene when null); returns the made roots.
   std::vector<GameObject*> BuildAll(const Json& objects, Transform* parent, const std::string& parentPath = "");
   GameObject* Build(const Json& entry, Transform* parent, const std::string& parentPath);
@@ -37,14 +40,20 @@ class ObjectBuilder {
   GameObject* BuildTemplateRoot(const Json& objects, Transform* parent);
 
  private:
-  GameObject* BuildPlain(const Json& entry, Transform* parent, const std::string& path);
+  GameObject* BuildPlain(const Json& entry, Transform* parent, const std::string& path, const std::string& name);
   GameObject* BuildInstance(const Json& entry, Transform* parent, const std::string& parentPath);
   void ApplyObjectProperties(GameObject* go, const Json& entry);
+  void ApplyObjectProperty(GameObject* go, Transform* t, const std::string& key, const Json& v);
   void AddComponents(GameObject* go, const Json& components);
-  void ApplyOverrides(const std::string& instancePath, const Json& overrides);
+  // Overrides name objects by their path under the instance's root.
+  void ApplyOverrides(const std::string& instancePath, const LoadContext& instance, const std::string& rootName,
+                      const Json& overrides);
+  // The entry's "name", or the fallback when it has none or it is not a text (reported).
+  std::string NameOf(const Json& entry, const std::string& fallback);
 
   Scene* _scene;
   LoadContext& _ctx;
+  std::vector<std::string> _templates;
 };
 
 }  // namespace Engine

@@ -1,8 +1,12 @@
 #include "engine/scene/PlayerPrefs.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -54,12 +58,25 @@ void PrefsStore::Load() {
                " and the game starts with empty preferences");
     return;
   }
+  // A number its type cannot hold would read as another value (or as an infinity that saves
+  // as null), so it is left out and said so.
+  auto outOfRange = [this](const std::string& key, const nlohmann::json& v) {
+    Log::Warning("The preference '" + key + "' in " + path + " is out of range (" + v.dump() + ") and is skipped");
+  };
   if (doc.contains("int"))
-    for (auto& [k, v] : doc["int"].items())
-      if (v.is_number_integer()) values[k] = v.get<int>();
+    for (auto& [k, v] : doc["int"].items()) {
+      if (!v.is_number_integer()) continue;
+      const bool fits = v.is_number_unsigned() ? std::in_range<int>(v.get<std::uint64_t>())
+                                               : std::in_range<int>(v.get<std::int64_t>());
+      if (fits) values[k] = v.get<int>();
+      else outOfRange(k, v);
+    }
   if (doc.contains("float"))
-    for (auto& [k, v] : doc["float"].items())
-      if (v.is_number()) values[k] = v.get<float>();
+    for (auto& [k, v] : doc["float"].items()) {
+      if (!v.is_number()) continue;
+      if (std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) values[k] = v.get<float>();
+      else outOfRange(k, v);
+    }
   if (doc.contains("string"))
     for (auto& [k, v] : doc["string"].items())
       if (v.is_string()) values[k] = v.get<std::string>();

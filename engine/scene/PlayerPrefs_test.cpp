@@ -91,3 +91,24 @@ TEST(PlayerPrefs, AWriteInterruptedBeforeTheRenameKeepsTheOldFile) {
   PlayerPrefs::Reload();  // what a restart after the crash would read
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 10);
 }
+
+TEST(PlayerPrefs, NumbersTheirTypeCannotHoldAreSkippedWithAWarning) {
+  // Found by fuzzing the preference file: 2^32 read back as 0, and 1e39 as an infinite float
+  // that the next save wrote as null.
+  TestWorld world;
+  fs::path file = world.ProfileDir() / "prefs.json";
+  std::ofstream(file, std::ios::binary)
+      << R"({"int": {"big": 4294967296, "low": -2147483649, "ok": -2147483648},
+             "float": {"huge": 1e39, "fine": 3.4e38}})";
+  LogCapture log;
+  PlayerPrefs::Reload();
+  for (const char* key : {"big", "low", "huge"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(std::string("preference '") + key + "'")) << key;
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("ok"), -2147483648);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("fine"), 3.4e38f);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reload();
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("fine"), 3.4e38f);
+}

@@ -148,6 +148,8 @@ std::shared_ptr<Object> Resources::Load(const std::string& path, const std::type
         asset = entry->loader(file.string(), path);
       } catch (const std::exception& e) {
         Log::Error("Loading resource " + path + " failed: " + e.what());
+      } catch (...) {
+        Log::Error("Loading resource " + path + " failed: " + DescribeCaught().message);
       }
       if (!asset || !accepts(*asset)) continue;
       cache.assets[key] = asset;

@@ -290,3 +290,79 @@ TEST_F(SceneLoadingTest, FlatTemplateEntriesUnderTheRootBelongToItAndOtherRootsA
   EXPECT_EQ(GameObject::Find("Stray"), nullptr);
   EXPECT_TRUE(log.Contains("several roots; only the first is used"));
 }
+
+TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
+  // Each file holds one malformed entry before a good one; each of them threw out of the load,
+  // recursed without end or read an undefined value.
+  struct Row {
+    const char* entry;
+    const char* expected;  // part of the warning
+  };
+  const Row rows[] = {
+      {R"({"name": 5})", "scene Bad: \"name\" must be a text"},
+      {R"({"name": "P", "position": ["x", 1, 2]})", "(object 'P'): expected a number"},
+      {R"({"name": "R", "rotation": [0, "y", 0]})", "(object 'R'): bad value of 'rotation'"},
+      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})", "(object 'C'): number out of range"},
+      {R"({"template": "Prefabs/Loop"})", "template Prefabs/Loop (object 'L'): the template 'Prefabs/Loop' instances itself"},
+      {R"({"template": "Prefabs/Door", "overrides": {"Hinge": 5}})", "override of 'Door/Hinge' must be an object"},
+  };
+  world.WriteData("resources/Prefabs/Loop.json", R"({"objects": [{"name": "L", "children": [{"template": "Prefabs/Loop"}]}]})");
+  for (const Row& row : rows) {
+    world.WriteData("scenes/Bad.json", std::string(R"({"objects": [)") + row.entry + R"(, {"name": "Good"}]})");
+    LogCapture log;
+    ASSERT_NE(SceneManager::LoadSceneNow("Bad"), nullptr) << row.entry;
+    EXPECT_TRUE(log.Contains(row.expected)) << row.entry;
+    EXPECT_NE(GameObject::Find("Good"), nullptr) << row.entry;
+  }
+}
+
+TEST_F(SceneLoadingTest, OverridesReachOnlyTheInstancesOwnObjects) {
+  // An earlier object of the file at the same path as the instance's child: the override must
+  // not rewrite it (with a list of references, that freed what its pending references held).
+  world.WriteData("scenes/Twins.json", R"({"objects": [
+    {"name": "Gate", "children": [{"name": "Hinge", "components": [{"type": "Door", "codes": [1]}]}]},
+    {"template": "Prefabs/Door", "name": "Gate", "overrides": {"Hinge": {"Door": {"codes": [1, 2, 3]}}, "": {"Door": {"codes": [4]}}}}
+  ]})");
+  LogCapture log;
+  Scene* scene = SceneManager::LoadSceneNow("Twins");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->RootCount(), 2);
+  auto roots = scene->GetRootGameObjects();
+  Door* plain = roots[0]->GetTransform()->Find("Hinge")->GetGameObject()->GetComponent<Door>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->codes, std::vector<int>{1});
+  EXPECT_TRUE(log.Contains("override of a missing component 'Door'"));  // the template's hinge has none
+  EXPECT_EQ(roots[1]->GetComponent<Door>()->codes, std::vector<int>{4});
+}
+
+TEST_F(SceneLoadingTest, ObjectsNestedPastTheDepthLimitAreLeftOutWithAWarning) {
+  // 20000 levels of "children" overflowed the stack of the builder.
+  std::string nested;
+  for (int i = 0; i < 20000; ++i) nested += R"({"name": "N", "children": [)";
+  for (int i = 0; i < 20000; ++i) nested += "]}";
+  world.WriteData("scenes/Deep.json", R"({"objects": [)" + nested + R"(, {"name": "Good"}]})");
+  LogCapture log;
+  Scene* scene = SceneManager::LoadSceneNow("Deep");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(log.Contains("objects nested deeper than 256 levels are left out"));
+  EXPECT_NE(GameObject::Find("Good"), nullptr);
+  int depth = 0;
+  for (Transform* t = scene->GetRootGameObjects()[0]->GetTransform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 255);
+}
+
+TEST_F(SceneLoadingTest, AReferenceNamingAComponentOfAnotherTypeStaysEmpty) {
+  // "A#Door" in a transform or game object field held the door as if it were one.
+  world.WriteData("scenes/Refs.json", R"({"objects": [
+    {"name": "A", "components": [{"type": "Door", "handle": "A#Door", "hinge": "A#Door", "partner": "B#Hatch"}]},
+    {"name": "B", "components": [{"type": "Hatch"}]}
+  ]})");
+  LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneNow("Refs"), nullptr);
+  Door* door = GameObject::Find("A")->GetComponent<Door>();
+  EXPECT_FALSE(door->handle);
+  EXPECT_FALSE(door->hinge);
+  EXPECT_TRUE(log.Contains("'A#Door' is not a Transform"));
+  EXPECT_TRUE(log.Contains("'A#Door' is not a GameObject"));
+  EXPECT_EQ(door->partner.Get(), GameObject::Find("B")->GetComponent<Hatch>());  // a derived type is one
+}

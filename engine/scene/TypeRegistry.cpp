@@ -100,6 +100,8 @@ bool TypeInfo::Apply(Object& target, const Json& values, LoadContext& context) c
       field->read(target, it.value(), context);
     } catch (const std::exception& e) {
       context.Warn("bad value of field '" + it.key() + "' of " + name + ": " + e.what());
+    } catch (...) {
+      context.Warn("bad value of field '" + it.key() + "' of " + name + ": " + DescribeCaught().message);
     }
   }
   return allKnown;

@@ -46,6 +46,8 @@ void AdMediationManager::AddInitializedHandler(AdInitializedHandler handler) {
       handler(config);
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("an ads initialized handler");
     }
     return;
   }
@@ -74,6 +76,8 @@ void AdMediationManager::CompleteInitialization() {
       handler(config);
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("an ads initialized handler");
     }
   }
 }

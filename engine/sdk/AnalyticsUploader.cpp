@@ -74,6 +74,8 @@ void AnalyticsUploader::Loop() {
       ok = _transport->Post(_endpoint, line, "application/json", _timeout, error);
     } catch (const std::exception& e) {
       error = e.what();
+    } catch (...) {
+      error = DescribeCaught().message;
     }
     if (!ok) Log::Warning(fmt::format("Analytics: posting to {} failed: {}", RedactedUrl(_endpoint), error));
     {

@@ -80,6 +80,9 @@ bool JavaBridge::CallStatic(const std::string& className, const std::string& met
   } catch (const std::exception& e) {
     Log::Exception(e);
     return false;
+  } catch (...) {
+    Log::UnknownException(Describe(className, method, args));
+    return false;
   }
   return Refuse("no static method matches " + Describe(className, method, args));
 }
@@ -107,6 +110,9 @@ bool JavaBridge::Call(const std::shared_ptr<JavaObject>& object, const std::stri
     if (object->Call(method, args, result)) return true;
   } catch (const std::exception& e) {
     Log::Exception(e);
+    return false;
+  } catch (...) {
+    Log::UnknownException(Describe("object", method, args));
     return false;
   }
   return Refuse("no method matches " + Describe("object", method, args));
@@ -137,6 +143,9 @@ void JavaBridge::InvokeListener(const std::shared_ptr<JavaProxy>& listener, cons
     listener->Invoke(method, args);
   } catch (const std::exception& e) {
     Log::Error(fmt::format("Java bridge: listener {}.{} threw: {}", listener->InterfaceName(), method, e.what()));
+  } catch (...) {
+    Log::Error(fmt::format("Java bridge: listener {}.{} threw: {}", listener->InterfaceName(), method,
+                           DescribeCaught().message));
   }
 }
 

@@ -105,6 +105,8 @@ void Complete(const RemoteConfiguration::Completion& completion, bool activated)
     completion(activated);
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException("a remote configuration completion");
   }
 }
 

@@ -45,6 +45,8 @@ void SdkScheduler::Tick() {
       action();
     } catch (const std::exception& e) {
       Log::Exception(e);
+    } catch (...) {
+      Log::UnknownException("a scheduled SDK action");
     }
   }
 }

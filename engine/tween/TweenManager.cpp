@@ -41,6 +41,10 @@ void TweenManager::Update() {
     } catch (const std::exception& e) {
       Log::Error(std::string("tween stopped: its setter failed: ") + DemangledTypeName(typeid(e)) + ": " + e.what());
       tween->Abandon();
+    } catch (...) {
+      const CaughtValue caught = DescribeCaught();
+      Log::Error("tween stopped: its setter failed: " + caught.typeName + ": " + caught.message);
+      tween->Abandon();
     }
   }
   std::erase_if(_tweens, [](const auto& t) { return !t->IsActive() || t->IsNested(); });

@@ -7,15 +7,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UnicodeClass.h"
 #include "engine/ui/Utf8.h"
 
 namespace Engine::UI {
 
 namespace {
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-// Letters of any script count; case changes are made for ASCII and Cyrillic.
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000); }
+// Numbers must parse, so their digits are ASCII only; see ContentType for the other rules.
+bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsLetterOrDigit(char32_t c) { return UnicodeClass::IsLetter(c) || UnicodeClass::IsDecimalDigit(c); }
+// Case changes are made for ASCII and Cyrillic.
 char32_t ToUpper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c >= 0x430 && c <= 0x44F) return c - 32;
@@ -77,21 +78,21 @@ char32_t InputField::Validate(const std::u32string& text, std::size_t pos, char3
     case ContentType::Custom:
       return ch;
     case ContentType::Pin:
-      return IsDigit(ch) ? ch : 0;
+      return IsAsciiDigit(ch) ? ch : 0;
     case ContentType::IntegerNumber:
-      if (IsDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
+      if (IsAsciiDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
       if (ch == U'-' && pos == 0 && (text.empty() || text[0] != U'-')) return ch;
       return 0;
     case ContentType::DecimalNumber:
-      if (IsDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
+      if (IsAsciiDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
       if (ch == U'-' && pos == 0 && (text.empty() || text[0] != U'-')) return ch;
       if ((ch == U'.' || ch == U',') && text.find(U'.') == std::u32string::npos && !(pos == 0 && !text.empty() && text[0] == U'-'))
         return U'.';
       return 0;
     case ContentType::Alphanumeric:
-      return IsAsciiLetter(ch) || IsDigit(ch) ? ch : 0;
+      return IsLetterOrDigit(ch) ? ch : 0;
     case ContentType::Name: {
-      if (IsLetter(ch)) {
+      if (UnicodeClass::IsLetter(ch)) {
         const bool wordStart = pos == 0 || before == U' ';
         return wordStart ? ToUpper(ch) : (before == U'\'' ? ch : ToLower(ch));
       }
@@ -104,7 +105,7 @@ char32_t InputField::Validate(const std::u32string& text, std::size_t pos, char3
       return 0;
     }
     case ContentType::EmailAddress:
-      if (IsAsciiLetter(ch) || IsDigit(ch)) return ch;
+      if (IsLetterOrDigit(ch)) return ch;
       if (ch == U'@') return text.find(U'@') == std::u32string::npos ? ch : 0;
       if (kEmailPunctuation.find(ch) != std::u32string_view::npos) return (ch == U'.' && before == U'.') ? 0 : ch;
       return 0;

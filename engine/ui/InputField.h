@@ -21,9 +21,12 @@ class Text;
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler, public ISubmitHandler {
  public:
   // Standard / Autocorrected: anything; IntegerNumber: digits, '-' first; DecimalNumber: and
-  // one '.'; Alphanumeric: ASCII letters and digits; Name: letters with single spaces or
+  // one '.'; Alphanumeric: letters and digits; Name: letters with single spaces or
   // apostrophes between words, each word capitalised; EmailAddress: letters, digits and the
   // address punctuation, one '@'; Password: anything, hidden; Pin: digits, hidden.
+  // A letter is a Unicode letter of any script (capitalising changes ASCII and Cyrillic only).
+  // A digit is any Unicode decimal digit for Alphanumeric and EmailAddress, but only ASCII 0-9
+  // for IntegerNumber, DecimalNumber and Pin, whose text must parse as a number.
   enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
   enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 

@@ -89,6 +89,8 @@ void UISystem::Rebuild() {
     for (Selectable* selectable : Selectable::AllSelectables()) selectable->RefreshVisualState();
   } catch (const std::exception& e) {
     Log::Exception(e);
+  } catch (...) {
+    Log::UnknownException("a UI layout rebuild");
   }
   _rebuilding = false;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -188,6 +192,46 @@ TEST_F(WidgetTest, InputFieldContentRules) {
     field->SetText(c.typed);  // text from code passes the same rules
     EXPECT_EQ(field->GetText(), c.expected);
     Object::DestroyImmediate(go);
+  }
+}
+
+TEST_F(WidgetTest, InputFieldLettersOfEveryScriptAndDigitsThatParse) {
+  using Type = InputField::ContentType;
+  const Type types[] = {Type::IntegerNumber, Type::DecimalNumber, Type::Pin, Type::Alphanumeric, Type::Name,
+                        Type::EmailAddress};
+  struct Row {
+    const char* name;
+    const char* character;
+    std::vector<Type> acceptedBy;
+  };
+  const std::vector<Type> letter = {Type::Alphanumeric, Type::Name, Type::EmailAddress};
+  const Row rows[] = {
+      {"Latin", "a", letter},
+      {"Latin-1 letter", "\u00E9", letter},
+      {"Cyrillic", "\u0436", letter},
+      {"Greek", "\u03BB", letter},
+      {"Arabic", "\u0628", letter},
+      {"CJK ideograph", "\u4E2D", letter},
+      {"Hiragana", "\u3042", letter},
+      {"Arabic-Indic digit: a digit, but no number parses it", "\u0663", {Type::Alphanumeric, Type::EmailAddress}},
+      {"ASCII digit", "7",
+       {Type::IntegerNumber, Type::DecimalNumber, Type::Pin, Type::Alphanumeric, Type::EmailAddress}},
+      {"address punctuation", "!", {Type::EmailAddress}},
+      {"inverted question mark", "\u00BF", {}},
+      {"multiplication sign", "\u00D7", {}},
+      {"general punctuation", "\u2026", {}},
+  };
+  GameObject* go = MakeImage("Field", canvas, {0, 0}, {200, 40});
+  auto* field = go->AddComponent<InputField>();
+  for (const Row& row : rows) {
+    for (Type type : types) {
+      SCOPED_TRACE(std::string(row.name) + " as content type " + std::to_string(static_cast<int>(type)));
+      field->SetText("");
+      field->SetContentType(type);
+      field->SetText(row.character);
+      const bool accepted = std::find(row.acceptedBy.begin(), row.acceptedBy.end(), type) != row.acceptedBy.end();
+      EXPECT_EQ(!field->GetText().empty(), accepted);
+    }
   }
 }
 

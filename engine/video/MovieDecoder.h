@@ -1,21 +1,24 @@
 #pragma once
-// MovieDecoder: reads the video stream of a movie file frame by frame with FFmpeg, as RGBA
-// with row 0 at the bottom (the layout of Texture2D). Only movie containers (MP4/QuickTime,
-// Matroska/WebM, AVI) are opened, and only as local files, so a file's content can never make
-// the decoder read another file or reach the network. Every failure (no such file, not a
-// movie, no video stream, a corrupt or truncated file) is logged once, naming the file.
+// MovieDecoder: reads the video stream of a movie file frame by frame, as RGBA with row 0 at
+// the bottom (the layout of Texture2D), through the decoder plug-in (MovieDecoderPlugin).
+// Only movie containers (MP4/QuickTime, Matroska/WebM, AVI) are opened, and only as local
+// files, so a file's content can never make the decoder read another file or reach the
+// network. Every failure (no such file, not a movie, no video stream, a corrupt or truncated
+// file, no decoder) is logged once, naming the file.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/video/MovieDecoderPlugin.h"
+#include "engine/video/MovieSource.h"
 
 namespace Engine {
 
 class MovieDecoder {
  public:
-  MovieDecoder();
+  explicit MovieDecoder(MovieDecoderPlugin& plugin = MovieDecoderPlugin::Shared());
   ~MovieDecoder();
   MovieDecoder(const MovieDecoder&) = delete;
   MovieDecoder& operator=(const MovieDecoder&) = delete;
@@ -31,16 +34,13 @@ class MovieDecoder {
   int FramesRead() const { return _framesRead; }
 
  private:
-  struct Streams;
   bool Fail(const std::string& why);
-  bool Finish();
-  bool Convert(std::vector<std::uint8_t>& rgba);
 
-  std::unique_ptr<Streams> _streams;
+  MovieDecoderPlugin& _plugin;
+  std::unique_ptr<MovieSource> _source;
   std::string _name;
   bool _failed = false;
   bool _ended = false;
-  bool _draining = false;
   int _framesRead = 0;
 };
 

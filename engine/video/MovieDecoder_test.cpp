@@ -65,6 +65,25 @@ TEST(MovieDecoder, DecodesEveryFrameInOrderFromEachContainer) {
   }
 }
 
+TEST(MovieDecoder, FailsEachMovieWithOneErrorNamingTheDecoderWhenItCannotBeLoaded) {
+  Testing::TestWorld world;
+  const auto file = world.DataDir() / "clip.avi";
+  ASSERT_TRUE(TestMovieWriter::Write(file, {}));
+  MovieDecoderPlugin missing(world.DataDir() / "no-such-decoder.so");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    LogCapture log;
+    MovieDecoder decoder(missing);
+    EXPECT_FALSE(decoder.Open(file.string(), "clip.avi"));
+    EXPECT_TRUE(decoder.Failed());
+    std::vector<std::uint8_t> rgba;
+    double due = 0;
+    EXPECT_FALSE(decoder.NextFrame(&rgba, due));
+    ASSERT_EQ(log.Count(LogType::Error), 1) << "attempt " << attempt;
+    EXPECT_TRUE(log.Contains("Movie clip.avi: movies cannot be decoded")) << "attempt " << attempt;
+    EXPECT_TRUE(log.Contains("no-such-decoder.so cannot be loaded")) << "attempt " << attempt;
+  }
+}
+
 TEST(MovieDecoder, PutsTheMoviesTopRowAtTheTopOfTheTexture) {
   Testing::TestWorld world;
   const auto file = world.DataDir() / "halves.avi";

@@ -47,8 +47,7 @@ AdTypeFlags Clamp(AdTypeFlags v, const State& s) { return (v | s.minimum) & s.su
 }  // namespace
 
 AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supported, AdTypeFlags minimum) {
-  State& s = RawState();
-  s.initialised = true;
+  State& s = S();  // as every entry point: the first-use pass runs first, once
   s.supported = supported;
   s.minimum = minimum;
   AdTypeFlags candidate = s.enabled != AdTypeFlags::None ? s.enabled : supported;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/AdsInterop.h"
@@ -65,4 +68,27 @@ TEST(AdsInterop, NoAdditionalAdsOnADesktopPlayer) {
   TestWorld world(options);
   EXPECT_EQ(AdsInterop::enabledAds(), AdTypeFlags::Everything);
   EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
+}
+
+TEST(AdsInterop, TheFirstUsePassRunsOnceWhicheverEntryPointComesFirst) {
+  // Each row touches the class first through another entry point, then starts the ads: the
+  // outcome must be the same as when InitAndGetAd is the very first call.
+  struct Row {
+    const char* name;
+    std::function<void()> firstTouch;
+  };
+  const Row rows[] = {
+      {"InitAndGetAd first", [] {}},
+      {"enabledAds first", [] { (void)AdsInterop::enabledAds(); }},
+      {"isFullscreenAdVisible first", [] { (void)AdsInterop::isFullscreenAdVisible(); }},
+      {"an event first", [] { (void)AdsInterop::OnMuteSoundsChanged(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestWorld world;
+    row.firstTouch();
+    EXPECT_EQ(AdsInterop::InitAndGetAd(kPreset, AdTypeFlags::Rewarded), AdTypeFlags::Everything);
+    EXPECT_EQ(AdsInterop::enabledAds(), kPreset);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("typesadsavailable", -1), 7);
+  }
 }

@@ -1,5 +1,7 @@
 #pragma once
-// BufferManager: flags and values that outlive scenes but not the process.
+// BufferManager: flags and values that outlive scenes but not the runtime: a runtime's
+// teardown empties the table, so no value leaks into the next runtime (or test). A string
+// literal is stored as a std::string, so GetVar<std::string> finds it.
 #include <any>
 #include <memory>
 #include <string>
@@ -18,11 +20,15 @@ class BufferManager {
     if (const T* value = std::any_cast<T>(&it->second)) return *value;
     return defVar;
   }
+  static std::string GetVar(const std::string& key, const char* defVar) {
+    return GetVar<std::string>(key, defVar);
+  }
   template <typename T>
   static void SetVar(const std::string& key, T value) {
     if (!Table()) Table() = std::make_unique<std::unordered_map<std::string, std::any>>();
     (*Table())[key] = std::move(value);
   }
+  static void SetVar(const std::string& key, const char* value) { SetVar(key, std::string(value)); }
   static void RemoveVar(const std::string& key) {
     if (!Table()) return;
     Table()->erase(key);
@@ -36,6 +42,7 @@ class BufferManager {
         std::make_unique<std::unordered_map<std::string, std::any>>();
     return table;
   }
+  static const bool resetWithRuntime;
 };
 
 }  // namespace ORBEX

@@ -24,6 +24,26 @@ CatchedException::CatchedException(const std::string& prefix, const std::excepti
   _stackTrace = CleanStack(inner);
 }
 
+CatchedException CatchedException::Current(const std::string& prefix) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return CatchedException(prefix, e);
+  } catch (...) {
+    const Engine::CaughtValue caught = Engine::DescribeCaught();
+    CatchedException wrapper;
+    wrapper._innerType = caught.typeName;
+    wrapper._message = prefix + " " + caught.typeName + " - " + caught.message;
+    wrapper._stackTrace = CleanStack("");
+    return wrapper;
+  }
+}
+
+void CatchedException::LogCurrent(const std::string& prefix) {
+  CatchedException wrapper = Current(prefix);
+  Engine::Log::Write(Engine::LogType::Exception, wrapper.what(), wrapper.StackTrace());
+}
+
 void CatchedException::Log(const std::string& prefix, const std::exception& caught) {
   CatchedException wrapper(prefix, caught);
   Engine::Log::Write(Engine::LogType::Exception, wrapper.what(), wrapper.StackTrace());

@@ -70,6 +70,8 @@ Engine::Routine CoroutineHandler::InstructionCallback(Instruction instruction, s
         callback();
       } catch (const std::exception& e) {
         Utils::LogException(e, "CoroutineHandler");
+      } catch (...) {
+        Utils::LogUnknownException("CoroutineHandler");
       }
     }
     // Each round of a repeating wait is a step of its own: when the instruction was already

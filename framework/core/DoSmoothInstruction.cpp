@@ -73,8 +73,17 @@ bool DoSmoothInstruction::Step() {
   if (_changeVector) _changeVector(current);
   if (Engine::Vector::SqrMagnitude(current - target) >= 1e-10f) return true;
   if (loopCount == 0) {
-    for (auto& complete : _complete)
-      if (complete) complete();
+    // Each completion is guarded on its own: one that throws must not skip the others.
+    for (auto& complete : _complete) {
+      if (!complete) continue;
+      try {
+        complete();
+      } catch (const std::exception& e) {
+        Utils::LogException(e, "DoSmoothInstruction");
+      } catch (...) {
+        Utils::LogUnknownException("DoSmoothInstruction");
+      }
+    }
     return false;
   }
   if (likeYoyo) {
@@ -95,6 +104,9 @@ Engine::Routine DoSmoothInstruction::Run(std::shared_ptr<DoSmoothInstruction> in
       goOn = instruction->Step();
     } catch (const std::exception& e) {
       Utils::LogException(e, "DoSmoothInstruction");
+      goOn = false;
+    } catch (...) {
+      Utils::LogUnknownException("DoSmoothInstruction");
       goOn = false;
     }
     if (!goOn) co_return;

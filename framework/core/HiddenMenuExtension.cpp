@@ -27,10 +27,11 @@ bool Add(HiddenMenuExtensions::Entry entry) {
   return true;
 }
 
-void ReportFailure(const HiddenMenuExtensions::Entry& e, const std::exception& failure) {
+// Only inside a catch block: reports whatever the extension threw.
+void ReportFailure(const HiddenMenuExtensions::Entry& e) {
   std::string message = std::string("Hidden menu attach ") + HiddenMenuExtensionName(e.kind) +
                         " extension failed. Target: " + e.owner + "." + e.name;
-  CatchedException inner("", failure);
+  CatchedException inner = CatchedException::Current("");
   Engine::Log::Write(Engine::LogType::Exception, message, "inner:" + std::string(inner.what()) + "\n" + inner.StackTrace());
 }
 
@@ -39,8 +40,8 @@ bool Guard(const HiddenMenuExtensions::Entry& e, F&& call) {
   try {
     call();
     return true;
-  } catch (const std::exception& failure) {
-    ReportFailure(e, failure);
+  } catch (...) {
+    ReportFailure(e);
     return false;
   }
 }

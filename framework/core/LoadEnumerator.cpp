@@ -20,6 +20,10 @@ Engine::Routine RunEnumerator(EnumeratorPtr root, const char* label, std::functi
       Utility::ORBEXDebugExtensions::Exception(Utility::ORBEXDebug::SceneLoader, label, e);
       stack.pop_back();
       continue;
+    } catch (...) {
+      Utility::ORBEXDebugExtensions::UnknownException(Utility::ORBEXDebug::SceneLoader, label);
+      stack.pop_back();
+      continue;
     }
     if (!more) {
       stack.pop_back();

@@ -26,6 +26,8 @@ std::shared_ptr<LoadableAsyncOperation> LoadableAsyncOperation::OnComplete(Compl
     onComplete(_operation.get());
   } catch (const std::exception& e) {
     Utility::ORBEXDebugExtensions::Exception(Utility::ORBEXDebug::SceneLoader, "onComplete", e);
+  } catch (...) {
+    Utility::ORBEXDebugExtensions::UnknownException(Utility::ORBEXDebug::SceneLoader, "onComplete");
   }
   return shared_from_this();
 }

@@ -55,6 +55,8 @@ void NextFrameCall::EnsureAgent() {
     CheckAgent();
   } catch (const std::exception& e) {
     Utils::LogException(e, "NextFrameCall");
+  } catch (...) {
+    Utils::LogUnknownException("NextFrameCall");
   }
 }
 
@@ -96,11 +98,14 @@ void NextFrameCall::Update() {
     q.queue.clear();
     q.pending = false;
   }
+  // Every throw is caught: one that escaped would leave the buffer to run again next frame.
   for (std::size_t i = 0; i < q.buffer.size(); ++i) {
     try {
       q.buffer[i]();
     } catch (const std::exception& e) {
       Utils::LogException(e, "NextFrameCall");
+    } catch (...) {
+      Utils::LogUnknownException("NextFrameCall");
     }
   }
   q.buffer.clear();

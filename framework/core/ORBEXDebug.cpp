@@ -89,5 +89,8 @@ void ORBEXDebugExtensions::Error(ORBEXDebug type, const std::string& message) {
 void ORBEXDebugExtensions::Exception(ORBEXDebug type, const std::string& message, const std::exception& e) {
   CatchedException::Log(GetTag(type) + message, e);
 }
+void ORBEXDebugExtensions::UnknownException(ORBEXDebug type, const std::string& message) {
+  CatchedException::LogCurrent(GetTag(type) + message);
+}
 
 }  // namespace ORBEX::Utility

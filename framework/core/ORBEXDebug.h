@@ -25,6 +25,8 @@ class ORBEXDebugExtensions {
   static void Warning(ORBEXDebug type, const std::string& message);
   static void Error(ORBEXDebug type, const std::string& message);
   static void Exception(ORBEXDebug type, const std::string& message, const std::exception& e);
+  // Inside a catch (...) block: the same entry for a thrown value that is no std::exception.
+  static void UnknownException(ORBEXDebug type, const std::string& message);
   static bool IsEnabled(ORBEXDebug type);
   static void SetEnabled(ORBEXDebug type, bool debugLogMode);
   static unsigned char State(ORBEXDebug type);

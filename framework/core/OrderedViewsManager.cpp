@@ -129,6 +129,9 @@ bool OrderedViewsManager::ViewNode::TryVisibilityChange(bool visible, bool force
   } catch (const std::exception& e) {
     Utils::LogException(e, "Ordered View");
     return false;
+  } catch (...) {
+    Utils::LogUnknownException("Ordered View");
+    return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UIAutomation.h"
 #include "framework/core/CanvasConstructor.h"
@@ -38,10 +39,16 @@ class PanelTestFixture : public ::testing::Test {
     for (const char* file : {"WarningPanel.json", "ServiceMessage.json", "Nointernet.png"})
       fs::copy_file(shipped / file, world.DataDir() / "resources" / file, fs::copy_options::overwrite_existing);
     fs::copy(shipped / "UI", world.DataDir() / "resources" / "UI", fs::copy_options::recursive);
+    world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "available_languages":
+      ["English", "Russian", "German", "Romanian", "Arabic", "Chinese"]})");
+  }
+  // The player's saved choice, which the panels' texts follow.
+  static void UseLanguage(Languages::Language language) {
+    Engine::PlayerPrefs::SetInt(Languages::settings_lang_pref, static_cast<int>(language));
   }
   void SetUp() override {
     CanvasConstructor::CreateEventSystemIfNotExist();
-    Localization::LocalizationManager::SetCurrentLanguage(Languages::Language::English);
+    UseLanguage(Languages::Language::English);
     world.runtime().Step();
   }
   void RunFor(float seconds) { world.runtime().RunFor(seconds); }

@@ -125,6 +125,26 @@ TEST(BufferManager, ValuesOfTheRightTypeOnly) {
   EXPECT_FALSE(BufferManager::Exists());  // the last entry took the table with it
 }
 
+TEST(BufferManager, AStringLiteralIsStoredAsText) {
+  TestWorld world;
+  BufferManager::SetVar("Nick", "Climber");
+  EXPECT_EQ(BufferManager::GetVar<std::string>("Nick"), "Climber");
+  EXPECT_EQ(BufferManager::GetVar("Nick", "nobody"), "Climber");
+  EXPECT_EQ(BufferManager::GetVar("Missing", "nobody"), "nobody");
+}
+
+TEST(BufferManager, NoValueOutlivesItsRuntime) {
+  {
+    TestWorld world;
+    BufferManager::SetVar("DoubleJump", true);
+    BufferManager::SetVar("Level", 3);
+  }
+  TestWorld next;
+  EXPECT_FALSE(BufferManager::GetVar<bool>("DoubleJump", false));
+  EXPECT_EQ(BufferManager::GetVar<int>("Level", -1), -1);
+  EXPECT_TRUE(BufferManager::Exists());  // a fresh runtime starts with an empty table, as the process does
+}
+
 TEST(GetScreen, FindsTheCameraNamedMainCameraWithoutAMainTag) {
   TestWorld world;
   Engine::GameObject::Create("Side")->AddComponent<Engine::Camera>();

@@ -1,7 +1,8 @@
 #pragma once
 // SafeEvent<Signature>: the framework's event. A handler is held at most once (handlers have
 // identity, see Engine::Delegate), handlers run in the order they were added, and a handler
-// that throws is logged (source "SafeEvent") and dropped instead of breaking the caller.
+// that throws (anything, not only a std::exception) is logged (source "SafeEvent") and
+// dropped instead of breaking the caller.
 //
 // During a raise: a handler added before the walk reaches the last entry runs in the same
 // raise; one added while the last entry runs waits for the next raise; a removed handler is
@@ -80,6 +81,9 @@ class SafeEvent<void(Args...)> {
       } catch (const std::exception& e) {
         Utils::LogException(e, "SafeEvent");
         if (i < _entries.size()) _entries[i].live = false;
+      } catch (...) {
+        Utils::LogUnknownException("SafeEvent");
+        if (i < _entries.size()) _entries[i].live = false;
       }
       if (!hasSuccessor) break;
     }
@@ -99,6 +103,8 @@ class SafeEvent<void(Args...)> {
         e.handler(args...);
       } catch (const std::exception& ex) {
         Utils::LogException(ex, "SafeEvent");
+      } catch (...) {
+        Utils::LogUnknownException("SafeEvent");
       }
     }
   }

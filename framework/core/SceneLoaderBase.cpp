@@ -211,6 +211,8 @@ void SceneLoaderBase::ChangeLoadProgress(float percent) {
       handler(percent);
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "OnLoadProgressChange", e);
+    } catch (...) {
+      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "OnLoadProgressChange");
     }
   }
 }
@@ -241,6 +243,8 @@ void SceneLoaderBase::RemoveLoadable(const std::string& identifier) {
       l->Dispose();
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Loadable", e);
+    } catch (...) {
+      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "Loadable");
     }
   }
 }
@@ -286,8 +290,7 @@ void HandleMessage(const std::string& loading_message, const std::string& progre
 }  // namespace
 
 Engine::Routine SceneLoaderBase::LoadResources() {
-  const std::string loading_message = Localization::LocalizationManager::CurrentLanguage() ==
-                                              Languages::Language::Russian
+  const std::string loading_message = LocalizationManager::GetLanguage() == Languages::Language::Russian
                                           ? " Пожалуйста, подождите, скачивается обновление."
                                           : " Please wait, the update is downloading.";
   LogInfo("Load resources for scene count: " + std::to_string(State().loaddable_list.size()));
@@ -305,6 +308,8 @@ Engine::Routine SceneLoaderBase::LoadResources() {
       work = loadable->GetEnumerator();
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Loadable", e);
+    } catch (...) {
+      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "Loadable");
     }
     if (work) {
       // Named first: g++ 12 can destroy temporaries of a co_await expression twice.
@@ -322,6 +327,8 @@ Engine::Routine SceneLoaderBase::LoadResources() {
         loadable->Dispose();
       } catch (const std::exception& e) {
         ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Loadable", e);
+      } catch (...) {
+        ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "Loadable");
       }
     }
   }
@@ -349,6 +356,8 @@ void SceneLoaderBase::InitializeSceneOffers() {
       if (offer && !offer->IsEmpty()) state.offers_list.push_back(std::move(offer));
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "create offer", e);
+    } catch (...) {
+      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "create offer");
     }
   }
   if (!state.offers_list.empty()) SortOffers(state.offers_list);
@@ -411,6 +420,9 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, con
       } catch (const std::exception& e) {
         ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "offer", e);
         continue;
+      } catch (...) {
+        ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "offer");
+        continue;
       }
       if (reply == OfferReply::ShownNoAds) {
         LogInfo("Scene Offer redirect to " + GetTargetSceneName() + ": " + TypeNameOf(*offer) + ":" +
@@ -451,6 +463,8 @@ int SceneLoaderBase::GetOfferToShow(const std::string& current_scene, const std:
       if (offer->type() && offer->CanBeShown(current_scene, target_scene)) return offer->priority();
     } catch (const std::exception& e) {
       ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "offer", e);
+    } catch (...) {
+      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "offer");
     }
   }
   LogInfo("All Offers are checked and skipped");

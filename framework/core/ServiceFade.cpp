@@ -65,6 +65,8 @@ void InvokeGuarded(Callback& callback, const char* prefix) {
     call();
   } catch (const std::exception& e) {
     Utils::LogException(e, prefix);
+  } catch (...) {
+    Utils::LogUnknownException(prefix);
   }
 }
 
@@ -292,6 +294,8 @@ void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver) {
       if (r.Get() == receiver || r->Equals(*receiver)) return;
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
   list.emplace_back(receiver);
@@ -322,6 +326,8 @@ void RaiseEach(void (IFadeCallbackReceiver::*event)()) {
       (receiver->*event)();
     } catch (const std::exception& e) {
       Utils::LogException(e, "ServiceFade");
+    } catch (...) {
+      Utils::LogUnknownException("ServiceFade");
     }
   }
 }

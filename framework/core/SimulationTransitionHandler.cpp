@@ -39,6 +39,9 @@ void SimulationTransitionHandler::ScreenGotObscured() {
   } catch (const std::exception& e) {
     ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Show Ads", e);
     ContinueLoadAfterAdsOfferDone(false);
+  } catch (...) {
+    ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "Show Ads");
+    ContinueLoadAfterAdsOfferDone(false);
   }
 }
 

@@ -37,6 +37,8 @@ void StartupHooks::Run(StartupPhase phase) {
       Engine::Log::Write(Engine::LogType::Exception, std::string("SkipAwakeStatic: ") + skip.what(), "");
     } catch (const std::exception& e) {
       Engine::Log::Exception(e);
+    } catch (...) {
+      Engine::Log::UnknownException("start-up hook " + hook.name);
     }
   }
 }

@@ -182,6 +182,8 @@ void TransitionHandler::CompleteAndRaiseScreenChanged(const std::function<void()
     screen_changed();
   } catch (const std::exception& e) {
     ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "On Screen Changed", e);
+  } catch (...) {
+    ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "On Screen Changed");
   }
 }
 

@@ -17,6 +17,7 @@
 
 namespace ORBEX {
 void Utils::LogException(const std::exception& e, const std::string& prefix) { CatchedException::Log(prefix, e); }
+void Utils::LogUnknownException(const std::string& prefix) { CatchedException::LogCurrent(prefix); }
 
 std::string Utils::GetUID() {
   if (Engine::PlayerPrefs::HasKey("UID")) return Engine::PlayerPrefs::GetString("UID");

@@ -3,6 +3,7 @@
 // integer draws exclude the upper end, float draws include both ends.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -31,6 +32,8 @@ class Utils {
  public:
   // Logs the failure as one exception entry: see CatchedException.
   static void LogException(const std::exception& e, const std::string& prefix = "");
+  // Inside a catch (...) block: logs a thrown value that is no std::exception the same way.
+  static void LogUnknownException(const std::string& prefix);
 
   // The installation id: made once (a version-4 id) and kept under "UID".
   static std::string GetUID();
@@ -102,7 +105,8 @@ class Utils {
   }
 
   // The member named by `value` (case ignored), a decimal number, or names joined by commas
-  // for flags; `defaultValue` on any failure.
+  // for flags; spaces and tabs around each part are ignored. A part that is neither wholly a
+  // number (an optional sign, then digits) nor a member's name gives `defaultValue`.
   template <typename E>
   static E ToEnum(const std::string& value, E defaultValue = E{}) {
     long long combined = 0;
@@ -114,13 +118,15 @@ class Utils {
       part.erase(part.find_last_not_of(" \t") + 1);
       if (part.empty()) return defaultValue;
       bool found = false;
-      if (part.find_first_not_of("-0123456789") == std::string::npos) {
-        try {
-          combined |= std::stoll(part);
-          found = true;
-        } catch (...) {
-          return defaultValue;
-        }
+      if (part.find_first_of("+-0123456789") == 0) {
+        const std::size_t sign = part[0] == '+' || part[0] == '-' ? 1 : 0;
+        if (sign == part.size() || part.find_first_not_of("0123456789", sign) != std::string::npos) return defaultValue;
+        long long number = 0;
+        const char* first = part.data() + (part[0] == '+' ? 1 : 0);
+        // Only a number too big for long long fails here.
+        if (std::from_chars(first, part.data() + part.size(), number).ec != std::errc()) return defaultValue;
+        combined |= number;
+        found = true;
       } else {
         for (const auto& [member, name] : Engine::EnumNames<E>::All())
           if (EqualsIgnoreCase(name, part)) {
@@ -132,6 +138,7 @@ class Utils {
       if (!found) return defaultValue;
       any = true;
     }
+    if (!value.empty() && value.back() == ',') return defaultValue;  // getline drops an empty last part
     return any ? static_cast<E>(combined) : defaultValue;
   }
   template <typename E>

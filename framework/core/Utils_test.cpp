@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/FrameworkEnums.h"
 
 using namespace ORBEX;
 using Engine::Testing::TestWorld;
@@ -30,6 +31,40 @@ TEST(Utils, AspectDeltaRunsFromTheNarrowToTheWideBound) {
   camera->SetAspect(1.5f);
   EXPECT_EQ(Utils::GetAspectDelta(1.5f, 1.5f), 1.0f);  // equal bounds: a step, not a division by zero
   EXPECT_EQ(Utils::GetAspectDelta(2, 2), 0.0f);
+}
+
+TEST(Utils, ToEnumTakesOnlyWholeNumbersAndMemberNames) {
+  const AdTypeFlags fallback = AdTypeFlags::AppOpen;  // 8: no row below gives it by accident
+  struct Row {
+    const char* text;
+    AdTypeFlags expected;
+  };
+  const Row rows[] = {
+      {"1", AdTypeFlags::Small},
+      {"-1", static_cast<AdTypeFlags>(-1)},
+      {"+2", AdTypeFlags::Interstitial},
+      {"1-2", fallback},
+      {"12abc", fallback},
+      {"0x1", fallback},
+      {"-", fallback},
+      {"+-1", fallback},
+      {"99999999999999999999", fallback},
+      {" 1", AdTypeFlags::Small},  // spaces around a part are ignored, as in "Small, Rewarded"
+      {"1 ", AdTypeFlags::Small},
+      {"1 2", fallback},
+      {"", fallback},
+      {" ", fallback},
+      {"Rewarded", AdTypeFlags::Rewarded},
+      {"rEWARDED", AdTypeFlags::Rewarded},  // case is ignored
+      {"Small, Rewarded", AdTypeFlags::Small | AdTypeFlags::Rewarded},
+      {"Small,4", AdTypeFlags::Small | AdTypeFlags::Rewarded},
+      {"Small,", fallback},
+      {"Small, 1-2", fallback},
+      {"Reward", fallback},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(static_cast<int>(Utils::ToEnum(row.text, fallback)), static_cast<int>(row.expected))
+        << "\"" << row.text << "\"";
 }
 
 namespace {

@@ -126,7 +126,7 @@ TEST_F(WarningPanelTest, ReadyMadeTextsFollowTheLanguage) {
       {L::Chinese, "请耐心等待", "Please update!"},
   };
   for (const Row& row : rows) {
-    Localization::LocalizationManager::SetCurrentLanguage(row.language);
+    UseLanguage(row.language);
     WarningPanel* wait = WarningPanel::ShowPleaseWait();
     EXPECT_EQ(TextOf(wait, "Window/Message"), row.wait);
     EXPECT_TRUE(wait->IsEndlessProgressEnabled());
@@ -160,7 +160,7 @@ TEST_F(WarningPanelTest, TheNoConnectionPanelHasItsTextAndEveryWayOutClosesIt) {
     RunFor(1);
     EXPECT_FALSE(panel) << exit;
   }
-  Localization::LocalizationManager::SetCurrentLanguage(Languages::Language::Russian);
+  UseLanguage(Languages::Language::Russian);
   EXPECT_EQ(TextOf(WarningPanel::ShowNoConnection(), "Window/Message"), "Нет подключения к интернету");
 }
 

@@ -11,7 +11,8 @@ struct IntRange {
   IntRange() = default;
   IntRange(int min, int max) : Min(min), Max(max) {}
 
-  // A shared-generator draw over [Min, Max] by default; lastExclusive leaves Max out.
+  // A shared-generator draw over [Min, Max] by default; lastExclusive leaves Max out. Any
+  // ints, the extremes included; Min when the range is empty.
   int GetRandom(bool lastExclusive = false) const;
 
   bool operator==(const IntRange&) const = default;

@@ -5,8 +5,14 @@ set -u
 here=$(dirname "$0")
 source "$here/../../NetplayProcesses.sh"
 netplay_init "$@"
-timeoutMs=$(sed -n 's/.*"disconnectTimeoutMs": *\([0-9][0-9]*\).*/\1/p' "$data/network.json")
-[[ -n $timeoutMs ]] || { echo "runner: no disconnectTimeoutMs in $data/network.json"; exit 1; }
+# The games read a copy of the data with a short disconnect time-out, so the case waits for
+# the time-out it checks and not for the shipped one.
+readonly timeoutMs=2500
+cp -r "$data" "$work/data"
+data=$work/data
+sed -i 's/"disconnectTimeoutMs": *[0-9]*/"disconnectTimeoutMs": '"$timeoutMs"'/' "$data/network.json"
+grep -q "\"disconnectTimeoutMs\": $timeoutMs" "$data/network.json" ||
+  { echo "runner: no disconnectTimeoutMs to set in $data/network.json"; exit 1; }
 readonly leewayMs=1500
 
 start_server server

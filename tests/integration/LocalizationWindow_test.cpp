@@ -1,0 +1,95 @@
+// The localization test scene in the game's window under a virtual display: after the switch
+// to Russian the Cyrillic labels are drawn, and they differ from the English ones.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "WindowedRun.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/VirtualDisplay.h"
+
+using namespace Engine;
+using TestSupport::LoadPng;
+using TestSupport::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PixelRect {
+  int left, bottom, right, top;  // pixels, rows from the bottom
+};
+
+// The pixels of the rectangle that differ clearly from its commonest colour, its background.
+int ForegroundPixels(const Texture2D& shot, PixelRect r) {
+  std::map<std::tuple<int, int, int>, int> counts;
+  auto key = [](Color c) { return std::tuple<int, int, int>(int(c.r * 255), int(c.g * 255), int(c.b * 255)); };
+  for (int y = r.bottom; y < r.top; ++y)
+    for (int x = r.left; x < r.right; ++x) ++counts[key(shot.GetPixel(x, y))];
+  auto background = counts.begin();
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it->second > background->second) background = it;
+  int foreground = 0;
+  for (int y = r.bottom; y < r.top; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const auto [red, green, blue] = key(shot.GetPixel(x, y));
+      const auto [br, bg, bb] = background->first;
+      foreground += std::abs(red - br) + std::abs(green - bg) + std::abs(blue - bb) > 120 ? 1 : 0;
+    }
+  return foreground;
+}
+
+int DifferingPixels(const Texture2D& a, const Texture2D& b, PixelRect r) {
+  int differing = 0;
+  for (int y = r.bottom; y < r.top; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.3f ? 1 : 0;
+    }
+  return differing;
+}
+
+}  // namespace
+
+TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
+  const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
+  if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+  TempFolder folder("tc_l10n_window");
+  const fs::path script = folder.Path() / "l10n.scenario";
+  std::ofstream(script) << "until scene LocalizationTest timeout 10\n"
+                           "frames 2\n"
+                           "expect text Canvas/Panel/Title Play\n"
+                           "screenshot english.png\n"
+                           "click Canvas/Panel/Languages/List/Content/Russian\n"
+                           "expect text Canvas/Panel/Title Играть\n"
+                           "frames 2\n"
+                           "screenshot russian.png\n"
+                           "quit\n";
+  const fs::path profile = folder.Path() / "profile";
+  const int status = Engine::Testing::RunProgram(
+      {xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data", std::string(TC_SOURCE_DIR) + "/data",
+       "--profile", profile.string(), "--scene", "LocalizationTest", "--virtual-clock", "--script", script.string()},
+      {"LC_ALL=en_US.UTF-8"});
+  ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
+
+  Runtime runtime;  // the textures below are engine objects
+  Texture2D english(1, 1), russian(1, 1);
+  ASSERT_TRUE(LoadPng(profile / "screenshots" / "english.png", english));
+  ASSERT_TRUE(LoadPng(profile / "screenshots" / "russian.png", russian));
+  // The canvas scales its 640 x 360 units by 2; the rectangles are the scene's, in pixels.
+  const struct {
+    const char* name;
+    PixelRect rect;
+  } labels[] = {
+      {"the title", {40, 600, 640, 680}},
+      {"the question", {40, 500, 1240, 580}},
+      {"the button's caption", {840, 600, 1240, 664}},
+  };
+  for (const auto& label : labels) {
+    EXPECT_GT(ForegroundPixels(russian, label.rect), 100) << label.name;
+    EXPECT_GT(DifferingPixels(english, russian, label.rect), 50) << label.name << " did not change";
+  }
+}
