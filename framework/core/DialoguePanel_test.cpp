@@ -42,11 +42,13 @@ class DialoguePanelTest : public ORBEX::Testing::PanelTestFixture {
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
        "children": [
         {"name": "Dialog", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
-          {"type": ")" + type + R"(", "pannel": "Canvas/Dialog/Window", "blocker": "Canvas/Dialog/Blocker")" + fields + R"(}],
+          {"type": ")" + type + R"(", "pannel": "Canvas/Dialog/Window",
+           "blocker": "Canvas/Dialog/Blocker")" + fields + R"(}],
          "children": [
           {"name": "Blocker", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                                              {"type": "Image", "color": [0, 0, 0, 0.5]}]},
-          {"name": "Window", "components": [{"type": "RectTransform", "sizeDelta": [300, 200]}, {"type": "Image"}]}]}]}]})");
+          {"name": "Window", "components": [{"type": "RectTransform", "sizeDelta": [300, 200]},
+                                            {"type": "Image"}]}]}]}]})");
     ASSERT_NE(Engine::SceneManager::LoadSceneNow("Dialogs"), nullptr);
     dialog = Engine::GameObject::Find("Canvas/Dialog")->GetComponent<DialoguePanel>();
     window = Engine::GameObject::Find("Canvas/Dialog")->GetTransform()->Find("Window")->GetGameObject();

@@ -42,7 +42,8 @@ void NoInternetPlug::Refresh() {
 
 void NoInternetPlug::OnPointerDown(Engine::UI::PointerEventData&) {
   if (!action || !Offline()) return;
-  if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(GetGameObject());
+  if (Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current())
+    events->SetSelectedGameObject(GetGameObject());
 }
 
 }  // namespace ORBEX

@@ -53,7 +53,8 @@ TEST_F(QuitMenuTest, EveryWayOutOfTheQuestionButAcceptKeepsTheGameRunning) {
     const char* tap;  // a part of the panel, or nullptr for the background
     bool quits;
   };
-  for (const Row& row : {Row{"/Window/Buttons/Cancel", false}, Row{nullptr, false}, Row{"/Window/Buttons/Accept", true}}) {
+  const Row rows[] = {{"/Window/Buttons/Cancel", false}, {nullptr, false}, {"/Window/Buttons/Accept", true}};
+  for (const Row& row : rows) {
     menu->ShowQuitDialogue();
     Engine::Ref<WarningPanel> panel = menu->Panel();
     if (row.tap)

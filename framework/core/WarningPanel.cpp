@@ -1,5 +1,6 @@
 #include "framework/core/WarningPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

@@ -238,7 +238,8 @@ TEST_F(WarningPanelTest, AnOverlappedPanelComesBackAsTheCurrentOneWithItsProgres
 TEST_F(WarningPanelTest, WithoutTheTemplateAnEmptyPanelTakesEveryCallAndShowsNothing) {
   std::filesystem::remove(world.DataDir() / "resources" / "WarningPanel.json");
   Engine::Ref<WarningPanel> panel =
-      WarningPanel::Show("lost", false)->SetTitle("t")->SetToggle("x")->OnAccept({})->SetEndlessProgress()->SetProgress(0.5f);
+      WarningPanel::Show("lost", false)->SetTitle("t")->SetToggle("x")->OnAccept({})->SetEndlessProgress();
+  panel->SetProgress(0.5f);
   EXPECT_TRUE(log.Contains("WarningPanel: Prefab not found to path WarningPanel"));
   EXPECT_TRUE(panel->IsEmptyPrefab());
   EXPECT_TRUE(WarningPanel::IsShown());

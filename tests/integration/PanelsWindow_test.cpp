@@ -51,9 +51,10 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
                            "screenshot question.png\n"
                            "quit\n";
   const fs::path profile = folder.Path() / "profile";
-  const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
-                                                  std::string(TC_SOURCE_DIR) + "/data", "--profile", profile.string(),
-                                                  "--scene", "PanelsTest", "--virtual-clock", "--script", script.string()});
+  const int status =
+      Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
+                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", profile.string(), "--scene",
+                                   "PanelsTest", "--virtual-clock", "--script", script.string()});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the texture below is an engine object
@@ -102,5 +103,7 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
     }
   ASSERT_GT(greenTop - greenBottom, 30) << "no OK button";
   const int middleX = (greenLeft + greenRight) / 2 + 60;  // beside the label
-  EXPECT_GT(Luminance(shot.GetPixel(middleX, greenTop - 8)), Luminance(shot.GetPixel(middleX, greenBottom + 12)) + 0.05f);
+  const float shadeTop = Luminance(shot.GetPixel(middleX, greenTop - 8));
+  const float shadeBottom = Luminance(shot.GetPixel(middleX, greenBottom + 12));
+  EXPECT_GT(shadeTop, shadeBottom + 0.05f);
 }
