@@ -22,6 +22,7 @@ class Transform;
 class Runtime;
 class Routine;
 class RoutineHandle;
+class ComponentType;
 struct ComponentCalls;
 
 // Which per-frame callbacks a component type wants; skipping the others keeps the frame
@@ -85,6 +86,7 @@ class Component : public Object {
   friend class Runtime;
   friend struct ComponentCalls;
   GameObject* _gameObject = nullptr;
+  const ComponentType* _type = nullptr;  // set when attached
   bool _awoken = false;
   bool _started = false;
   bool _startQueued = false;

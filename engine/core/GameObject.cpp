@@ -39,6 +39,8 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->_gameObject = this;
+  c->_type = ComponentType::Of(*c);
+  ++_componentsVersion;
   _components.push_back(std::move(component));
   Runtime& runtime = Runtime::Current();
   runtime.RegisterComponent(c);

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -57,9 +59,14 @@ class GameObject final : public Object {
 
   template <typename T>
   T* GetComponent() const {
-    for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
-    return nullptr;
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) {
+      return _transform && !_transform->IsDestroyRequested() ? _transform : nullptr;
+    } else {
+      const int slot = ComponentType::SlotOf<T>();
+      for (const auto& c : _components)
+        if (T* t = c->_type->template Cast<T>(c.get(), slot); t && !c->IsDestroyRequested()) return t;
+      return nullptr;
+    }
   }
   template <typename T>
   bool TryGetComponent(T*& out) const {
@@ -106,6 +113,8 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // Changes whenever a component is added or removed, for caches of what the object holds.
+  unsigned ComponentsVersion() const { return _componentsVersion; }
 
  protected:
   void DestroyNow() override;
@@ -123,8 +132,9 @@ class GameObject final : public Object {
 
   template <typename T>
   void AppendComponents(std::vector<T*>& out) const {
+    const int slot = ComponentType::SlotOf<T>();
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+      if (T* t = c->_type->template Cast<T>(c.get(), slot); t && !c->IsDestroyRequested()) out.push_back(t);
   }
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -137,6 +147,7 @@ class GameObject final : public Object {
   Transform* _transform = nullptr;
   Scene* _scene = nullptr;
   std::size_t _slot = 0;  // index in the runtime's object list
+  unsigned _componentsVersion = 0;
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;

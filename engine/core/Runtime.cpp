@@ -419,6 +419,8 @@ void Runtime::DestroyImmediate(Object* object) {
   UnregisterComponent(c);
   c->MarkDead();
   GameObject* go = c->GetGameObject();
+  if (go->_transform->_extension == c) go->_transform->_extension = nullptr;
+  ++go->_componentsVersion;
   std::erase_if(go->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 

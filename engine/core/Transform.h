@@ -82,6 +82,11 @@ class Transform final : public Component {
   unsigned Version() const { return _version; }
   unsigned WorldVersion() const;
 
+  // The component that adds to this pose (a UI object's rect transform), kept here so that it
+  // is found without a search. Its owner sets it; removing that component clears it.
+  Component* Extension() const { return _extension; }
+  void SetExtension(Component* extension) { _extension = extension; }
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
 
@@ -93,6 +98,7 @@ class Transform final : public Component {
   void RemoveChild(Transform* child);
 
   Transform* _parent = nullptr;
+  Component* _extension = nullptr;
   std::vector<Transform*> _children;
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation{1, 0, 0, 0};

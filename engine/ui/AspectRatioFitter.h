@@ -4,6 +4,7 @@
 //   FitInParent       the largest such rectangle inside the parent
 //   EnvelopeParent    the smallest such rectangle covering the parent
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace Engine::UI {
@@ -13,9 +14,9 @@ class AspectRatioFitter : public Behaviour, public ILayoutSelfController {
   enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
   AspectMode GetAspectMode() const { return _aspectMode; }
-  void SetAspectMode(AspectMode mode) { _aspectMode = mode; }
+  void SetAspectMode(AspectMode mode) { SetLayoutSetting(this, _aspectMode, mode); }
   float AspectRatio() const { return _aspectRatio; }
-  void SetAspectRatio(float ratio) { _aspectRatio = ratio > 0.001f ? ratio : 0.001f; }
+  void SetAspectRatio(float ratio) { SetLayoutSetting(this, _aspectRatio, ratio > 0.001f ? ratio : 0.001f); }
 
   void SetLayoutHorizontal() override {}
   void SetLayoutVertical() override { Apply(); }
@@ -23,6 +24,8 @@ class AspectRatioFitter : public Behaviour, public ILayoutSelfController {
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override;
+  void OnEnable() override { MarkLayoutDirty(GetGameObject()); }
+  void OnDisable() override { MarkLayoutDirty(GetGameObject()); }
 
  private:
   void Apply();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -19,9 +20,21 @@ Canvas* FindCanvas(const GameObject* object) {
   return nullptr;
 }
 
+Canvas* FindRootCanvas(const GameObject* object) {
+  Canvas* root = nullptr;
+  for (const Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
+    auto* canvas = t->GetGameObject()->GetComponent<Canvas>();
+    if (canvas && canvas->Enabled()) root = canvas;
+  }
+  return root;
+}
+
 void Canvas::Awake() { RectTransform::Ensure(GetGameObject()); }
 
-void Canvas::OnEnable() { UISystem::Get().RegisterCanvas(this); }
+void Canvas::OnEnable() {
+  _layoutDirty = true;
+  UISystem::Get().RegisterCanvas(this);
+}
 
 void Canvas::OnDisable() {
   if (auto* system = Runtime::Current().FindSystem<UISystem>()) system->UnregisterCanvas(this);
@@ -38,7 +51,34 @@ void Canvas::SetScaleFactor(float factor) {
     Log::Error("Canvas '" + Name() + "': scale factor must be positive");
     return;
   }
+  if (factor == _scaleFactor) return;
   _scaleFactor = factor;
+  MarkLayoutDirty(GetGameObject());
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == _renderMode) return;
+  _renderMode = mode;
+  MarkLayoutDirty(GetGameObject());
+}
+
+void Canvas::SetWorldCamera(IUICamera* camera) {
+  if (camera == _worldCamera.Get()) return;
+  _worldCamera = camera;
+  MarkLayoutDirty(GetGameObject());
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  if (distance == _planeDistance) return;
+  _planeDistance = distance;
+  MarkLayoutDirty(GetGameObject());
+}
+
+// Image sizes in canvas units depend on it.
+void Canvas::SetReferencePixelsPerUnit(float value) {
+  if (value == _referencePixelsPerUnit) return;
+  _referencePixelsPerUnit = value;
+  MarkLayoutDirty(GetGameObject());
 }
 
 Canvas* Canvas::ParentCanvas() const {
@@ -85,10 +125,17 @@ void Canvas::UpdateRootRect() {
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta(screen / _scaleFactor);
   IUICamera* camera = _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
+  // Set only what differs: an unchanged canvas leaves its transform (and its observers) alone.
+  auto place = [t](Quaternion rotation, bool worldRotation, Vector3 scale, Vector3 position) {
+    if ((worldRotation ? t->Rotation() : t->LocalRotation()) != rotation) {
+      if (worldRotation) t->SetRotation(rotation);
+      else t->SetLocalRotation(rotation);
+    }
+    if (t->LocalScale() != scale) t->SetLocalScale(scale);
+    if (t->Position() != position) t->SetPosition(position);
+  };
   if (!camera) {
-    t->SetLocalRotation(IdentityRotation());
-    t->SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
-    t->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    place(IdentityRotation(), false, {_scaleFactor, _scaleFactor, _scaleFactor}, {screen.x * 0.5f, screen.y * 0.5f, 0});
     return;
   }
   // World size of one screen pixel on the canvas plane, measured across the whole screen
@@ -96,9 +143,8 @@ void Canvas::UpdateRootRect() {
   const Vector3 left = camera->ScreenToWorldPoint({0, 0, _planeDistance});
   const Vector3 right = camera->ScreenToWorldPoint({screen.x, 0, _planeDistance});
   const float pixel = screen.x > 0 ? glm::length(right - left) / screen.x * _scaleFactor : _scaleFactor;
-  t->SetRotation(camera->ViewRotation());
-  t->SetLocalScale({pixel, pixel, pixel});
-  t->SetPosition(camera->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, _planeDistance}));
+  place(camera->ViewRotation(), true, {pixel, pixel, pixel},
+        camera->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, _planeDistance}));
 }
 
 void Canvas::ForceUpdateCanvases() { UISystem::Get().Rebuild(); }

@@ -21,19 +21,19 @@ class Canvas : public Behaviour {
   static constexpr int kMaxSortingOrder = 32767;
 
   RenderMode GetRenderMode() const { return _renderMode; }
-  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  void SetRenderMode(RenderMode mode);
   int SortingOrder() const;  // effective: own for roots and overriding canvases
   void SetSortingOrder(int order);
   bool OverrideSorting() const { return _overrideSorting; }
   void SetOverrideSorting(bool value) { _overrideSorting = value; }
   IUICamera* WorldCamera() const { return _worldCamera.Get(); }
-  void SetWorldCamera(IUICamera* camera) { _worldCamera = camera; }
+  void SetWorldCamera(IUICamera* camera);
   float PlaneDistance() const { return _planeDistance; }
-  void SetPlaneDistance(float distance) { _planeDistance = distance; }
+  void SetPlaneDistance(float distance);
   float ScaleFactor() const { return _scaleFactor; }
   void SetScaleFactor(float factor);
   float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
-  void SetReferencePixelsPerUnit(float value) { _referencePixelsPerUnit = value; }
+  void SetReferencePixelsPerUnit(float value);
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
@@ -47,8 +47,13 @@ class Canvas : public Behaviour {
 
   // Sizes a root screen-space canvas to the screen (run by the layout pass).
   void UpdateRootRect();
-  // Runs the layout pass of every canvas now.
+  // Runs the layout pass now (of the canvases with changes: the others are laid out already).
   static void ForceUpdateCanvases();
+
+  // Asks the layout pass to lay this canvas's tree out again (for a root canvas; see
+  // LayoutDirty.h for a change anywhere in a tree).
+  void SetLayoutDirty() { _layoutDirty = true; }
+  bool LayoutDirty() const { return _layoutDirty; }
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
@@ -66,11 +71,15 @@ class Canvas : public Behaviour {
   float _scaleFactor = 1.0f;
   float _referencePixelsPerUnit = 100.0f;
   int _renderOrder = 0;
+  bool _layoutDirty = true;
+  bool _laidOutAsRoot = false;  // the last layout pass laid its tree out as a root
 
   static const bool registered;
 };
 
 // The nearest enabled canvas at or above the object.
 Canvas* FindCanvas(const GameObject* object);
+// The topmost enabled canvas at or above the object: the root whose layout pass covers it.
+Canvas* FindRootCanvas(const GameObject* object);
 
 }  // namespace Engine::UI

@@ -12,14 +12,20 @@ namespace {
 // ignores its parents or when visit returns false.
 template <typename F>
 void ForEachGroup(const GameObject* object, F&& visit) {
+  if (!CanvasGroup::AnyExist()) return;
   for (const Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
-    for (CanvasGroup* group : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+    const GameObject* go = t->GetGameObject();
+    if (!go->GetComponent<CanvasGroup>()) continue;  // most objects have none: no list made for them
+    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
       if (!group->Enabled()) continue;
       if (!visit(*group) || group->IgnoreParentGroups()) return;
     }
   }
 }
 }  // namespace
+
+CanvasGroup::CanvasGroup() { ++existing; }
+CanvasGroup::~CanvasGroup() { --existing; }
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 

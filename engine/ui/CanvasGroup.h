@@ -9,6 +9,9 @@ namespace Engine::UI {
 
 class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
  public:
+  CanvasGroup();
+  ~CanvasGroup() override;
+
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
   bool Interactable() const { return _interactable; }
@@ -24,6 +27,8 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
   static float CombinedAlpha(const GameObject* object);
   static bool AllowsInteraction(const GameObject* object);
   static bool AllowsRaycasts(const GameObject* object);
+  // False while no canvas group exists: then no object's ancestors need a look.
+  static bool AnyExist() { return existing > 0; }
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
@@ -33,6 +38,7 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
   bool _interactable = true;
   bool _blocksRaycasts = true;
   bool _ignoreParentGroups = false;
+  static inline int existing = 0;
 
   static const bool registered;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -11,6 +12,8 @@
 namespace Engine::UI {
 
 void Graphic::Awake() { RectTransform::Ensure(GetGameObject()); }
+void Graphic::OnEnable() { MarkLayoutDirty(GetGameObject()); }
+void Graphic::OnDisable() { MarkLayoutDirty(GetGameObject()); }
 
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::Ensure(GetGameObject()); }
 

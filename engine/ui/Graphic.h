@@ -48,6 +48,9 @@ class Graphic : public Behaviour {
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override;
+  // A graphic's size counts in its group's layout.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color _color = Color::White();

@@ -12,17 +12,17 @@ namespace Engine::UI {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
+  void SetSpacing(float spacing) { SetLayoutSetting(this, _spacing, spacing); }
   bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-  void SetChildForceExpandWidth(bool v) { _childForceExpandWidth = v; }
+  void SetChildForceExpandWidth(bool v) { SetLayoutSetting(this, _childForceExpandWidth, v); }
   bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-  void SetChildForceExpandHeight(bool v) { _childForceExpandHeight = v; }
+  void SetChildForceExpandHeight(bool v) { SetLayoutSetting(this, _childForceExpandHeight, v); }
   bool ChildControlWidth() const { return _childControlWidth; }
-  void SetChildControlWidth(bool v) { _childControlWidth = v; }
+  void SetChildControlWidth(bool v) { SetLayoutSetting(this, _childControlWidth, v); }
   bool ChildControlHeight() const { return _childControlHeight; }
-  void SetChildControlHeight(bool v) { _childControlHeight = v; }
+  void SetChildControlHeight(bool v) { SetLayoutSetting(this, _childControlHeight, v); }
   bool ReverseArrangement() const { return _reverseArrangement; }
-  void SetReverseArrangement(bool v) { _reverseArrangement = v; }
+  void SetReverseArrangement(bool v) { SetLayoutSetting(this, _reverseArrangement, v); }
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);

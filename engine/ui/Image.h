@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/render/Sprite.h"
 
@@ -23,12 +24,14 @@ class Image : public Graphic, public ILayoutElement {
   // 2 top 3 right; Radial360 0 bottom 1 right 2 top 3 left.
 
   const std::shared_ptr<Engine::Sprite>& GetSprite() const { return _sprite; }
-  void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { _sprite = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { SetLayoutSetting(this, _sprite, std::move(sprite)); }
   // Shown instead of the sprite while set (sprite-swap transitions).
   const std::shared_ptr<Engine::Sprite>& OverrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
-  void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) { _overrideSprite = std::move(sprite); }
+  void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) {
+    SetLayoutSetting(this, _overrideSprite, std::move(sprite));
+  }
   Type GetType() const { return _type; }
-  void SetType(Type type) { _type = type; }
+  void SetType(Type type) { SetLayoutSetting(this, _type, type); }
   FillMethod GetFillMethod() const { return _fillMethod; }
   void SetFillMethod(FillMethod method) { _fillMethod = method; }
   int FillOrigin() const { return _fillOrigin; }

@@ -14,12 +14,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   for (Transform* child : GetTransform()->Children()) {
     GameObject* go = child->GetGameObject();
     if (!go->ActiveInHierarchy()) continue;
-    auto* rt = go->GetComponent<RectTransform>();
+    auto* rt = RectTransform::Of(go);
     if (!rt) continue;
     bool ignored = false;
-    for (ILayoutIgnorer* ignorer : go->GetComponents<ILayoutIgnorer>()) {
-      auto* behaviour = dynamic_cast<Behaviour*>(ignorer);
-      if ((!behaviour || behaviour->IsActiveAndEnabled()) && ignorer->IgnoreLayout()) ignored = true;
+    for (const auto& i : rt->Parts().Ignorers()) {
+      if (i.component->IsDestroyRequested()) continue;
+      if ((!i.isBehaviour || i.component->IsActiveAndEnabled()) && i.part->IgnoreLayout()) ignored = true;
     }
     if (!ignored) _rectChildren.push_back(rt);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -18,14 +19,15 @@ struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int Horizontal() const { return left + right; }
   int Vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
  public:
   const RectOffset& Padding() const { return _padding; }
-  void SetPadding(const RectOffset& padding) { _padding = padding; }
+  void SetPadding(const RectOffset& padding) { SetLayoutSetting(this, _padding, padding); }
   TextAnchor ChildAlignment() const { return _childAlignment; }
-  void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+  void SetChildAlignment(TextAnchor alignment) { SetLayoutSetting(this, _childAlignment, alignment); }
 
   void CalculateLayoutInputHorizontal() override;
   float MinWidth() const override { return _totalMin[0]; }
@@ -39,6 +41,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override;
+  void OnEnable() override { MarkLayoutDirty(GetGameObject()); }
+  void OnDisable() override { MarkLayoutDirty(GetGameObject()); }
 
   RectTransform* Rect() const;
   const std::vector<RectTransform*>& RectChildren() const { return _rectChildren; }

@@ -14,6 +14,12 @@ class LayoutRebuilder {
   static void Rebuild(RectTransform* root);
   // Rebuilds the tree now (the same pass, for code that reads sizes right after a change).
   static void ForceRebuildLayoutImmediate(RectTransform* root) { Rebuild(root); }
+
+ private:
+  friend class UISystem;
+  // The pass of a root canvas's tree: each rect transform in it remembers the canvas (by
+  // instance id), so that moving it out later marks that canvas too.
+  static void Rebuild(RectTransform* root, int canvasId);
 };
 
 }  // namespace Engine::UI

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -9,18 +8,16 @@
 namespace Engine::UI {
 
 namespace {
-float Property(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& get, float fallback) {
+float Property(const RectTransform* rect, float (*get)(const ILayoutElement&), float fallback) {
   if (!rect) return fallback;
   float value = fallback;
   int priority = -1000000;
-  for (const auto& component : rect->GetGameObject()->Components()) {
-    auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-    if (!element || component->IsDestroyRequested()) continue;
-    if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->IsActiveAndEnabled())
-      continue;
-    const float v = get(*element);
+  for (const auto& e : rect->Parts().Elements()) {
+    if (e.component->IsDestroyRequested()) continue;
+    if (e.isBehaviour && !e.component->IsActiveAndEnabled()) continue;
+    const float v = get(*e.part);
     if (v < 0) continue;
-    const int p = element->LayoutPriority();
+    const int p = e.part->LayoutPriority();
     if (p > priority) {
       priority = p;
       value = v;

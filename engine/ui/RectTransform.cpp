@@ -5,12 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/LayoutDirty.h"
 
 namespace Engine::UI {
 
 RectTransform* RectTransform::Ensure(GameObject* object) {
   if (!object) return nullptr;
-  if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+  if (auto* rt = Of(object)) return rt;
   auto* rt = object->AddComponent<RectTransform>();
   rt->EnsurePlaced();
   return rt;
@@ -23,13 +24,26 @@ void RectTransform::EnsurePlaced() const {
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-  return object ? object->GetComponent<RectTransform>() : nullptr;
+  if (!object) return nullptr;
+  Transform* t = object->GetTransform();
+  if (Component* kept = t->Extension(); kept && !kept->IsDestroyRequested()) return static_cast<RectTransform*>(kept);
+  auto* rt = object->GetComponent<RectTransform>();
+  if (rt) t->SetExtension(rt);
+  return rt;
 }
 
 RectTransform* RectTransform::ParentRect() const {
   Transform* parent = GetTransform()->Parent();
-  return parent ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+  return parent ? Of(parent->GetGameObject()) : nullptr;
 }
+
+const LayoutParts& RectTransform::Parts() const {
+  _parts.Refresh(GetGameObject());
+  return _parts;
+}
+
+void RectTransform::OnEnable() { MarkLayoutDirty(GetGameObject()); }
+void RectTransform::OnDisable() { MarkLayoutDirty(GetGameObject()); }
 
 Rect RectTransform::ParentRectangle() const {
   if (RectTransform* parent = ParentRect()) return parent->GetRect();
@@ -74,11 +88,12 @@ void RectTransform::ChangeShape(F&& change) {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (auto* rt = t->GetGameObject()->GetComponent<RectTransform>()) kept.emplace_back(rt, rt->AnchoredPosition());
+    if (auto* rt = Of(t->GetGameObject())) kept.emplace_back(rt, rt->AnchoredPosition());
     for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
   }
   change();
   for (auto& [rt, position] : kept) rt->SetAnchoredPosition(position);  // parents come first
+  MarkLayoutDirty(GetGameObject());
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -146,20 +161,22 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   anchorMax[axis] = anchor;
   sizeDelta[axis] = size;
   position[axis] = end ? -inset - size * (1 - _pivot[axis]) : inset + size * _pivot[axis];
-  ChangeShape([&] {
-    _anchorMin = anchorMin;
-    _anchorMax = anchorMax;
-    _sizeDelta = sizeDelta;
-  });
+  if (anchorMin != _anchorMin || anchorMax != _anchorMax || sizeDelta != _sizeDelta)
+    ChangeShape([&] {
+      _anchorMin = anchorMin;
+      _anchorMax = anchorMax;
+      _sizeDelta = sizeDelta;
+    });
   SetAnchoredPosition(position);
 }
 
 void RectTransform::Stretch() {
-  ChangeShape([&] {
-    _anchorMin = {0, 0};
-    _anchorMax = {1, 1};
-    _sizeDelta = {0, 0};
-  });
+  if (_anchorMin != Vector2{0, 0} || _anchorMax != Vector2{1, 1} || _sizeDelta != Vector2{0, 0})
+    ChangeShape([&] {
+      _anchorMin = {0, 0};
+      _anchorMax = {1, 1};
+      _sizeDelta = {0, 0};
+    });
   SetAnchoredPosition({0, 0});
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/ui/LayoutParts.h"
 
 namespace Engine::UI {
 
@@ -29,6 +30,7 @@ class RectTransform final : public Component {
 
   // The object's rect transform; one is added when missing.
   static RectTransform* Ensure(GameObject* object);
+  // Found through the object's transform, which keeps it (see Transform::Extension).
   static RectTransform* Of(const GameObject* object);
 
   Vector2 AnchorMin() const { return _anchorMin; }
@@ -66,11 +68,19 @@ class RectTransform final : public Component {
   // The parent's rectangle, or an empty one at the origin for a root.
   Rect ParentRectangle() const;
 
+  // The layout elements and controllers on this object.
+  const LayoutParts& Parts() const;
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override { EnsurePlaced(); }
+  // A rectangle coming or going changes its parent's layout.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  friend class UISystem;
+  friend class LayoutRebuilder;
   void EnsurePlaced() const;
   Vector2 AnchorReference() const;  // the anchored position's origin in parent space
   void SetLocalXY(Vector2 xy);
@@ -82,6 +92,8 @@ class RectTransform final : public Component {
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
   mutable bool _placed = false;
+  mutable LayoutParts _parts;
+  int _layoutTree = 0;  // instance id of the canvas whose layout pass placed it last
 
   static const bool registered;
 };

@@ -3,6 +3,7 @@
 // panel directly under a screen-space canvas: its anchors become the safe area's share of
 // the screen and its offsets zero, on every layout pass.
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace Engine::UI {
@@ -16,6 +17,8 @@ class SafeAreaFitter : public Behaviour, public ILayoutSelfController {
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override;
+  void OnEnable() override { MarkLayoutDirty(GetGameObject()); }
+  void OnDisable() override { MarkLayoutDirty(GetGameObject()); }
 
  private:
   static const bool registered;

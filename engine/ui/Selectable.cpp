@@ -24,6 +24,7 @@ std::vector<Selectable*> Selectable::AllSelectables() {
   auto& list = List().list;
   std::erase_if(list, [](const Ref<Selectable>& s) { return !s; });
   std::vector<Selectable*> out;
+  out.reserve(list.size());
   for (const auto& s : list) out.push_back(s.Get());
   return out;
 }

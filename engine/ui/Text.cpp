@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextMeasurements.h"
 
 namespace Engine::UI {
 
@@ -24,7 +25,7 @@ void Text::SetFontSize(int size) {
     Log::Error("Text '" + Name() + "': font size must be positive, got " + std::to_string(size));
     return;
   }
-  _fontSize = size;
+  SetLayoutSetting(this, _fontSize, size);
 }
 
 std::string Text::VisibleText() const { return RichText::Strip(_text, _richText); }
@@ -59,10 +60,10 @@ const TextLayout& Text::Layout() const {
   return _cache.layout;
 }
 
-float Text::PreferredWidth() const { return TextGenerator::PreferredWidth(_text, Settings()); }
+float Text::PreferredWidth() const { return TextMeasurements::PreferredWidth(_text, Settings()); }
 
 float Text::PreferredHeight() const {
-  return TextGenerator::PreferredHeight(_text, Settings(), GetRectTransform()->GetRect().width);
+  return TextMeasurements::PreferredHeight(_text, Settings(), GetRectTransform()->GetRect().width);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextGenerator.h"
 
@@ -14,32 +15,32 @@ namespace Engine::UI {
 class Text : public Graphic, public ILayoutElement {
  public:
   const std::string& GetText() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  void SetText(std::string text) { SetLayoutSetting(this, _text, std::move(text)); }
   // The text without markup, as a reader sees it.
   std::string VisibleText() const;
 
   const std::shared_ptr<Font>& GetFont() const { return _font; }
-  void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+  void SetFont(std::shared_ptr<Font> font) { SetLayoutSetting(this, _font, std::move(font)); }
   int FontSize() const { return _fontSize; }
   void SetFontSize(int size);
   FontStyle GetFontStyle() const { return _fontStyle; }
-  void SetFontStyle(FontStyle style) { _fontStyle = style; }
+  void SetFontStyle(FontStyle style) { SetLayoutSetting(this, _fontStyle, style); }
   float LineSpacing() const { return _lineSpacing; }
-  void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+  void SetLineSpacing(float spacing) { SetLayoutSetting(this, _lineSpacing, spacing); }
   bool SupportRichText() const { return _richText; }
-  void SetSupportRichText(bool value) { _richText = value; }
+  void SetSupportRichText(bool value) { SetLayoutSetting(this, _richText, value); }
   TextAnchor Alignment() const { return _alignment; }
-  void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+  void SetAlignment(TextAnchor alignment) { SetLayoutSetting(this, _alignment, alignment); }
   HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
-  void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { SetLayoutSetting(this, _horizontalOverflow, mode); }
   VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
-  void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { SetLayoutSetting(this, _verticalOverflow, mode); }
   bool ResizeTextForBestFit() const { return _bestFit; }
-  void SetResizeTextForBestFit(bool value) { _bestFit = value; }
+  void SetResizeTextForBestFit(bool value) { SetLayoutSetting(this, _bestFit, value); }
   int ResizeTextMinSize() const { return _minSize; }
-  void SetResizeTextMinSize(int size) { _minSize = size; }
+  void SetResizeTextMinSize(int size) { SetLayoutSetting(this, _minSize, size); }
   int ResizeTextMaxSize() const { return _maxSize; }
-  void SetResizeTextMaxSize(int size) { _maxSize = size; }
+  void SetResizeTextMaxSize(int size) { SetLayoutSetting(this, _maxSize, size); }
 
   TextGenerationSettings Settings() const;
   const TextLayout& Layout() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -45,6 +46,7 @@ std::vector<Canvas*> UISystem::RootCanvasesInDrawOrder() const {
   std::vector<Canvas*> roots;
   for (const auto& c : _canvases)
     if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c.Get());
+  if (roots.size() < 2) return roots;  // the usual single window: nothing to order
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
     if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();  // overlays over the scene
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
@@ -81,10 +83,25 @@ void UISystem::Rebuild() {
   if (_rebuilding) return;  // a layout callback asked for another pass
   _rebuilding = true;
   try {
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+    const std::vector<Canvas*> roots = RootCanvasesInDrawOrder();
+    // Screen changes reach the canvases through their sizes; a safe area fitter reads the
+    // screen itself.
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect safeArea = Screen::SafeArea();
+    const bool screenChanged = screen != _screen || !(safeArea == _safeArea);
+    _screen = screen;
+    _safeArea = safeArea;
+    for (Canvas* canvas : roots) {
       if (auto* scaler = canvas->GetGameObject()->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaler->Apply();
       canvas->UpdateRootRect();
-      LayoutRebuilder::Rebuild(RectTransform::Ensure(canvas->GetGameObject()));
+      if (screenChanged || !canvas->_laidOutAsRoot) canvas->SetLayoutDirty();
+    }
+    MarkMovedTrees();
+    for (const auto& c : _canvases)
+      if (c) c->_laidOutAsRoot = false;
+    for (Canvas* canvas : roots) {
+      canvas->_laidOutAsRoot = true;
+      if (canvas->LayoutDirty()) LayOut(canvas);
     }
     for (Selectable* selectable : Selectable::AllSelectables()) selectable->RefreshVisualState();
   } catch (const std::exception& e) {
@@ -93,6 +110,33 @@ void UISystem::Rebuild() {
     Log::UnknownException("a UI layout rebuild");
   }
   _rebuilding = false;
+}
+
+void UISystem::LayOut(Canvas* canvas) {
+  ++_layoutBuilds;
+  for (int pass = 0; pass < kMaxLayoutPasses && canvas->LayoutDirty(); ++pass) {
+    canvas->_layoutDirty = false;
+    LayoutRebuilder::Rebuild(RectTransform::Ensure(canvas->GetGameObject()), canvas->GetInstanceID());
+    MarkMovedTrees();  // what this pass moved: marks the canvas again until its layout settles
+  }
+  canvas->_layoutDirty = false;
+}
+
+void UISystem::MarkMovedTrees() {
+  _moved.Drain([this](Transform* moved) {
+    const GameObject* go = moved->GetGameObject();
+    Canvas* root = FindRootCanvas(go);
+    // A root canvas's own pose (which the pass sets) is not part of its layout.
+    if (root && root->GetTransform() != moved) root->SetLayoutDirty();
+    if (RectTransform* rt = RectTransform::Of(go); rt && rt->_layoutTree != 0)
+      if (Canvas* before = RegisteredCanvas(rt->_layoutTree); before && before != root) before->SetLayoutDirty();
+  });
+}
+
+Canvas* UISystem::RegisteredCanvas(int instanceId) const {
+  for (const auto& c : _canvases)
+    if (c && c->GetInstanceID() == instanceId) return c.Get();
+  return nullptr;
 }
 
 }  // namespace Engine::UI

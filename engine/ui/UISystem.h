@@ -4,14 +4,18 @@
 //
 // The layout pass runs twice a frame: at the end of the Input stage (so pointer events in
 // Update see this frame's screen and rectangles) and at the start of the Render stage (so
-// painters see what Update changed). It sizes root canvases to the screen, runs their
-// layout groups and fitters, and refreshes the visual state of selectables.
+// painters see what Update changed). It sizes root canvases to the screen, runs the layout
+// groups and fitters of the canvases whose trees changed since they were last laid out (see
+// LayoutDirty.h), and refreshes the visual state of selectables. A tree whose layout moves
+// what the layout reads is laid out again at once, up to kMaxLayoutPasses times.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TransformChangeQueue.h"
 #include "engine/ui/ScriptedUIInput.h"
 
 namespace Engine::UI {
@@ -21,6 +25,8 @@ class BaseRaycaster;
 
 class UISystem final : public RuntimeSystem {
  public:
+  static constexpr int kMaxLayoutPasses = 3;
+
   UISystem();
   static UISystem& Get();
 
@@ -47,8 +53,16 @@ class UISystem final : public RuntimeSystem {
   bool IsPointerBlocked(Vector2 screenPoint) const { return _pointerBlocker && _pointerBlocker(screenPoint); }
 
   void Rebuild();
+  // How many times a canvas's tree has been laid out (by the layout pass or ForceUpdateCanvases).
+  int LayoutBuilds() const { return _layoutBuilds; }
 
  private:
+  // Marks the trees that the transforms moved since the last call are in, and the trees
+  // they were laid out in before (a rectangle moved out of a canvas).
+  void MarkMovedTrees();
+  Canvas* RegisteredCanvas(int instanceId) const;
+  void LayOut(Canvas* canvas);
+
   std::function<bool(Vector2)> _pointerBlocker;
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<BaseRaycaster>> _raycasters;
@@ -56,6 +70,10 @@ class UISystem final : public RuntimeSystem {
   std::shared_ptr<UIInputSource> _device;
   int _nextRenderOrder = 0;
   bool _rebuilding = false;
+  TransformChangeQueue _moved;
+  Vector2 _screen{-1, -1};
+  Rect _safeArea{};
+  int _layoutBuilds = 0;
 };
 
 }  // namespace Engine::UI
