@@ -1,12 +1,73 @@
 #include "engine/render/Sprite.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 
 namespace Engine {
 namespace {
 
-std::shared_ptr<Object> LoadSprite(const std::string&, const std::string& path) {
+// What a ".sprite" file beside an image says about cutting it (see Sprite.h).
+struct SpriteImport {
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
+  Vector4 border{0, 0, 0, 0};
+};
+
+bool ReadNumbers(const nlohmann::json& value, float* out, std::size_t count) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) return false;
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+
+// A bad entry is reported with the file and left at its default; the image still loads.
+SpriteImport ReadSpriteImport(const std::string& imagePath, int width, int height) {
+  SpriteImport import;
+  std::filesystem::path file(imagePath);
+  file.replace_extension(".sprite");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return import;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const std::string where = file.generic_string() + ": ";
+  if (!doc.is_object()) {
+    Log::Error(where + "not a JSON object; the sprite loads uncut");
+    return import;
+  }
+  if (auto it = doc.find("border"); it != doc.end()) {
+    float b[4];
+    if (!ReadNumbers(*it, b, 4) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > width ||
+        b[1] + b[3] > height)
+      Log::Error(where + "border must be [left, bottom, right, top] pixels inside the " + std::to_string(width) + "x" +
+                 std::to_string(height) + " image");
+    else
+      import.border = {b[0], b[1], b[2], b[3]};
+  }
+  if (auto it = doc.find("pixelsPerUnit"); it != doc.end()) {
+    if (!it->is_number() || it->get<float>() <= 0)
+      Log::Error(where + "pixelsPerUnit must be a positive number");
+    else
+      import.pixelsPerUnit = it->get<float>();
+  }
+  if (auto it = doc.find("pivot"); it != doc.end()) {
+    float p[2];
+    if (!ReadNumbers(*it, p, 2))
+      Log::Error(where + "pivot must be [x, y]");
+    else
+      import.pivot = {p[0], p[1]};
+  }
+  return import;
+}
+
+std::shared_ptr<Object> LoadSprite(const std::string& filePath, const std::string& path) {
   // The texture is shared with Load<Texture2D> of the same path. Resources also offers this
   // loader to texture loads that failed; the guard stops that from recursing.
   static thread_local bool loading = false;
@@ -15,7 +76,9 @@ std::shared_ptr<Object> LoadSprite(const std::string&, const std::string& path) 
   auto texture = Resources::Load<Texture2D>(path);
   loading = false;
   if (!texture) return nullptr;
-  auto sprite = Sprite::Create(texture, Rect{0, 0, float(texture->Width()), float(texture->Height())});
+  const SpriteImport import = ReadSpriteImport(filePath, texture->Width(), texture->Height());
+  auto sprite = Sprite::Create(texture, Rect{0, 0, float(texture->Width()), float(texture->Height())}, import.pivot,
+                               import.pixelsPerUnit, import.border);
   if (sprite) sprite->SetName(texture->Name());
   return sprite;
 }

@@ -2,7 +2,10 @@
 // Sprite: a rectangle of a texture with a pivot, drawn by sprite renderers and UI images.
 // The rect is in texture pixels (origin bottom-left); the pivot is given normalised to the
 // rect (0.5, 0.5 = centre) and read back in pixels from the rect's corner. A sprite resource
-// ("Sprites/Coin" for Sprites/Coin.png) is the whole image with a centred pivot.
+// ("Sprites/Coin" for Sprites/Coin.png) is the whole image with a centred pivot, unless a
+// file beside it (Sprites/Coin.sprite) says otherwise:
+//   {"border": [left, bottom, right, top], "pixelsPerUnit": 200, "pivot": [0.5, 0.5]}
+// The border (pixels) is what sliced and tiled UI images keep at its size.
 #include <memory>
 #include <string>
 

@@ -84,4 +84,41 @@ TEST(Sprite, LoadsFromPngResourcesAndSheetsByName) {
   EXPECT_TRUE(log.Contains("'broken' cannot be cut"));
 }
 
+// A ".sprite" file beside an image gives its slice border, pixels per unit and pivot; a bad
+// entry is reported with the file and the sprite still loads with that entry's default.
+TEST(Sprite, ASpriteFileBesideTheImageGivesItsBorderAndScale) {
+  struct Row {
+    const char* name;
+    const char* spriteFile;  // nullptr: none
+    Vector4 border;
+    float pixelsPerUnit;
+    Vector2 pivot;
+    const char* error;  // expected in the log, or ""
+  };
+  const Row rows[] = {
+      {"none", nullptr, {0, 0, 0, 0}, 100, {0.5f, 0.5f}, ""},
+      {"full", R"({"border": [4, 3, 5, 2], "pixelsPerUnit": 200, "pivot": [0, 1]})", {4, 3, 5, 2}, 200, {0, 1}, ""},
+      {"tooWide", R"({"border": [20, 0, 20, 0], "pixelsPerUnit": 50})", {0, 0, 0, 0}, 50, {0.5f, 0.5f},
+       "tooWide.sprite: border must be [left, bottom, right, top] pixels inside the 32x16 image"},
+      {"badScale", R"({"border": [1, 1, 1, 1], "pixelsPerUnit": 0})", {1, 1, 1, 1}, 100, {0.5f, 0.5f},
+       "badScale.sprite: pixelsPerUnit must be a positive number"},
+      {"garbage", "{not json", {0, 0, 0, 0}, 100, {0.5f, 0.5f}, "garbage.sprite: not a JSON object"},
+  };
+  for (const Row& row : rows) {
+    TestWorld world;
+    world.WriteData(std::string("resources/UI/") + row.name + ".png", PngOf(32, 16, Color::White()));
+    if (row.spriteFile) world.WriteData(std::string("resources/UI/") + row.name + ".sprite", row.spriteFile);
+    LogCapture log;
+    auto sprite = Resources::Load<Sprite>(std::string("UI/") + row.name);
+    ASSERT_NE(sprite, nullptr) << row.name;
+    EXPECT_EQ(sprite->Border(), row.border) << row.name;
+    EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), row.pixelsPerUnit) << row.name;
+    EXPECT_EQ(sprite->NormalizedPivot(), row.pivot) << row.name;
+    if (*row.error) EXPECT_TRUE(log.Contains(row.error)) << row.name;
+    else EXPECT_EQ(log.Count(LogType::Error), 0) << row.name;
+    // The folder lists the image once, not the file beside it as a second asset.
+    EXPECT_EQ(Resources::ListAssets("UI"), std::vector<std::string>{std::string("UI/") + row.name}) << row.name;
+  }
+}
+
 }  // namespace

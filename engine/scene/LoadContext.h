@@ -20,6 +20,9 @@ class LoadContext {
   // The object being configured, for messages.
   void SetCurrentObject(std::string path) { _currentObject = std::move(path); }
   const std::string& CurrentObject() const { return _currentObject; }
+  // The field being read, for messages of readers that run later (bound events).
+  void SetCurrentField(std::string field) { _currentField = std::move(field); }
+  const std::string& CurrentField() const { return _currentField; }
 
   // The first object registered under a path keeps it (names need not be unique).
   void AddObject(const std::string& path, GameObject* object) { _objects.try_emplace(path, object); }

@@ -68,6 +68,22 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
+  for (const auto& m : methods)
+    if (m.name == method) return &m;
+  for (const std::type_info* baseType : bases)
+    if (const TypeInfo* base = TypeRegistry::Find(*baseType))
+      if (const MethodInfo* m = base->FindMethod(method)) return m;
+  return nullptr;
+}
+
+bool TypeInfo::IsBaseOf(const TypeInfo& other) const {
+  if (&other == this) return true;
+  for (const std::type_info* baseType : other.bases)
+    if (const TypeInfo* base = TypeRegistry::Find(*baseType); base && IsBaseOf(*base)) return true;
+  return false;
+}
+
 bool TypeInfo::Apply(Object& target, const Json& values, LoadContext& context) const {
   if (!values.is_object()) return true;
   bool allKnown = true;

@@ -11,11 +11,17 @@
 //
 // Field values in files use the codecs of FieldCodec.h. An unknown field is reported with
 // the file and object and skipped; the other fields still apply.
+//
+// A type also names the methods that data files may bind to UI events (see BoundEvent.h),
+// each with no argument or one of bool, int, float or text:
+//
+//       .Method("TogglePannel", &DialoguePanel::TogglePannel)
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +42,27 @@ struct FieldInfo {
   std::function<void(Object& dst, const Object& src, const ReferenceRemap& remap)> copy;
 };
 
+// The argument of a bound call: none, or one simple value.
+using BoundValue = std::variant<std::monostate, bool, int, float, std::string>;
+enum class BoundArgument { None, Bool, Int, Float, Text };
+
+template <typename A>
+constexpr BoundArgument BoundArgumentOf() {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, bool>) return BoundArgument::Bool;
+  else if constexpr (std::is_same_v<D, int>) return BoundArgument::Int;
+  else if constexpr (std::is_same_v<D, float>) return BoundArgument::Float;
+  else if constexpr (std::is_same_v<D, std::string>) return BoundArgument::Text;
+  else static_assert(sizeof(D) == 0, "a bound method takes no argument or one of bool, int, float, std::string");
+}
+
+struct MethodInfo {
+  std::string name;
+  BoundArgument argument = BoundArgument::None;
+  // The value holds the alternative of `argument` (monostate for none).
+  std::function<void(Object&, const BoundValue&)> invoke;
+};
+
 struct TypeInfo {
   std::string name;
   const std::type_info* type = nullptr;
@@ -45,7 +72,12 @@ struct TypeInfo {
   // registered yet when this type registers.
   std::vector<const std::type_info*> bases;
 
+  std::vector<MethodInfo> methods;
+
   const FieldInfo* FindField(std::string_view field) const;
+  const MethodInfo* FindMethod(std::string_view method) const;
+  // True for this type and for the types that name it as a base, directly or not.
+  bool IsBaseOf(const TypeInfo& other) const;
   // Sets every field named in the object (keys not naming a field are reported, except
   // "type"); returns false when any key was unknown.
   bool Apply(Object& target, const Json& values, LoadContext& context) const;
@@ -120,6 +152,24 @@ class TypeBuilder {
       set(static_cast<T&>(dst), get(static_cast<const T&>(src)));
     };
     _info->fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // A method that data files may bind to an event; its result, if any, is dropped.
+  template <typename R, typename Owner>
+  TypeBuilder& Method(std::string name, R (Owner::*method)()) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    _info->methods.push_back({std::move(name), BoundArgument::None,
+                              [method](Object& o, const BoundValue&) { (static_cast<T&>(o).*method)(); }});
+    return *this;
+  }
+  template <typename R, typename Owner, typename A>
+  TypeBuilder& Method(std::string name, R (Owner::*method)(A)) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    using D = std::decay_t<A>;
+    _info->methods.push_back({std::move(name), BoundArgumentOf<A>(), [method](Object& o, const BoundValue& v) {
+                                (static_cast<T&>(o).*method)(std::get<D>(v));
+                              }});
     return *this;
   }
 

@@ -5,6 +5,7 @@ namespace Engine::UI {
 bool Button::Press() {
   if (!IsActiveAndEnabled() || !IsInteractable()) return false;
   _onClick.Invoke();
+  _onClickBound.Invoke();
   return true;
 }
 

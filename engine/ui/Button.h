@@ -1,7 +1,9 @@
 #pragma once
 // Button: raises onClick when clicked with the left button (or touch), when submitted while
-// selected, or through Press(); never while it is not interactable or not active.
+// selected, or through Press(); never while it is not interactable or not active. A data file
+// binds calls to it as "onClick" (see BoundEvent.h); they run after the code listeners.
 #include "engine/core/Event.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -17,6 +19,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
 
  private:
   Event<> _onClick;
+  BoundEvent<> _onClickBound;
 
   static const bool registered;
 };

@@ -5,6 +5,7 @@
 //   Tiled    the sprite repeated at its size (a bordered sprite's centre and edges)
 //   Filled   only fillAmount (0..1) of it, by fillMethod from fillOrigin
 // Its preferred layout size is the sprite's size in canvas units.
+// In data files the mode is the field "imageType" ("type" names the component).
 #include <memory>
 
 #include "engine/ui/Graphic.h"

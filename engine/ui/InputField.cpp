@@ -165,6 +165,7 @@ void InputField::EndEdit(bool submit) {
   _focused = false;
   UpdateLabel();
   _onEndEdit.Invoke(_text);
+  _onEndEditBound.Invoke(_text);
   if (submit) _onSubmit.Invoke(_text);
 }
 

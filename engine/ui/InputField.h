@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -85,6 +86,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   Ref<Text> _textComponent;
   Ref<Graphic> _placeholder;
   Event<const std::string&> _onValueChanged, _onEndEdit, _onSubmit, _onSelect, _onDeselect;
+  BoundEvent<std::string> _onEndEditBound;  // "onEndEdit" in data files
   bool _focused = false;
   int _caret = 0;
   std::string _textBeforeEdit;

@@ -29,7 +29,10 @@ void Slider::Set(float value, bool sendCallback) {
   }
   _value = clamped;
   UpdateVisuals();
-  if (sendCallback) _onValueChanged.Invoke(_value);
+  if (sendCallback) {
+    _onValueChanged.Invoke(_value);
+    _onValueChangedBound.Invoke(_value);
+  }
 }
 
 void Slider::SetMinValue(float value) {

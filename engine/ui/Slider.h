@@ -4,6 +4,7 @@
 // to the range; onValueChanged is raised only on a real change. The fill rect grows from
 // the start along the direction and the handle sits at the value.
 #include "engine/core/Event.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -58,6 +59,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   Ref<RectTransform> _fillRect;
   Ref<RectTransform> _handleRect;
   Event<float> _onValueChanged;
+  BoundEvent<float> _onValueChangedBound;  // "onValueChanged" in data files
 
   static const bool registered;
 };

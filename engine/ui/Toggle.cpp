@@ -43,7 +43,10 @@ void Toggle::Set(bool value, bool sendCallback) {
   _isOn = value;
   if (group && IsActiveAndEnabled() && value) group->NotifyToggleOn(this, sendCallback);
   ShowGraphic();
-  if (sendCallback) _onValueChanged.Invoke(_isOn);
+  if (sendCallback) {
+    _onValueChanged.Invoke(_isOn);
+    _onValueChangedBound.Invoke(_isOn);
+  }
 }
 
 void Toggle::InternalToggle() {

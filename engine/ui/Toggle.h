@@ -1,8 +1,9 @@
 #pragma once
 // Toggle: an on / off switch. A click or submit flips it (within its group's rules);
 // onValueChanged is raised only when the value really changes. The `graphic` (a check mark)
-// is shown while on.
+// is shown while on. A data file binds calls to it as "onValueChanged" (see BoundEvent.h).
 #include "engine/core/Event.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -37,6 +38,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   Ref<ToggleGroup> _group;
   Ref<Graphic> _graphic;
   Event<bool> _onValueChanged;
+  BoundEvent<bool> _onValueChangedBound;
 
   static const bool registered;
 };

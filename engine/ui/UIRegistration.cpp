@@ -137,7 +137,7 @@ const bool Graphic::registered = TypeBuilder<Graphic>("Graphic")
 const bool Image::registered = TypeBuilder<Image>("Image")
                                    .Base<Graphic>()
                                    .Field("sprite", &Image::_sprite)
-                                   .Field("type", &Image::_type)
+                                   .Field("imageType", &Image::_type)  // "type" names the component in files
                                    .Field("fillMethod", &Image::_fillMethod)
                                    .Field("fillOrigin", &Image::_fillOrigin)
                                    .Property<float>("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
@@ -203,7 +203,7 @@ const bool Selectable::registered = TypeBuilder<Selectable>("Selectable")
                                         .Field("navigation", &Selectable::_navigation)
                                         .Done();
 
-const bool Button::registered = TypeBuilder<Button>("Button").Base<Selectable>().Done();
+const bool Button::registered = TypeBuilder<Button>("Button").Base<Selectable>().Field("onClick", &Button::_onClickBound).Done();
 
 const bool ToggleGroup::registered =
     TypeBuilder<ToggleGroup>("ToggleGroup").Base<Behaviour>().Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff).Done();
@@ -213,6 +213,7 @@ const bool Toggle::registered = TypeBuilder<Toggle>("Toggle")
                                     .Field("isOn", &Toggle::_isOn)
                                     .Field("group", &Toggle::_group)
                                     .Field("graphic", &Toggle::_graphic)
+                                    .Field("onValueChanged", &Toggle::_onValueChangedBound)
                                     .Done();
 
 const bool Slider::registered = TypeBuilder<Slider>("Slider")
@@ -224,6 +225,7 @@ const bool Slider::registered = TypeBuilder<Slider>("Slider")
                                     .Field("direction", &Slider::_direction)
                                     .Field("fillRect", &Slider::_fillRect)
                                     .Field("handleRect", &Slider::_handleRect)
+                                    .Field("onValueChanged", &Slider::_onValueChangedBound)
                                     .Done();
 
 const bool Scrollbar::registered = TypeBuilder<Scrollbar>("Scrollbar")
@@ -246,6 +248,7 @@ const bool InputField::registered =
         .Field("readOnly", &InputField::_readOnly)
         .Field("textComponent", &InputField::_textComponent)
         .Field("placeholder", &InputField::_placeholder)
+        .Field("onEndEdit", &InputField::_onEndEditBound)
         .Done();
 
 const bool ScrollRect::registered = TypeBuilder<ScrollRect>("ScrollRect")

@@ -20,4 +20,10 @@ std::uint32_t ConstSettings::GetVersionNumber(const std::string& version) {
 
 std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(Engine::Application::Version()); }
 
+std::string ConstSettings::GetApplicationMarketURL() {
+  if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return "";
+  return "market://details?id=" + Engine::Application::Identifier() +
+         "&referrer=utm_source%3DOpenSelf%26utm_medium%3Dorbex_referral";
+}
+
 }  // namespace ORBEX

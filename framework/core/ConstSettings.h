@@ -11,6 +11,9 @@ class ConstSettings {
   // empty text, a text without digits or a number too large for 32 bits.
   static std::uint32_t GetVersionNumber(const std::string& version);
   static std::uint32_t GetVersionNumber();
+  // The link that opens this application's own store page. This first form knows the Android
+  // store only; elsewhere it is empty.
+  static std::string GetApplicationMarketURL();
 };
 
 }  // namespace ORBEX

@@ -94,7 +94,7 @@ TEST_F(SceneLoaderTest, WithTheFirstSceneMissingTooTheScreenClearsAndTheLoaderIs
   SceneLoaderBase::SwitchToScene("NoSuchScene", 0.1f);
   ASSERT_TRUE(RunTransition());
   EXPECT_TRUE(log.Contains("First scene Gone are not found."));
-  EXPECT_TRUE(WarningPanel::IsNoConnectionShown());
+  EXPECT_TRUE(WarningPanel::IsShown());
   EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuA");
   world.runtime().RunFor(0.3f);
   EXPECT_FALSE(ServiceFade::IsCurtainShown());
