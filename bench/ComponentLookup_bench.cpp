@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InterleavedRuns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -78,32 +79,11 @@ void BM_TagScanAbsent(benchmark::State& state) {
 BENCHMARK(BM_GetComponentAbsent)->Repetitions(9);
 BENCHMARK(BM_TagScanAbsent)->Repetitions(9);
 
-double lookupNs = 0, scanNs = 0;
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name != "median") continue;
-      const double ns = run.GetAdjustedRealTime();
-      if (run.benchmark_name().find("GetComponent") != std::string::npos) lookupNs = ns;
-      if (run.benchmark_name().find("TagScan") != std::string::npos) scanNs = ns;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Interleaved repetitions, so that a slow spell of the machine hits both sides alike.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.push_back(interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (scanNs > 0) std::printf("lookup ratio (GetComponent / tag scan): %.2f\n", lookupNs / scanNs);
+  const auto medians = Bench::RunInterleaved(argc, argv);
+  std::printf("lookup ratio (GetComponent / tag scan): %.2f\n",
+              Bench::Ratio(medians, "BM_GetComponentAbsent", "BM_TagScanAbsent"));
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "InterleavedRuns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -110,35 +111,12 @@ BENCHMARK(BM_BareFrame)->Repetitions(9);
 BENCHMARK(BM_EmptyFrame)->Repetitions(9);
 BENCHMARK(BM_StaticUIFrame)->Repetitions(9);
 
-double bareNs = 0, emptyNs = 0, uiNs = 0;
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name != "median") continue;
-      const double ns = run.GetAdjustedRealTime();
-      if (run.benchmark_name().find("Bare") != std::string::npos) bareNs = ns;
-      if (run.benchmark_name().find("Empty") != std::string::npos) emptyNs = ns;
-      if (run.benchmark_name().find("StaticUI") != std::string::npos) uiNs = ns;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Interleaved repetitions, so that a slow spell of the machine hits both sides alike.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.push_back(interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (emptyNs > 0 && bareNs > 0)
-    std::printf("ui frame ratio (static ui / empty scene): %.2f (to a bare runtime: %.2f)\n", uiNs / emptyNs,
-                uiNs / bareNs);
+  const auto medians = Bench::RunInterleaved(argc, argv);
+  std::printf("ui frame ratio (static ui / empty scene): %.2f (to a bare runtime: %.2f)\n",
+              Bench::Ratio(medians, "BM_StaticUIFrame", "BM_EmptyFrame"),
+              Bench::Ratio(medians, "BM_StaticUIFrame", "BM_BareFrame"));
   return 0;
 }
