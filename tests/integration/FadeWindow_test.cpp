@@ -14,6 +14,7 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
+using TestSupport::RunGameInWindow;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -35,9 +36,7 @@ TEST(FadeWindow, TheCurtainDarkensTheSceneAndLiftsOnTheNextOne) {
                            "screenshot after.png\n"
                            "quit\n";
   const fs::path profile = folder.Path() / "profile";
-  const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
-                                                  std::string(TC_SOURCE_DIR) + "/data", "--profile", profile.string(),
-                                                  "--scene", "SceneFlowTest", "--virtual-clock", "--script", script.string()});
+  const int status = RunGameInWindow(xvfb, profile, {"--scene", "SceneFlowTest", "--script", script.string()});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects

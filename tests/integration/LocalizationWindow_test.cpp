@@ -14,6 +14,7 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
+using TestSupport::RunGameInWindow;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -69,9 +70,7 @@ TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
                            "screenshot russian.png\n"
                            "quit\n";
   const fs::path profile = folder.Path() / "profile";
-  const int status = Engine::Testing::RunProgram(
-      {xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data", std::string(TC_SOURCE_DIR) + "/data",
-       "--profile", profile.string(), "--scene", "LocalizationTest", "--virtual-clock", "--script", script.string()},
+  const int status = RunGameInWindow(xvfb, profile, {"--scene", "LocalizationTest", "--script", script.string()},
       {"LC_ALL=en_US.UTF-8"});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 

@@ -23,6 +23,7 @@ using namespace Engine;
 namespace {
 
 using TestSupport::LoadPng;
+using TestSupport::RunGameInWindow;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -42,10 +43,7 @@ TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   Runtime runtime;  // the textures below are engine objects
   for (int count : frames) {
     const fs::path file = folder.Path() / ("shot-" + std::to_string(count) + ".png");
-    const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
-                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
-                                   "--scene", "MediaTest", "--virtual-clock", "--frames", std::to_string(count),
-                                   "--screenshot", file.string()});
+    const int status = RunGameInWindow(xvfb, folder.Path() / "profile", {"--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot", file.string()});
     ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
     Texture2D& shot = *shots.emplace_back(std::make_unique<Texture2D>(1, 1));
     ASSERT_TRUE(LoadPng(file, shot)) << file;
@@ -81,10 +79,7 @@ TEST(MediaTestWindow, VirtualClockRunsRepeatFrameForFrame) {
   std::vector<std::string> pictures;
   for (const char* name : {"first.png", "second.png"}) {
     const fs::path file = folder.Path() / name;
-    const int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 1280x720x24", TC_GAME_BINARY, "--data",
-                                   std::string(TC_SOURCE_DIR) + "/data", "--profile", (folder.Path() / "profile").string(),
-                                   "--scene", "MediaTest", "--virtual-clock", "--frames", "45", "--screenshot",
-                                   file.string()});
+    const int status = RunGameInWindow(xvfb, folder.Path() / "profile", {"--scene", "MediaTest", "--frames", "45", "--screenshot", file.string()});
     ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
     std::ifstream in(file, std::ios::binary);
     pictures.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

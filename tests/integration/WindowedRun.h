@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/testing/VirtualDisplay.h"
 
 namespace TestSupport {
 
@@ -39,5 +40,17 @@ class TempFolder {
  private:
   fs::path _path;
 };
+
+// Runs the game in a 1280 x 720 window under xvfb-run (the path in `xvfb`), on the virtual
+// clock so its frames repeat, with the source tree's data and `profile`; `arguments` follow
+// (the scene, a script or --frames and --screenshot). Returns the exit status.
+inline int RunGameInWindow(const std::string& xvfb, const fs::path& profile, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment = {}) {
+  std::vector<std::string> command{xvfb,   "-a",     "-s",          "-screen 0 1280x720x24",
+                                   TC_GAME_BINARY, "--data", std::string(TC_SOURCE_DIR) + "/data",
+                                   "--profile",    profile.string(), "--virtual-clock"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return Engine::Testing::RunProgram(command, environment);
+}
 
 }  // namespace TestSupport
