@@ -59,7 +59,7 @@ struct RuntimeOptions {
   float fixedDelta = 0.02f;             // s: one fixed step
   float maximumDeltaTime = 1.0f / 3.0f; // s: a slow frame never asks more fixed time than this
   std::uint32_t seed = 0;               // 0: seed the shared generator from the device
-  ApplicationSettings application;
+  ApplicationSettings application{};
 };
 
 // Base of per-runtime state that a module keeps (a physics world, an input system). Made

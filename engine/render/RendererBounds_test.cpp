@@ -99,7 +99,9 @@ TEST(Bounds, RayAndBoxQueries) {
   for (const Row& row : rows) {
     float d = -1;
     EXPECT_EQ(box.IntersectRay(row.ray, d), row.hits);
-    if (row.hits) EXPECT_NEAR(d, row.distance, 1e-5f);
+    if (row.hits) {
+      EXPECT_NEAR(d, row.distance, 1e-5f);
+    }
   }
   EXPECT_TRUE(box.Contains({1, 1, 1}));
   EXPECT_FALSE(box.Contains({1.01f, 0, 0}));

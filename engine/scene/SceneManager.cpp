@@ -25,7 +25,7 @@ struct Pending {
   LoadSceneMode mode = LoadSceneMode::Single;
   Scene* scene = nullptr;  // for unloads
   int stage = 0;
-  Json document;
+  Json document{};
 };
 
 struct SceneLoading : RuntimeSystem {
