@@ -30,7 +30,7 @@ struct Pending {
 
 struct SceneLoading : RuntimeSystem {
   SceneLoading() {
-    handler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame, [this] { Process(); }, -100);
+    handler = Runtime::Current().AddStageHandler(FrameOrder::kSceneLoading, [this] { Process(); });
   }
   ~SceneLoading() override {
     if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveStageHandler(handler);
