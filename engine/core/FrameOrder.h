@@ -71,10 +71,12 @@ inline constexpr StageSlot kWindowDraw{FrameStage::Render, 0, "window draw"};
 inline constexpr StageSlot kPaintListClear{FrameStage::Render, 1000, "paint list clear"};
 
 // Every slot above, for listings and the check below.
-inline constexpr StageSlot kAll[] = {
-    kWindowEvents, kAudio,          kSceneLoading,          kNetworkDispatch, kSdkCallbacks,   kPhysics3D,
-    kPhysics2D,    kInputDevices,   kUiLayoutAfterInput,    kServiceTicks,    kTaskResumption, kTweens,
-    kAnimators,    kVirtualCameras, kUiLayoutBeforeDrawing, kDebugGui,        kWindowDraw,     kPaintListClear};
+inline constexpr StageSlot kAll[] = {kWindowEvents,    kAudio,          kSceneLoading,
+                                     kNetworkDispatch, kSdkCallbacks,   kPhysics3D,
+                                     kPhysics2D,       kInputDevices,   kUiLayoutAfterInput,
+                                     kServiceTicks,    kTaskResumption, kTweens,
+                                     kAnimators,       kVirtualCameras, kUiLayoutBeforeDrawing,
+                                     kDebugGui,        kWindowDraw,     kPaintListClear};
 
 constexpr bool EachPlaceTakenOnce() {
   for (const StageSlot& a : kAll)
