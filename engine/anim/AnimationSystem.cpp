@@ -10,7 +10,7 @@
 
 namespace Engine {
 AnimationSystem::AnimationSystem() {
-  _handler = Runtime::Current().AddStageHandler(FrameStage::Animation, [this] { Step(); });
+  _handler = Runtime::Current().AddStageHandler(FrameOrder::kAnimators, [this] { Step(); });
 }
 AnimationSystem::~AnimationSystem() {
   if (auto* runtime = Runtime::CurrentOrNull()) runtime->RemoveStageHandler(_handler);

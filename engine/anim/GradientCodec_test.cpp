@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/Expect.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
+
+constexpr float kTolerance = 1e-5f;
 
 struct Sample {
   float time;
@@ -20,13 +24,6 @@ Gradient Read(const char* text, Gradient start = {}) {
   LoadContext ctx("gradient.json");
   ReadField(Json::parse(text), start, ctx);
   return start;
-}
-
-void ExpectNear(Color actual, Color expected, const std::string& where) {
-  EXPECT_NEAR(actual.r, expected.r, 1e-5f) << where;
-  EXPECT_NEAR(actual.g, expected.g, 1e-5f) << where;
-  EXPECT_NEAR(actual.b, expected.b, 1e-5f) << where;
-  EXPECT_NEAR(actual.a, expected.a, 1e-5f) << where;
 }
 
 const Gradient kGreenToRed = Gradient::TwoColors(Color::Green(), Color::Red());
@@ -55,7 +52,8 @@ TEST(GradientCodec, ReadsColoursAndKeyLists) {
     Testing::LogCapture log;
     const Gradient gradient = Read(row.json, kGreenToRed);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
-    for (const Sample& s : row.samples) ExpectNear(gradient.Evaluate(s.time), s.color, "at " + std::to_string(s.time));
+    for (const Sample& s : row.samples)
+      ExpectNear(gradient.Evaluate(s.time), s.color, "at " + std::to_string(s.time), kTolerance);
   }
 }
 
@@ -80,7 +78,7 @@ TEST(GradientCodec, BadValuesAreReportedAndLeaveTheGradient) {
     Testing::LogCapture log;
     const Gradient gradient = Read(row.json, kGreenToRed);
     EXPECT_TRUE(log.Contains("gradient.json: bad gradient: " + std::string(row.warning)));
-    ExpectNear(gradient.Evaluate(0.5f), {0.5f, 0.5f, 0, 1}, "unchanged");
+    ExpectNear(gradient.Evaluate(0.5f), {0.5f, 0.5f, 0, 1}, "unchanged", kTolerance);
   }
 }
 
@@ -103,7 +101,8 @@ TEST(GradientCodec, WrittenGradientsReadBackTheSame) {
     EXPECT_EQ(back.Mode(), gradient.Mode());
     EXPECT_EQ(back.ColorKeys().size(), gradient.ColorKeys().size());
     EXPECT_EQ(back.AlphaKeys().size(), gradient.AlphaKeys().size());
-    for (float t : {0.0f, 0.1f, 0.3f, 0.5f, 0.7f, 1.0f}) ExpectNear(back.Evaluate(t), gradient.Evaluate(t), "at " + std::to_string(t));
+    for (float t : {0.0f, 0.1f, 0.3f, 0.5f, 0.7f, 1.0f})
+      ExpectNear(back.Evaluate(t), gradient.Evaluate(t), "at " + std::to_string(t), kTolerance);
   }
 }
 

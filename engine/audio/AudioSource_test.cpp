@@ -347,4 +347,26 @@ TEST(AudioSourceScene, FileFieldsSetClipSpatialSettingsAndPlayOnAwake) {
   EXPECT_TRUE(speaker->IsPlaying());
 }
 
+// A scene that an asynchronous load brings in at a frame's start plays its play-on-awake
+// sounds from their beginning: the audio advances by the last frame's time before the load
+// lands, not after (which would skip the first frame of every such sound).
+TEST(AudioSourceScene, ASceneLoadedAtTheFrameStartPlaysFromTheBeginning) {
+  Testing::TestWorld world;
+  world.runtime().GetSystem<AudioSystem>();
+  std::filesystem::create_directories(world.DataDir() / "resources/Sounds");
+  std::filesystem::copy_file(std::string(TC_SOURCE_DIR) + "/data/resources/Sounds/NonLanguage/SFX_drop.wav",
+                             world.DataDir() / "resources/Sounds/drop.wav");
+  world.WriteData("scenes/Level.json", R"({"objects": [
+    {"name": "Speaker", "components": [{"type": "AudioSource", "clip": "Sounds/drop"}]}]})");
+  SceneManager::LoadSceneAsync("Level");
+  ASSERT_TRUE(world.runtime().RunUntil([] { return GameObject::Find("Speaker") != nullptr; }, 5));
+
+  auto* speaker = GameObject::Find("Speaker")->GetComponent<AudioSource>();
+  ASSERT_TRUE(speaker->IsPlaying());
+  EXPECT_FLOAT_EQ(speaker->Time(), 0) << "the frame the scene came in";
+  world.runtime().Step();
+  EXPECT_NEAR(speaker->Time(), Time::UnscaledDeltaTime(), 1e-6f) << "one frame later";
+}
+
+
 }  // namespace

@@ -12,8 +12,7 @@
 namespace Engine {
 
 AudioSystem::AudioSystem() {
-  _handler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame,
-                                                [this] { Advance(Time::UnscaledDeltaTime()); });
+  _handler = Runtime::Current().AddStageHandler(FrameOrder::kAudio, [this] { Advance(Time::UnscaledDeltaTime()); });
 }
 
 AudioSystem::~AudioSystem() {

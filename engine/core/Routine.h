@@ -47,9 +47,9 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While, Fixed
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
   double until = 0;
-  std::function<bool()> condition;
+  std::function<bool()> condition{};
   CustomWait* custom = nullptr;
-  std::shared_ptr<CustomWait> ownedCustom;
+  std::shared_ptr<CustomWait> ownedCustom{};
 };
 
 class Routine {

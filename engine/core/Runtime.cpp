@@ -212,14 +212,18 @@ void Runtime::Run(std::uint64_t maxFrames) {
 
 void Runtime::RequestQuit() { _quitRequested = true; }
 
-int Runtime::AddStageHandler(FrameStage stage, std::function<void()> handler, int order) {
+int Runtime::AddStageHandler(const StageSlot& slot, std::function<void()> handler) {
   int id = _nextHandlerId++;
-  StageHandler h{id, stage, order, std::move(handler)};
+  StageHandler h{id, slot, std::move(handler)};
   auto pos = std::upper_bound(_stageHandlers.begin(), _stageHandlers.end(), h, [](const auto& a, const auto& b) {
-    return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    return a.slot.stage != b.slot.stage ? a.slot.stage < b.slot.stage : a.slot.order < b.slot.order;
   });
   _stageHandlers.insert(pos, std::move(h));
   return id;
+}
+
+int Runtime::AddStageHandler(FrameStage stage, std::function<void()> handler, int order) {
+  return AddStageHandler(StageSlot{stage, order, "unnamed"}, std::move(handler));
 }
 
 void Runtime::RemoveStageHandler(int id) {
@@ -227,10 +231,17 @@ void Runtime::RemoveStageHandler(int id) {
     if (h.id == id) h.handler = nullptr;
 }
 
+std::vector<StageSlot> Runtime::StageHandlers(FrameStage stage) const {
+  std::vector<StageSlot> out;
+  for (const auto& h : _stageHandlers)
+    if (h.slot.stage == stage && h.handler) out.push_back(h.slot);
+  return out;
+}
+
 void Runtime::RunStage(FrameStage stage) {
   // Handlers may add or remove handlers: walk by index; removed ones are nulled.
   for (std::size_t i = 0; i < _stageHandlers.size(); ++i) {
-    if (_stageHandlers[i].stage != stage || !_stageHandlers[i].handler) continue;
+    if (_stageHandlers[i].slot.stage != stage || !_stageHandlers[i].handler) continue;
     auto handler = _stageHandlers[i].handler;
     Guarded(handler);
   }

@@ -3,24 +3,44 @@
 // runs the frame loop on a real or a virtual clock and holds the state behind the engine's
 // static facades (Time, Random, Application, Screen), so a fresh Runtime is a fresh world.
 //
-// One frame, in order (Step()):
+// One frame, in order (Step()). Within a stage, handlers run in the order of their slots in
+// engine/core/FrameOrder.h (shown as [order]):
 //   Step
 //   ├─ advance the clocks (virtual: a fixed delta; real: measured, capped)
-//   ├─ BeginFrame stage        main-thread posts, network dispatch
+//   ├─ main-thread posts
+//   ├─ BeginFrame stage
+//   │   ├─ [-1000] window events
+//   │   ├─ [-500]  audio            sources advance by the last frame's time
+//   │   ├─ [-100]  scene loading
+//   │   ├─ [0]     network dispatch
+//   │   └─ [100]   SDK callbacks
 //   ├─ pending Start calls
 //   ├─ fixed steps, as many as the accumulated scaled time asks (capped per frame)
 //   │   ├─ FixedUpdate         components
-//   │   ├─ Physics stage       simulation step, then contact and trigger callbacks
+//   │   ├─ Physics stage       each world: simulation step, then contact and trigger callbacks
+//   │   │   ├─ [0]     physics 3D
+//   │   │   └─ [100]   physics 2D
 //   │   └─ routines waiting for the fixed step
-//   ├─ Input stage             devices sample their state
+//   ├─ Input stage
+//   │   ├─ [0]     input devices    sample their state
+//   │   └─ [1000]  UI layout
 //   ├─ pending Start calls     objects made during the fixed steps or input
 //   ├─ Update                  components
 //   ├─ routines                next frame, seconds, real seconds, until / while, custom waits
-//   ├─ Tasks stage             awaitable tasks
-//   ├─ Animation stage         tweens, animators, particles
+//   ├─ Tasks stage
+//   │   ├─ [-100]  service ticks    the project container's tickables
+//   │   └─ [0]     task resumption  awaitable tasks
+//   ├─ Animation stage
+//   │   ├─ [0]     tweens
+//   │   └─ [100]   animators, particles, trails
 //   ├─ LateUpdate              components
-//   ├─ CameraRig stage         virtual cameras
+//   ├─ CameraRig stage
+//   │   └─ [0]     virtual cameras
 //   ├─ Render stage            drawing (windowed runs)
+//   │   ├─ [-1000] UI layout
+//   │   ├─ [-100]  debug GUI
+//   │   ├─ [0]     window draw
+//   │   └─ [1000]  paint list clear
 //   ├─ routines waiting for the end of the frame
 //   ├─ EndFrame stage
 //   └─ deferred destruction    Destroy() calls of this frame and delays that are due
@@ -41,6 +61,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -51,15 +72,13 @@ class GameObject;
 class Component;
 class RoutineScheduler;
 
-enum class FrameStage { BeginFrame, Physics, Input, Tasks, Animation, CameraRig, Render, EndFrame };
-
 struct RuntimeOptions {
   bool virtualClock = true;
   float frameDelta = 1.0f / 60.0f;      // s: the virtual clock's frame
   float fixedDelta = 0.02f;             // s: one fixed step
   float maximumDeltaTime = 1.0f / 3.0f; // s: a slow frame never asks more fixed time than this
   std::uint32_t seed = 0;               // 0: seed the shared generator from the device
-  ApplicationSettings application;
+  ApplicationSettings application{};
 };
 
 // Base of per-runtime state that a module keeps (a physics world, an input system). Made
@@ -96,8 +115,13 @@ class Runtime {
   bool QuitRequested() const { return _quitRequested; }
   void RequestQuit();
 
+  // Engine modules run their handlers at their slot of FrameOrder; the stage-and-order form
+  // is for handlers outside that table (tests, tools), which run unnamed.
+  int AddStageHandler(const StageSlot& slot, std::function<void()> handler);
   int AddStageHandler(FrameStage stage, std::function<void()> handler, int order = 0);
   void RemoveStageHandler(int id);
+  // The live handlers of a stage, in the order they run.
+  std::vector<StageSlot> StageHandlers(FrameStage stage) const;
 
   template <typename T>
   T& GetSystem() {
@@ -225,8 +249,7 @@ class Runtime {
 
   struct StageHandler {
     int id;
-    FrameStage stage;
-    int order;
+    StageSlot slot;
     std::function<void()> handler;
   };
   std::vector<StageHandler> _stageHandlers;

@@ -4,16 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
+#include "engine/testing/Expect.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, const char* what) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-  EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-  EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
-}
+constexpr float kTolerance = 1e-4f;
 
 class TransformTest : public ::testing::Test {
  protected:
@@ -29,11 +27,12 @@ class TransformTest : public ::testing::Test {
 
 TEST_F(TransformTest, EulerAnglesApplyZThenXThenYAndRoundTrip) {
   // Yaw 90 turns forward (+Z) to right (+X); pitch 90 turns forward down (-Y).
-  ExpectNear(Rotation::Euler(0, 90, 0) * Vectors::Forward, Vectors::Right, "yaw");
-  ExpectNear(Rotation::Euler(90, 0, 0) * Vectors::Forward, Vectors::Down, "pitch");
-  ExpectNear(Rotation::Euler(0, 0, 90) * Vectors::Right, Vectors::Up, "roll");
+  ExpectNear(Rotation::Euler(0, 90, 0) * Vectors::Forward, Vectors::Right, "yaw", kTolerance);
+  ExpectNear(Rotation::Euler(90, 0, 0) * Vectors::Forward, Vectors::Down, "pitch", kTolerance);
+  ExpectNear(Rotation::Euler(0, 0, 90) * Vectors::Right, Vectors::Up, "roll", kTolerance);
   // Order: with z first, a roll does not change where a yawed-and-pitched forward points.
-  ExpectNear(Rotation::Euler(30, 60, 45) * Vectors::Forward, Rotation::Euler(30, 60, 0) * Vectors::Forward, "order");
+  ExpectNear(Rotation::Euler(30, 60, 45) * Vectors::Forward, Rotation::Euler(30, 60, 0) * Vectors::Forward, "order",
+             kTolerance);
   const Vector3 samples[] = {{10, 20, 30}, {350, 10, 200}, {0, 270, 0}, {45, 0, 300}};
   for (Vector3 e : samples) {
     Vector3 back = Rotation::ToEuler(Rotation::Euler(e));
@@ -48,14 +47,14 @@ TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
   root->SetLocalScale({2, 2, 2});
   Transform* child = Make("child", root);
   child->SetLocalPosition({0, 0, 1});
-  ExpectNear(child->Position(), {12, 0, 0}, "scaled and turned offset");
-  ExpectNear(child->Forward(), Vectors::Right, "forward");
-  ExpectNear(child->LossyScale(), {2, 2, 2}, "lossy scale");
-  ExpectNear(root->InverseTransformPoint(child->Position()), {0, 0, 1}, "inverse");
-  ExpectNear(root->TransformDirection(Vectors::Forward), Vectors::Right, "direction ignores scale");
-  ExpectNear(root->TransformVector(Vectors::Forward), Vectors::Right * 2.0f, "vector keeps scale");
+  ExpectNear(child->Position(), {12, 0, 0}, "scaled and turned offset", kTolerance);
+  ExpectNear(child->Forward(), Vectors::Right, "forward", kTolerance);
+  ExpectNear(child->LossyScale(), {2, 2, 2}, "lossy scale", kTolerance);
+  ExpectNear(root->InverseTransformPoint(child->Position()), {0, 0, 1}, "inverse", kTolerance);
+  ExpectNear(root->TransformDirection(Vectors::Forward), Vectors::Right, "direction ignores scale", kTolerance);
+  ExpectNear(root->TransformVector(Vectors::Forward), Vectors::Right * 2.0f, "vector keeps scale", kTolerance);
   child->SetPosition({10, 5, 0});
-  ExpectNear(child->LocalPosition(), {0, 2.5f, 0}, "world set through parent");
+  ExpectNear(child->LocalPosition(), {0, 2.5f, 0}, "world set through parent", kTolerance);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
@@ -65,11 +64,11 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
   Transform* item = Make("item");
   item->SetPosition({1, 2, 3});
   item->SetParent(a, true);
-  ExpectNear(item->Position(), {1, 2, 3}, "kept world position");
+  ExpectNear(item->Position(), {1, 2, 3}, "kept world position", kTolerance);
   EXPECT_LT(Rotation::Angle(item->Rotation(), IdentityRotation()), 1e-3f);
   Transform* other = Make("other");
   item->SetParent(other, false);
-  ExpectNear(item->Position(), item->LocalPosition(), "kept local pose");
+  ExpectNear(item->Position(), item->LocalPosition(), "kept local pose", kTolerance);
   EXPECT_EQ(a->ChildCount(), 0);
   EXPECT_EQ(other->GetChild(0), item);
 }
@@ -101,8 +100,8 @@ TEST_F(TransformTest, LookAtAndLookRotationFaceTheTarget) {
   Transform* eye = Make("eye");
   eye->SetPosition({0, 0, 0});
   eye->LookAt(Vector3{0, 0, -5});
-  ExpectNear(eye->Forward(), Vectors::Back, "look back");
-  ExpectNear(eye->Up(), Vectors::Up, "stays upright");
+  ExpectNear(eye->Forward(), Vectors::Back, "look back", kTolerance);
+  ExpectNear(eye->Up(), Vectors::Up, "stays upright", kTolerance);
   Quaternion q = Rotation::LookRotation(Vectors::Up, Vectors::Up);  // degenerate up
-  ExpectNear(q * Vectors::Forward, Vectors::Up, "degenerate up still faces forward");
+  ExpectNear(q * Vectors::Forward, Vectors::Up, "degenerate up still faces forward", kTolerance);
 }

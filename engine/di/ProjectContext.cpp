@@ -19,7 +19,7 @@ void ProjectContext::Build() {
   _container.Build();
   // Objects of every scene loaded from now on get their services before they awake.
   SceneManager::SceneBuilt().Add([this](Scene* scene) { _container.InjectScene(scene); });
-  _tickHandler = _runtime.AddStageHandler(FrameStage::Tasks, [this] { _container.Tick(); }, kTickOrder);
+  _tickHandler = _runtime.AddStageHandler(FrameOrder::kServiceTicks, [this] { _container.Tick(); });
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 //   context.Build();
 //
 // Build() builds the container (NonLazy services, then Initialize steps) and from then on
-// ticks it once per frame from the Tasks stage, before awaiting tasks resume (kTickOrder):
+// ticks it once per frame from the Tasks stage, before awaiting tasks resume (FrameOrder.h):
 // after every component's Update and the routines, so tick services see this frame's input
 // and Update results. The runtime's teardown disposes the container.
 #include "engine/core/Runtime.h"
@@ -17,8 +17,6 @@ namespace Engine {
 
 class ProjectContext final : public RuntimeSystem {
  public:
-  static constexpr int kTickOrder = -100;  // Tasks stage: before the task scheduler (order 0)
-
   static ProjectContext& Get() { return Runtime::Current().GetSystem<ProjectContext>(); }
 
   ProjectContext();

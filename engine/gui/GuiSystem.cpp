@@ -34,7 +34,7 @@ GuiSystem::GuiSystem() : _context(ImGui::CreateContext()) {
   io.Fonts->AddFontDefault();
   io.Fonts->Build();
   ImGui::StyleColorsDark();
-  _stageHandler = Runtime::Current().AddStageHandler(FrameStage::Render, [this] { RunFrame(); }, RenderOrder);
+  _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kDebugGui, [this] { RunFrame(); });
 }
 
 GuiSystem::~GuiSystem() {

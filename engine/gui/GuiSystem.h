@@ -20,9 +20,6 @@ namespace Engine {
 
 class GuiSystem : public RuntimeSystem {
  public:
-  // Stage order of the GUI pass within the Render stage: drawing code runs after it.
-  static constexpr int RenderOrder = -100;
-
   GuiSystem();
   ~GuiSystem() override;
   GuiSystem(const GuiSystem&) = delete;

@@ -34,7 +34,7 @@ InputSystem::InputSystem() : _scripted(std::make_unique<ScriptedInput>(*this)) {
   AddDevice<Mouse>("Mouse");
   AddDevice<Touchscreen>("Touchscreen");
   DefineDefaultAxes();
-  _stageHandler = Runtime::Current().AddStageHandler(FrameStage::Input, [this] { Update(); });
+  _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kInputDevices, [this] { Update(); });
 }
 
 InputSystem::~InputSystem() {

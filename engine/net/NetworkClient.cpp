@@ -57,7 +57,7 @@ bool ReadPlayer(const msgpack::object& o, NetworkPlayer& player) {
 }  // namespace
 
 NetworkClient::NetworkClient(NetworkSettings settings) : _settings(std::move(settings)), _rejoinToken(MakeRejoinToken()) {
-  _stageHandler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame, [this] { Dispatch(); });
+  _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kNetworkDispatch, [this] { Dispatch(); });
 }
 
 NetworkClient::~NetworkClient() {

@@ -88,7 +88,9 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToTheOffsetOnly) {
     Walk({0.1f, 0, 0}, 40);
     float x = controller->GetTransform()->Position().x;
     EXPECT_EQ(x > 2.5f, row.climbs) << x;
-    if (row.climbs) EXPECT_NEAR(Feet(), row.stepHeight, 0.05f);
+    if (row.climbs) {
+      EXPECT_NEAR(Feet(), row.stepHeight, 0.05f);
+    }
     Object::DestroyImmediate(step->GetGameObject());
   }
 }

@@ -65,9 +65,8 @@ Physics2DWorld::Physics2DWorld() {
   _world = std::make_unique<b2World>(b2Vec2(g.x, g.y));
   _filter = std::make_unique<LayerFilter>(*this);
   _world->SetContactFilter(_filter.get());
-  // After the 3D world in the same stage.
   _stageHandler =
-      Runtime::Current().AddStageHandler(FrameStage::Physics, [this] { Simulate(Time::FixedDeltaTime()); }, 1);
+      Runtime::Current().AddStageHandler(FrameOrder::kPhysics2D, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
 Physics2DWorld::~Physics2DWorld() {

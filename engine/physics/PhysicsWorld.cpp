@@ -127,7 +127,8 @@ PhysicsWorld::PhysicsWorld() {
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
-  _stageHandler = Runtime::Current().AddStageHandler(FrameStage::Physics, [this] { Simulate(Time::FixedDeltaTime()); });
+  _stageHandler =
+      Runtime::Current().AddStageHandler(FrameOrder::kPhysics3D, [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {

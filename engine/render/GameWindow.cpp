@@ -12,11 +12,6 @@
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
-namespace {
-// Events before everything else of the frame; drawing before other Render handlers' cleanup.
-constexpr int kPumpOrder = -1000;
-constexpr int kDrawOrder = 0;
-}  // namespace
 
 GameWindow::GameWindow() = default;
 
@@ -77,8 +72,8 @@ bool GameWindow::Open(const WindowSettings& settings) {
   Vector2Int size = DrawableSize();
   Screen::SetSize(size.x, size.y);
   Runtime& runtime = Runtime::Current();
-  _handlers.push_back(runtime.AddStageHandler(FrameStage::BeginFrame, [this] { PumpEvents(); }, kPumpOrder));
-  _handlers.push_back(runtime.AddStageHandler(FrameStage::Render, [this] { DrawFrame(); }, kDrawOrder));
+  _handlers.push_back(runtime.AddStageHandler(FrameOrder::kWindowEvents, [this] { PumpEvents(); }));
+  _handlers.push_back(runtime.AddStageHandler(FrameOrder::kWindowDraw, [this] { DrawFrame(); }));
   Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " + SDL_GetCurrentVideoDriver() + " with " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;

@@ -4,9 +4,6 @@
 
 namespace Engine {
 namespace {
-// Runs after every drawing handler of the Render stage.
-constexpr int kClearOrder = 1000;
-
 Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -66,7 +63,7 @@ void PaintLayer::PopClip() {
 }
 
 PaintList::PaintList() {
-  _clearHandler = Runtime::Current().AddStageHandler(FrameStage::Render, [this] { Clear(); }, kClearOrder);
+  _clearHandler = Runtime::Current().AddStageHandler(FrameOrder::kPaintListClear, [this] { Clear(); });
 }
 
 PaintList::~PaintList() {

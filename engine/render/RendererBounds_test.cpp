@@ -8,16 +8,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Expect.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+constexpr float kTolerance = 1e-4f;
 
 TEST(Bounds, PrimitiveShapesHaveTheirDocumentedSizes) {
   Runtime runtime;
@@ -33,8 +31,8 @@ TEST(Bounds, PrimitiveShapesHaveTheirDocumentedSizes) {
   for (const Row& row : rows) {
     auto mesh = PrimitiveMesh::Get(row.type);
     ASSERT_NE(mesh, nullptr);
-    ExpectNear(mesh->LocalBounds().Size(), row.size);
-    ExpectNear(mesh->LocalBounds().center, {0, 0, 0});
+    ExpectNear(mesh->LocalBounds().Size(), row.size, kTolerance);
+    ExpectNear(mesh->LocalBounds().center, {0, 0, 0}, kTolerance);
     // Every triangle winds so that its face normal agrees with its vertices' normals.
     const auto& v = mesh->Vertices();
     const auto& n = mesh->Normals();
@@ -60,13 +58,13 @@ TEST(Bounds, RendererBoundsFollowTheTransformHierarchy) {
   auto* renderer = cube->AddComponent<MeshRenderer>();
 
   Bounds b = renderer->GetBounds();
-  ExpectNear(b.center, {10, 2, 0});
+  ExpectNear(b.center, {10, 2, 0}, kTolerance);
   const float diagonal = 2.0f * std::sqrt(2.0f);  // a 2 m cube turned 45° about Y
-  ExpectNear(b.Size(), {diagonal, 2, diagonal});
+  ExpectNear(b.Size(), {diagonal, 2, diagonal}, kTolerance);
 
   // Without a mesh the bounds shrink to the position.
   auto* empty = GameObject::Create("Empty")->AddComponent<MeshRenderer>();
-  ExpectNear(empty->GetBounds().Size(), {0, 0, 0});
+  ExpectNear(empty->GetBounds().Size(), {0, 0, 0}, kTolerance);
 }
 
 TEST(Bounds, SpriteBoundsUseThePivotAndFlips) {
@@ -74,13 +72,13 @@ TEST(Bounds, SpriteBoundsUseThePivotAndFlips) {
   auto texture = std::make_shared<Texture2D>(200, 100);
   auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
   renderer->SetSprite(Sprite::Create(texture, {0, 0, 200, 100}, {0, 0}));  // 2 x 1 m, pivot at the corner
-  ExpectNear(renderer->GetBounds().Min(), {0, 0, 0});
-  ExpectNear(renderer->GetBounds().Max(), {2, 1, 0});
+  ExpectNear(renderer->GetBounds().Min(), {0, 0, 0}, kTolerance);
+  ExpectNear(renderer->GetBounds().Max(), {2, 1, 0}, kTolerance);
   renderer->SetFlipX(true);
-  ExpectNear(renderer->GetBounds().Min(), {-2, 0, 0});
+  ExpectNear(renderer->GetBounds().Min(), {-2, 0, 0}, kTolerance);
   renderer->SetDrawMode(SpriteDrawMode::Sliced);
   renderer->SetSize({4, 3});
-  ExpectNear(renderer->GetBounds().Size(), {4, 3, 0});
+  ExpectNear(renderer->GetBounds().Size(), {4, 3, 0}, kTolerance);
 }
 
 TEST(Bounds, RayAndBoxQueries) {
@@ -99,7 +97,9 @@ TEST(Bounds, RayAndBoxQueries) {
   for (const Row& row : rows) {
     float d = -1;
     EXPECT_EQ(box.IntersectRay(row.ray, d), row.hits);
-    if (row.hits) EXPECT_NEAR(d, row.distance, 1e-5f);
+    if (row.hits) {
+      EXPECT_NEAR(d, row.distance, 1e-5f);
+    }
   }
   EXPECT_TRUE(box.Contains({1, 1, 1}));
   EXPECT_FALSE(box.Contains({1.01f, 0, 0}));
@@ -114,8 +114,8 @@ TEST(Bounds, ParticleRenderersEncloseTheirLiveParticles) {
   auto* particles = go->AddComponent<ParticleSystem>();
   particles->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
   auto* look = go->AddComponent<ParticleSystemRenderer>();
-  ExpectNear(look->GetBounds().center, {1, 2, 3});
-  ExpectNear(look->GetBounds().Size(), {0, 0, 0});
+  ExpectNear(look->GetBounds().center, {1, 2, 3}, kTolerance);
+  ExpectNear(look->GetBounds().Size(), {0, 0, 0}, kTolerance);
 
   // Two particles flying apart along X for a second, each a metre across.
   particles->SetShapeAngle(0);
@@ -125,8 +125,8 @@ TEST(Bounds, ParticleRenderersEncloseTheirLiveParticles) {
   go->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
   particles->Emit(1);
   particles->Advance(1);
-  ExpectNear(look->GetBounds().center, {1.5f, 2, 3.5f});
-  ExpectNear(look->GetBounds().Size(), {2, 1, 2});
+  ExpectNear(look->GetBounds().center, {1.5f, 2, 3.5f}, kTolerance);
+  ExpectNear(look->GetBounds().Size(), {2, 1, 2}, kTolerance);
 }
 
 }  // namespace

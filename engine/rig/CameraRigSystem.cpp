@@ -12,7 +12,7 @@
 
 namespace Engine {
 CameraRigSystem::CameraRigSystem() {
-  _handler = Runtime::Current().AddStageHandler(FrameStage::CameraRig, [this] { Step(); });
+  _handler = Runtime::Current().AddStageHandler(FrameOrder::kVirtualCameras, [this] { Step(); });
 }
 CameraRigSystem::~CameraRigSystem() {
   if (auto* runtime = Runtime::CurrentOrNull()) runtime->RemoveStageHandler(_handler);

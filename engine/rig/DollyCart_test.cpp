@@ -11,17 +11,13 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/PathFollower.h"
 #include "engine/rig/VirtualCamera.h"
+#include "engine/testing/Expect.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A straight path of four waypoints 10 apart along +Z, and a cart on it.
 class DollyCartTest : public ::testing::Test {

@@ -10,17 +10,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/CameraRigSystem.h"
+#include "engine/testing/Expect.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A brain on a main camera, a target at (1, 0, 2) and an orbit camera around it with round
 // orbits: top (4, 1), middle (2, 5), bottom (0, 3).

@@ -7,16 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/PathFollower.h"
+#include "engine/testing/Expect.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(VirtualCameraTest, PathThenFollowThenItsTransformDecideWhereItStands) {
   Runtime runtime;

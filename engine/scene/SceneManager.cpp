@@ -25,12 +25,12 @@ struct Pending {
   LoadSceneMode mode = LoadSceneMode::Single;
   Scene* scene = nullptr;  // for unloads
   int stage = 0;
-  Json document;
+  Json document{};
 };
 
 struct SceneLoading : RuntimeSystem {
   SceneLoading() {
-    handler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame, [this] { Process(); }, -100);
+    handler = Runtime::Current().AddStageHandler(FrameOrder::kSceneLoading, [this] { Process(); });
   }
   ~SceneLoading() override {
     if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveStageHandler(handler);

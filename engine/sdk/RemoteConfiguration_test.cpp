@@ -91,9 +91,15 @@ TEST_F(RemoteConfigurationTest, TypedReads) {
     EXPECT_EQ(value.TryGetBool(b), c.isBool);
     EXPECT_EQ(value.TryGetLong(l), c.isLong);
     EXPECT_EQ(value.TryGetDouble(d), c.isDouble);
-    if (c.isBool) EXPECT_EQ(b, c.b);
-    if (c.isLong) EXPECT_EQ(l, c.l);
-    if (c.isDouble) EXPECT_DOUBLE_EQ(d, c.d);
+    if (c.isBool) {
+      EXPECT_EQ(b, c.b);
+    }
+    if (c.isLong) {
+      EXPECT_EQ(l, c.l);
+    }
+    if (c.isDouble) {
+      EXPECT_DOUBLE_EQ(d, c.d);
+    }
   }
   EXPECT_EQ(RemoteConfiguration::GetValue("nested").StringValue(), R"({"a":1})");
   EXPECT_EQ(RemoteConfiguration::GetValue("missing").Source(), RemoteConfigSource::Static);

@@ -8,7 +8,7 @@
 namespace Engine::Sdk {
 
 SdkScheduler::SdkScheduler() {
-  _handler = Runtime::Current().AddStageHandler(FrameStage::BeginFrame, [this] { Tick(); }, 100);
+  _handler = Runtime::Current().AddStageHandler(FrameOrder::kSdkCallbacks, [this] { Tick(); });
 }
 
 SdkScheduler::~SdkScheduler() {

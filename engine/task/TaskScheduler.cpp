@@ -6,7 +6,7 @@
 namespace Engine {
 
 TaskScheduler::TaskScheduler() : _runtime(Runtime::Current()) {
-  _stageHandler = _runtime.AddStageHandler(FrameStage::Tasks, [this] { ResumeDue(); });
+  _stageHandler = _runtime.AddStageHandler(FrameOrder::kTaskResumption, [this] { ResumeDue(); });
 }
 
 TaskScheduler::~TaskScheduler() {

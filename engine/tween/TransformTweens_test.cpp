@@ -7,9 +7,11 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/testing/Expect.h"
 #include "engine/tween/Tweens.h"
 
 using namespace Engine;
+using Engine::Testing::ExpectNear;
 
 namespace {
 
@@ -25,12 +27,6 @@ class TransformTweensTest : public ::testing::Test {
   Runtime runtime{RuntimeOptions{.frameDelta = 0.125f, .seed = 7}};
   Transform* transform = nullptr;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
-}
 
 TEST_F(TransformTweensTest, MovesScalesAndAxisShortcuts) {
   transform->SetLocalPosition({1, 1, 1});

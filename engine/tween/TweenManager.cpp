@@ -8,7 +8,7 @@
 namespace Engine {
 
 TweenManager::TweenManager() : _runtime(Runtime::Current()) {
-  _stageHandler = _runtime.AddStageHandler(FrameStage::Animation, [this] { Update(); });
+  _stageHandler = _runtime.AddStageHandler(FrameOrder::kTweens, [this] { Update(); });
 }
 
 TweenManager::~TweenManager() {

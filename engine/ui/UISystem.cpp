@@ -16,15 +16,10 @@
 
 namespace Engine::UI {
 
-namespace {
-constexpr int kAfterDevices = 1000;    // Input stage: after the devices have sampled
-constexpr int kBeforeDrawing = -1000;  // Render stage: before any painter
-}  // namespace
-
 UISystem::UISystem() : _device(std::make_shared<DeviceInputSource>()) {
   Runtime& runtime = Runtime::Current();
-  runtime.AddStageHandler(FrameStage::Input, [this] { Rebuild(); }, kAfterDevices);
-  runtime.AddStageHandler(FrameStage::Render, [this] { Rebuild(); }, kBeforeDrawing);
+  runtime.AddStageHandler(FrameOrder::kUiLayoutAfterInput, [this] { Rebuild(); });
+  runtime.AddStageHandler(FrameOrder::kUiLayoutBeforeDrawing, [this] { Rebuild(); });
   UIPainter::Install();
 }
 

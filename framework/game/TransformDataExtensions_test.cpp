@@ -5,17 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
+#include "engine/testing/Expect.h"
 
 using namespace Game::Scripts::DataTypes;
 using Engine::Vector3;
+using Engine::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, const char* what) {
-  EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-  EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-  EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
-}
 
 class TransformDataExtensionsTest : public ::testing::Test {
  protected:
