@@ -407,7 +407,9 @@ TEST_F(SceneLoadingTest, AMalformedObjectPropertyInATemplateOrAnInstanceIsReport
     EXPECT_TRUE(log.Contains(inScene)) << label << "\nwanted: " << inScene;
     GameObject* instanced = GameObject::Find(gate);
     ExpectDefaults(instanced, label);
-    if (instanced) EXPECT_NE(instanced->GetComponent<Door>(), nullptr) << label;
+    if (instanced) {
+      EXPECT_NE(instanced->GetComponent<Door>(), nullptr) << label;
+    }
     EXPECT_NE(GameObject::Find("Later"), nullptr) << label;
   }
 }

@@ -92,7 +92,9 @@ TEST_F(LoadableLangTextTest, AMalformedOrEmptyTableFallsBackToTheMainLanguage) {
     const auto warnings = LocalizationLines(LogType::Warning);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Text file for Russian not found !"), warnings.end())
         << row.what;
-    if (row.logged) EXPECT_TRUE(log().Contains(row.logged)) << row.what;
+    if (row.logged) {
+      EXPECT_TRUE(log().Contains(row.logged)) << row.what;
+    }
   }
 }
 

@@ -53,7 +53,9 @@ TEST(LocalizationText, EachFormatReadsItsTableAndADocumentWithoutOneIsNoTable) {
     std::shared_ptr<LocalizationText> table;
     EXPECT_EQ(LocalizationText::TryParse(row.content, row.format, table, "Russian"), row.parsed) << row.what;
     EXPECT_EQ(table != nullptr, row.parsed) << row.what;
-    if (table) EXPECT_EQ(table->data, row.entries) << row.what;
+    if (table) {
+      EXPECT_EQ(table->data, row.entries) << row.what;
+    }
   }
 }
 
@@ -86,8 +88,9 @@ TEST(LocalizationText, XmlLoadsNoDocumentTypeAndNoExternalEntity) {
     LocalizationText::TryParse(content, TextFormat::XmlSingleRoot, table, "English");
   } catch (const std::runtime_error&) {
   }
-  if (table)
+  if (table) {
     for (const auto& entry : table->data) EXPECT_EQ(entry.text.find("top secret"), std::string::npos);
+  }
 }
 
 TEST(LocalizationText, KeysMatchExactlyTheFirstDuplicateWinsAndAMissFallsBack) {
