@@ -147,7 +147,6 @@ void ReportRate(benchmark::State& state, std::uint64_t delivered, double cpuSeco
   state.counters["relay CPU us/update"] = delivered ? cpuSeconds * 1e6 / static_cast<double>(delivered) : 0;
 }
 
-
 void BM_ServerRelay(benchmark::State& state) {
   EnsureEnetInitialized();
   ServerOptions options;
@@ -158,7 +157,11 @@ void BM_ServerRelay(benchmark::State& state) {
   std::atomic<bool> stop{false};
   std::thread relay([&] { server.Run(stop); });
   auto clients = MakeClients(server.Port());
-  Until(clients, false, [&] { for (auto& c : clients) if (!c.connected) return false; return true; });
+  Until(clients, false, [&] {
+    for (auto& c : clients)
+      if (!c.connected) return false;
+    return true;
+  });
   for (std::size_t i = 0; i < clients.size(); ++i) {
     MessageWriter hello(MessageType::Hello, 3);
     hello.String("bench").String("1.0").String("bench-token-" + std::to_string(1000000 + i));
@@ -177,7 +180,11 @@ void BM_ServerRelay(benchmark::State& state) {
     }
     enet_host_flush(clients[i].host);
   }
-  Until(clients, false, [&] { for (auto& c : clients) if (!c.joined) return false; return true; });
+  Until(clients, false, [&] {
+    for (auto& c : clients)
+      if (!c.joined) return false;
+    return true;
+  });
   for (std::size_t i = 0; i < clients.size(); ++i) {
     // Each player owns one object; its id comes from the actor number the room gave.
     const int actor = static_cast<int>(i % kPlayersPerRoom) + 1;
@@ -231,7 +238,8 @@ void BM_RawEnetRelay(benchmark::State& state) {
           const auto index = reinterpret_cast<std::size_t>(e.peer->data);
           const std::size_t group = index / kPlayersPerRoom * kPlayersPerRoom;
           for (std::size_t j = group; j < group + kPlayersPerRoom && j < order.size(); ++j)
-            if (j != index) enet_peer_send(order[j], kUnreliableChannel, enet_packet_create(e.packet->data, e.packet->dataLength, 0));
+            if (j != index)
+              enet_peer_send(order[j], kUnreliableChannel, enet_packet_create(e.packet->data, e.packet->dataLength, 0));
           enet_packet_destroy(e.packet);
         }
       } while (enet_host_check_events(host, &e) > 0);

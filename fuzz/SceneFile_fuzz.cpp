@@ -33,7 +33,8 @@ struct Rung {
   int height = 0;
   std::string label;
 };
-const bool rungFields = StructFields<Rung>::Add("height", &Rung::height) && StructFields<Rung>::Add("label", &Rung::label);
+const bool rungFields = StructFields<Rung>::Add("height", &Rung::height) &&
+                        StructFields<Rung>::Add("label", &Rung::label);
 
 class ProbeAsset : public DataAsset {
  public:
@@ -107,7 +108,8 @@ class SubProbe : public Probe {
   int depth = 0;
   static const bool registered;
 };
-const bool SubProbe::registered = TypeBuilder<SubProbe>("SubProbe").Base<Probe>().Field("depth", &SubProbe::depth).Done();
+const bool SubProbe::registered =
+    TypeBuilder<SubProbe>("SubProbe").Base<Probe>().Field("depth", &SubProbe::depth).Done();
 
 Testing::TestWorld& World() {
   static const bool quiet = (Log::SetEcho(false), true);  // every rejected input logs

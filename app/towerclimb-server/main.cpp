@@ -22,8 +22,10 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
 }
 
 int Usage(const char* message) {
-  std::fprintf(stderr, "towerclimb-server: %s\n"
-                       "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--disconnect-timeout MS] [--log FILE]\n",
+  std::fprintf(stderr,
+               "towerclimb-server: %s\n"
+               "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
+               "[--disconnect-timeout MS] [--log FILE]\n",
                message);
   return 2;
 }

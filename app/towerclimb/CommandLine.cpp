@@ -29,20 +29,27 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     else if (arg == "--realtime") out.realtime = true;
     else if (arg == "--virtual-clock") out.virtualClock = true;
     else if (arg == "--help" || arg == "-h") out.help = true;
-    else if (arg == "--script") { if (!value(out.script)) return false; }
-    else if (arg == "--profile") { if (!value(out.profileDir)) return false; }
-    else if (arg == "--data") { if (!value(out.dataDir)) return false; }
-    else if (arg == "--platform") {
+    else if (arg == "--script") {
+      if (!value(out.script)) return false;
+    } else if (arg == "--profile") {
+      if (!value(out.profileDir)) return false;
+    } else if (arg == "--data") {
+      if (!value(out.dataDir)) return false;
+    } else if (arg == "--platform") {
       if (!value(out.platform)) return false;
       Engine::RuntimePlatform p;
       if (!Engine::TryParseRuntimePlatform(out.platform, p)) {
-        error = "unknown platform '" + out.platform + "' (Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, Editor)";
+        error = "unknown platform '" + out.platform +
+                "' (Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, Editor)";
         return false;
       }
-    } else if (arg == "--server") { if (!value(out.server)) return false; }
-    else if (arg == "--scene") { if (!value(out.scene)) return false; }
-    else if (arg == "--screenshot") { if (!value(out.screenshot)) return false; }
-    else if (arg == "--frames" || arg == "--seed") {
+    } else if (arg == "--server") {
+      if (!value(out.server)) return false;
+    } else if (arg == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (arg == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (arg == "--frames" || arg == "--seed") {
       if (!value(text)) return false;
       std::uint64_t n = 0;
       if (!ParseUnsigned(text, n) || (arg == "--seed" && (n == 0 || n > 0xFFFFFFFFull))) {

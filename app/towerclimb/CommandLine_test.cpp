@@ -10,8 +10,8 @@ using TowerClimb::CommandLine;
 TEST(CommandLine, ParsesOptionsAndRejectsBadOnes) {
   CommandLine c;
   std::string error;
-  ASSERT_TRUE(CommandLine::Parse({"--headless", "--script", "a.scenario", "--frames", "120", "--platform", "IPhonePlayer",
-                                  "--seed", "7", "--profile", "/tmp/p"},
+  ASSERT_TRUE(CommandLine::Parse({"--headless", "--script", "a.scenario", "--frames", "120", "--platform",
+                                  "IPhonePlayer", "--seed", "7", "--profile", "/tmp/p"},
                                  c, error));
   EXPECT_TRUE(c.headless);
   EXPECT_EQ(c.script, "a.scenario");
@@ -58,7 +58,8 @@ TEST(CommandLine, ReadmeShowsTheUsageAndTheTestedExampleScenario) {
   const std::string readme = SourceFile("README.md");
   ASSERT_FALSE(readme.empty());
   EXPECT_NE(readme.find("```\n" + CommandLine::Usage() + "```\n"), std::string::npos)
-      << "README.md's options block differs from CommandLine::Usage():\n" << CommandLine::Usage();
+      << "README.md's options block differs from CommandLine::Usage():\n"
+      << CommandLine::Usage();
   const std::string example = SourceFile("tests/scenarios/readme-example.scenario");
   ASSERT_FALSE(example.empty());
   EXPECT_NE(readme.find("```\n" + example + "```\n"), std::string::npos)

@@ -31,7 +31,8 @@ constexpr int kPacerOrder = 1000;
 }  // namespace
 
 GameHost::GameHost(CommandLine options)
-    : _options(std::move(options)), _pacer([](RealTimePacer::Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
+    : _options(std::move(options)),
+      _pacer([](RealTimePacer::Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
 
 GameHost::~GameHost() = default;
 
@@ -72,11 +73,14 @@ bool GameHost::ValidateOptions() {
   _runtimeOptions = RuntimeOptionsFor(_options);
   if (!_options.screenshot.empty()) {
     if (_options.headless) {
-      std::fprintf(stderr, "towerclimb: --screenshot needs a window; run without --headless (under xvfb-run without a display)\n");
+      std::fprintf(
+          stderr,
+          "towerclimb: --screenshot needs a window; run without --headless (under xvfb-run without a display)\n");
       return false;
     }
     std::string error;
-    if (!Platform::ResolveScreenshotPath(_options.screenshot, _runtimeOptions.application.profileDir, _screenshot, error)) {
+    if (!Platform::ResolveScreenshotPath(_options.screenshot, _runtimeOptions.application.profileDir, _screenshot,
+                                         error)) {
       std::fprintf(stderr, "towerclimb: --screenshot: %s\n", error.c_str());
       return false;
     }
@@ -146,17 +150,20 @@ bool GameHost::OpenWindowAndAudio() {
   }
   if (_runtimeOptions.virtualClock) {
     // A window is watched in real time; a live connection's peers and time-outs run on it.
-    _runtime->AddStageHandler(FrameStage::EndFrame, [this] {
-      const bool networkLive = _network && _network->State() != Net::NetworkClientState::Disconnected &&
-                               !_network->OfflineMode();
-      _pacer.FrameEnded(_window || networkLive, Time::UnscaledTime(), RealTimePacer::Clock::now());
-    }, kPacerOrder);
+    _runtime->AddStageHandler(
+        FrameStage::EndFrame,
+        [this] {
+          const bool networkLive = _network && _network->State() != Net::NetworkClientState::Disconnected &&
+                                   !_network->OfflineMode();
+          _pacer.FrameEnded(_window || networkLive, Time::UnscaledTime(), RealTimePacer::Clock::now());
+        },
+        kPacerOrder);
   }
   return true;
 }
 
 void GameHost::RunBeforeSceneHooks() {
-  PhysicsWorld::Current();  // reads the layer names and collision matrix scenes rely on
+  PhysicsWorld::Current();         // reads the layer names and collision matrix scenes rely on
   SdkView::SdkOverlay::Install();  // test ads, banners and the splash movie show and take taps
   ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
 }

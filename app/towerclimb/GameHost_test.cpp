@@ -50,8 +50,8 @@ TEST(GameHost, RunsTheCompositionRootOnceBeforeTheFirstSceneAwakes) {
   std::ofstream(root / "data" / "scenes" / "Probe.json")
       << R"({"objects": [{"name": "Probe", "components": [{"type": "BootProbe"}]}]})";
   Engine::Testing::LogCapture log;
-  const int code = GameHost(Parsed({"--headless", "--frames", "3", "--scene", "Probe", "--data", (root / "data").string(),
-                                    "--profile", (root / "profile").string()}))
+  const int code = GameHost(Parsed({"--headless", "--frames", "3", "--scene", "Probe", "--data",
+                                    (root / "data").string(), "--profile", (root / "profile").string()}))
                        .Run();
   fs::remove_all(root);
   EXPECT_EQ(code, 0);

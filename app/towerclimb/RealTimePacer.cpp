@@ -9,8 +9,8 @@ void RealTimePacer::FrameEnded(bool pace, double gameSeconds, Clock::time_point 
     _pacing = false;
     return;
   }
-  const auto due = _startReal + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(gameSeconds - _startGame));
+  const auto due = _startReal +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(gameSeconds - _startGame));
   if (!_pacing || due <= now) {
     _pacing = true;
     _startGame = gameSeconds;

@@ -37,8 +37,8 @@ bool ReadKeys(const json& keys, AnimationCurve& curve, std::string& error) {
       error = "a key object needs numeric \"time\" and \"value\"";
       return false;
     }
-    frames.push_back({k["time"].get<float>(), k["value"].get<float>(), k.value("inTangent", 0.0f),
-                      k.value("outTangent", 0.0f)});
+    frames.push_back(
+        {k["time"].get<float>(), k["value"].get<float>(), k.value("inTangent", 0.0f), k.value("outTangent", 0.0f)});
   }
   curve = AnimationCurve(std::move(frames));
   return true;

@@ -58,12 +58,9 @@ float AnimationCurve::WrapTime(float time) const {
   if (span <= 0) return start;
   const WrapMode mode = time < start ? _preWrap : time > end ? _postWrap : WrapMode::Clamp;
   switch (mode) {
-    case WrapMode::Loop:
-      return start + Mathf::Repeat(time - start, span);
-    case WrapMode::PingPong:
-      return start + Mathf::PingPong(time - start, span);
-    case WrapMode::Clamp:
-      break;
+    case WrapMode::Loop: return start + Mathf::Repeat(time - start, span);
+    case WrapMode::PingPong: return start + Mathf::PingPong(time - start, span);
+    case WrapMode::Clamp: break;
   }
   return std::clamp(time, start, end);
 }

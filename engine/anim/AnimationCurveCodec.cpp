@@ -12,8 +12,8 @@
 namespace Engine {
 namespace {
 
-const bool wrapNames =
-    EnumNames<WrapMode>::Register({{WrapMode::Clamp, "Clamp"}, {WrapMode::Loop, "Loop"}, {WrapMode::PingPong, "PingPong"}});
+const bool wrapNames = EnumNames<WrapMode>::Register(
+    {{WrapMode::Clamp, "Clamp"}, {WrapMode::Loop, "Loop"}, {WrapMode::PingPong, "PingPong"}});
 
 constexpr const char* kStep = "step";
 

@@ -35,7 +35,8 @@ TEST(AnimationCurveCodec, ReadsNumbersKeyListsAndWrapModes) {
       {"keys are sorted by time", "[[1, 2], [0, 0]]", {{0.5f, 1}, {-1, 0}}},
       {"given tangents are kept: flat ends ease", "[[0, 0, 0, 0], [1, 1, 0, 0]]", {{0.25f, 0.15625f}, {0.5f, 0.5f}}},
       // The flat tangent belongs to the key at time 0 although it is listed second.
-      {"a tangent stays with its key through sorting", R"([{"time": 1, "value": 1}, {"time": 0, "value": 0, "outTangent": 0}])",
+      {"a tangent stays with its key through sorting",
+       R"([{"time": 1, "value": 1}, {"time": 0, "value": 0, "outTangent": 0}])",
        {{0.5f, 0.375f}}},
       {"a step holds until the next key", R"([[0, 1, 0, "step"], [1, 3]])", {{0.5f, 1}, {0.99f, 1}, {1, 3}}},
       {"wrap modes apply outside the keys",

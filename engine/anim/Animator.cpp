@@ -48,7 +48,8 @@ int Animator::ParameterIndex(int hash, AnimatorControllerParameterType type, con
   }
   const auto actual = _controller->Parameters()[static_cast<std::size_t>(index)].type;
   const bool boolLike = type == AnimatorControllerParameterType::Bool &&
-                        (actual == AnimatorControllerParameterType::Trigger || actual == AnimatorControllerParameterType::Bool);
+                        (actual == AnimatorControllerParameterType::Trigger ||
+                         actual == AnimatorControllerParameterType::Bool);
   if (actual != type && !boolLike) {
     Log::Warning(std::string("Animator on '") + GetGameObject()->Name() + "': " + what + " of parameter '" +
                  _controller->Parameters()[static_cast<std::size_t>(index)].name + "' of another type");
@@ -228,7 +229,8 @@ bool Animator::Fires(const AnimatorStateTransition& t, int state, double previou
 
 void Animator::StartTransition(const AnimatorStateTransition& t) {
   for (const auto& c : t.conditions)
-    if (_controller->Parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger)
+    if (_controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+        AnimatorControllerParameterType::Trigger)
       _values[static_cast<std::size_t>(c.parameter)].b = false;
   Playhead head;
   head.time = t.offset * StateLength(t.destination);
@@ -353,15 +355,17 @@ const bool updateModeNames = EnumNames<AnimatorUpdateMode>::Register(
 }  // namespace
 
 // The controller goes through its setter: binding one sets up parameters and behaviours.
-const bool Animator::registered =
-    TypeBuilder<Animator>("Animator")
-        .Base<Behaviour>()
-        .Property<AnimatorControllerPtr>(
-            "runtimeAnimatorController", [](const Animator& a) { return a.RuntimeAnimatorController(); },
-            [](Animator& a, AnimatorControllerPtr c) { a.SetRuntimeAnimatorController(std::move(c)); })
-        .Field("speed", &Animator::_speed)
-        .Field("updateMode", &Animator::_updateMode)
-        .Done();
+const bool Animator::registered = TypeBuilder<Animator>("Animator")
+                                      .Base<Behaviour>()
+                                      .Property<AnimatorControllerPtr>(
+                                          "runtimeAnimatorController",
+                                          [](const Animator& a) { return a.RuntimeAnimatorController(); },
+                                          [](Animator& a, AnimatorControllerPtr c) {
+                                            a.SetRuntimeAnimatorController(std::move(c));
+                                          })
+                                      .Field("speed", &Animator::_speed)
+                                      .Field("updateMode", &Animator::_updateMode)
+                                      .Done();
 
 void Animator::OnEnable() { Runtime::Current().GetSystem<AnimationSystem>().Add(this); }
 void Animator::OnDisable() {

@@ -44,12 +44,9 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
   using T = AnimatorControllerParameterType;
   switch (type) {
     case T::Bool:
-    case T::Trigger:
-      return mode == M::If || mode == M::IfNot;
-    case T::Float:
-      return mode == M::Greater || mode == M::Less;
-    case T::Int:
-      return mode == M::Greater || mode == M::Less || mode == M::Equals || mode == M::NotEqual;
+    case T::Trigger: return mode == M::If || mode == M::IfNot;
+    case T::Float: return mode == M::Greater || mode == M::Less;
+    case T::Int: return mode == M::Greater || mode == M::Less || mode == M::Equals || mode == M::NotEqual;
   }
   return false;
 }
@@ -122,7 +119,8 @@ int AnimatorController::AddState(const std::string& name, AnimationClipPtr clip)
   return static_cast<int>(_states.size()) - 1;
 }
 
-bool AnimatorController::FromJson(const json& data, const std::string& where, std::shared_ptr<AnimatorController>& out) {
+bool AnimatorController::FromJson(const json& data, const std::string& where,
+                                  std::shared_ptr<AnimatorController>& out) {
   out.reset();
   auto fail = [&](const std::string& why) {
     Log::Error("AnimatorController " + where + ": " + why);
@@ -139,7 +137,8 @@ bool AnimatorController::FromJson(const json& data, const std::string& where, st
           !ParseType(p.value("type", std::string()), type))
         return fail("a parameter needs a \"name\" and a \"type\" of Float, Int, Bool or Trigger");
       const std::string name = p["name"].get<std::string>();
-      if (made->FindParameter(Animator::StringToHash(name)) >= 0) return fail("parameter '" + name + "' is declared twice");
+      if (made->FindParameter(Animator::StringToHash(name)) >= 0)
+        return fail("parameter '" + name + "' is declared twice");
       auto& param = made->Parameter(made->AddParameter(name, type));
       if (p.contains("default")) {
         const json& d = p["default"];
@@ -179,7 +178,8 @@ bool AnimatorController::FromJson(const json& data, const std::string& where, st
         const int index = s["speedParameter"].is_string()
                               ? made->FindParameter(Animator::StringToHash(s["speedParameter"].get<std::string>()))
                               : -1;
-        if (index < 0 || made->_parameters[static_cast<std::size_t>(index)].type != AnimatorControllerParameterType::Float)
+        if (index < 0 ||
+            made->_parameters[static_cast<std::size_t>(index)].type != AnimatorControllerParameterType::Float)
           return fail("state '" + name + "' names an unknown float speed parameter");
         state.speedParameter = index;
       }
@@ -194,7 +194,8 @@ bool AnimatorController::FromJson(const json& data, const std::string& where, st
     }
 
     auto readTransition = [&](const json& t, const std::string& from, AnimatorStateTransition& out) -> bool {
-      if (!t.is_object() || !t.contains("to") || !t["to"].is_string()) return fail(from + ": a transition needs \"to\"");
+      if (!t.is_object() || !t.contains("to") || !t["to"].is_string())
+        return fail(from + ": a transition needs \"to\"");
       out.destination = made->FindState(Animator::StringToHash(t["to"].get<std::string>()));
       if (out.destination < 0) return fail(from + ": transition to unknown state '" + t["to"].get<std::string>() + "'");
       bool ok = true;
@@ -236,8 +237,9 @@ bool AnimatorController::FromJson(const json& data, const std::string& where, st
       made->_anyState.push_back(std::move(transition));
     }
     if (data.contains("defaultState")) {
-      made->_defaultState =
-          data["defaultState"].is_string() ? made->FindState(Animator::StringToHash(data["defaultState"].get<std::string>())) : -1;
+      made->_defaultState = data["defaultState"].is_string()
+                                ? made->FindState(Animator::StringToHash(data["defaultState"].get<std::string>()))
+                                : -1;
       if (made->_defaultState < 0) return fail("the default state is not one of the states");
     }
     out = std::move(made);

@@ -54,9 +54,9 @@ struct AnimatorStateTransition {
   int destination = -1;  // state index
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 0.75f;   // normalized; below 1 it recurs every loop
-  float duration = 0.25f;   // s of cross-fade; 0 switches at once
-  float offset = 0;         // normalized start time in the destination
+  float exitTime = 0.75f;           // normalized; below 1 it recurs every loop
+  float duration = 0.25f;           // s of cross-fade; 0 switches at once
+  float offset = 0;                 // normalized start time in the destination
   bool canTransitionToSelf = true;  // any-state transitions only
 };
 
@@ -64,9 +64,9 @@ struct AnimatorState {
   std::string name;
   int nameHash = 0;
   int fullPathHash = 0;
-  AnimationClipPtr clip;   // may be empty: then a 1 s pass that animates nothing
+  AnimationClipPtr clip;  // may be empty: then a 1 s pass that animates nothing
   float speed = 1;
-  int speedParameter = -1; // float parameter multiplying the speed, or -1
+  int speedParameter = -1;  // float parameter multiplying the speed, or -1
   std::vector<AnimatorStateTransition> transitions;
   std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> behaviours;  // type, fields
 };

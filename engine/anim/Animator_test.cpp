@@ -199,14 +199,13 @@ TEST_F(AnimatorTest, BehaviourCallbacksComeInOrder) {
   animator->SetBool("Grounded", false);
   runtime.RunFrames(5);  // Run reaches 0.5: fade to Idle over 0.5 s
   runtime.RunFrames(5);
-  const std::vector<std::string> expected = {
-      "idle.Enter", "idle.Update",                              // frames 1, 2
-      "idle.Exit", "run.Enter",                                 // instant switch
-      "run.Update", "run.Update", "run.Update", "run.Update",  // 0.1 .. 0.4
-      "idle.Enter", "run.Update",                               // the fade begins at 0.5
-      "run.Update", "idle.Update", "run.Update", "idle.Update", "run.Update", "idle.Update",
-      "run.Update", "idle.Update",
-      "run.Exit", "idle.Update"};                               // the fade ends
+  const std::vector<std::string> expected = {"idle.Enter", "idle.Update",                              // frames 1, 2
+                                             "idle.Exit",  "run.Enter",                                // instant switch
+                                             "run.Update", "run.Update",  "run.Update", "run.Update",  // 0.1 .. 0.4
+                                             "idle.Enter", "run.Update",  // the fade begins at 0.5
+                                             "run.Update", "idle.Update", "run.Update", "idle.Update",
+                                             "run.Update", "idle.Update", "run.Update", "idle.Update",
+                                             "run.Exit",   "idle.Update"};  // the fade ends
   EXPECT_EQ(journal, expected);
 }
 
@@ -232,7 +231,8 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
 TEST_F(AnimatorTest, ControllerListsItsClips) {
   std::vector<std::pair<std::string, float>> clips;
   for (const auto& clip : controller->AnimationClips()) clips.emplace_back(clip->Name(), clip->Length());
-  EXPECT_EQ(clips, (std::vector<std::pair<std::string, float>>{{"IdleBob", 1.0f}, {"RunCycle", 1.0f}, {"JumpUp", 0.5f}}));
+  EXPECT_EQ(clips,
+            (std::vector<std::pair<std::string, float>>{{"IdleBob", 1.0f}, {"RunCycle", 1.0f}, {"JumpUp", 0.5f}}));
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorDoesNotAdvance) {

@@ -26,11 +26,16 @@ TEST(AnimationCurve, EvaluatesKeysSegmentsAndWraps) {
     float value;
   };
   const std::vector<Row> rows = {
-      {"linear middle", line, 1, 2},       {"linear before clamps", line, -1, 0},
-      {"linear after clamps", line, 9, 4}, {"ease in-out is smooth", ease, 0.25f, 0.15625f},
-      {"ease midpoint", ease, 0.5f, 0.5f}, {"polyline rises", poly, 0.5f, 1},
-      {"polyline falls", poly, 2, 1},      {"loop wraps", looped, 1.25f, 0.25f},
-      {"ping-pong mirrors", pingPong, 1.25f, 0.75f}, {"infinite tangent steps", step, 0.9f, 1},
+      {"linear middle", line, 1, 2},
+      {"linear before clamps", line, -1, 0},
+      {"linear after clamps", line, 9, 4},
+      {"ease in-out is smooth", ease, 0.25f, 0.15625f},
+      {"ease midpoint", ease, 0.5f, 0.5f},
+      {"polyline rises", poly, 0.5f, 1},
+      {"polyline falls", poly, 2, 1},
+      {"loop wraps", looped, 1.25f, 0.25f},
+      {"ping-pong mirrors", pingPong, 1.25f, 0.75f},
+      {"infinite tangent steps", step, 0.9f, 1},
   };
   for (const auto& row : rows) EXPECT_NEAR(row.curve.Evaluate(row.time), row.value, 1e-5) << row.what;
   EXPECT_EQ(AnimationCurve().Evaluate(3), 0.0f);

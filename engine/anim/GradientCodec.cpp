@@ -9,7 +9,8 @@
 namespace Engine {
 namespace {
 
-const bool modeNames = EnumNames<GradientMode>::Register({{GradientMode::Blend, "Blend"}, {GradientMode::Fixed, "Fixed"}});
+const bool modeNames = EnumNames<GradientMode>::Register(
+    {{GradientMode::Blend, "Blend"}, {GradientMode::Fixed, "Fixed"}});
 
 bool Fail(std::string& error, std::string what) {
   error = std::move(what);
@@ -60,7 +61,8 @@ bool ReadColorKeys(const Json& v, std::vector<GradientColorKey>& keys, std::vect
   if (!v.is_array()) return Fail(error, "colorKeys must be an array");
   for (std::size_t i = 0; i < v.size(); ++i) {
     GradientColorKey key;
-    if (!ReadKey(v[i], "color", key.time, [&](const Json& c) { return ReadColor(c, key.color); }, error))
+    if (!ReadKey(
+            v[i], "color", key.time, [&](const Json& c) { return ReadColor(c, key.color); }, error))
       return Fail(error, "colour key " + std::to_string(i) + ": " + error);
     keys.push_back(key);
     alphas.push_back({key.color.a, key.time});
@@ -72,7 +74,8 @@ bool ReadAlphaKeys(const Json& v, std::vector<GradientAlphaKey>& keys, std::stri
   if (!v.is_array()) return Fail(error, "alphaKeys must be an array");
   for (std::size_t i = 0; i < v.size(); ++i) {
     GradientAlphaKey key;
-    if (!ReadKey(v[i], "alpha", key.time, [&](const Json& a) { return ReadUnit(a, key.alpha); }, error))
+    if (!ReadKey(
+            v[i], "alpha", key.time, [&](const Json& a) { return ReadUnit(a, key.alpha); }, error))
       return Fail(error, "alpha key " + std::to_string(i) + ": " + error);
     keys.push_back(key);
   }
@@ -133,7 +136,8 @@ Json FieldCodec<Gradient>::Write(const Gradient& gradient) {
     return WriteField(c);
   }
   Json colorKeys = Json::array(), alphaKeys = Json::array();
-  for (const auto& k : colors) colorKeys.push_back(Json::array({k.time, Json::array({k.color.r, k.color.g, k.color.b})}));
+  for (const auto& k : colors)
+    colorKeys.push_back(Json::array({k.time, Json::array({k.color.r, k.color.g, k.color.b})}));
   for (const auto& k : alphas) alphaKeys.push_back(Json::array({k.time, k.alpha}));
   return Json{{"colorKeys", std::move(colorKeys)},
               {"alphaKeys", std::move(alphaKeys)},

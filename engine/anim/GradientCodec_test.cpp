@@ -35,15 +35,21 @@ TEST(GradientCodec, ReadsColoursAndKeyLists) {
     std::vector<Sample> samples;
   };
   const Row rows[] = {
-      {"a bare colour text is constant", R"("#FF000080")", {{0, {1, 0, 0, 128 / 255.0f}}, {1, {1, 0, 0, 128 / 255.0f}}}},
+      {"a bare colour text is constant",
+       R"("#FF000080")",
+       {{0, {1, 0, 0, 128 / 255.0f}}, {1, {1, 0, 0, 128 / 255.0f}}}},
       {"a bare colour array is constant and opaque", "[0, 1, 0]", {{0.3f, Color::Green()}}},
       {"colour and alpha keys, as pairs and objects",
        R"({"colorKeys": [[0, "#FF0000"], {"time": 1, "color": [0, 0, 1]}], "alphaKeys": [[0, 1], {"time": 1, "alpha": 0}]})",
        {{0, Color::Red()}, {0.5f, {0.5f, 0, 0.5f, 0.5f}}, {1, {0, 0, 1, 0}}}},
-      {"without alpha keys the colours' alphas fade", R"({"colorKeys": [[0, [1, 1, 1, 1]], [1, [1, 1, 1, 0]]]})",
+      {"without alpha keys the colours' alphas fade",
+       R"({"colorKeys": [[0, [1, 1, 1, 1]], [1, [1, 1, 1, 0]]]})",
        {{0.5f, {1, 1, 1, 0.5f}}}},
-      {"keys are sorted by time", R"({"colorKeys": [[1, "#0000FF"], [0, "#FF0000"]]})", {{0.25f, {0.75f, 0, 0.25f, 1}}}},
-      {"fixed mode takes the next key", R"({"colorKeys": [[0.5, "#FF0000"], [1, "#0000FF"]], "mode": "Fixed"})",
+      {"keys are sorted by time",
+       R"({"colorKeys": [[1, "#0000FF"], [0, "#FF0000"]]})",
+       {{0.25f, {0.75f, 0, 0.25f, 1}}}},
+      {"fixed mode takes the next key",
+       R"({"colorKeys": [[0.5, "#FF0000"], [1, "#0000FF"]], "mode": "Fixed"})",
        {{0.25f, Color::Red()}, {0.75f, Color::Blue()}}},
       {"no keys is white", "{}", {{0.5f, Color::White()}}},
   };

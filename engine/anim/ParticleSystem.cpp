@@ -66,12 +66,9 @@ struct FieldCodec<MinMaxGradient> {
   }
   static Json Write(const MinMaxGradient& g) {
     switch (g.mode) {
-      case MinMaxGradient::Mode::TwoColors:
-        return Json::array({WriteField(g.colorMin), WriteField(g.colorMax)});
-      case MinMaxGradient::Mode::Gradient:
-        return Json{{"gradient", WriteField(g.gradient)}};
-      case MinMaxGradient::Mode::Color:
-        break;
+      case MinMaxGradient::Mode::TwoColors: return Json::array({WriteField(g.colorMin), WriteField(g.colorMax)});
+      case MinMaxGradient::Mode::Gradient: return Json{{"gradient", WriteField(g.gradient)}};
+      case MinMaxGradient::Mode::Color: break;
     }
     return WriteField(g.Color());
   }
@@ -82,8 +79,8 @@ constexpr Vector3 kGravity{0, -9.81f, 0};  // m/s², scaled by the gravity modif
 
 const bool spaceNames = EnumNames<ParticleSystemSimulationSpace>::Register(
     {{ParticleSystemSimulationSpace::Local, "Local"}, {ParticleSystemSimulationSpace::World, "World"}});
-const bool burstFields =
-    StructFields<ParticleBurst>::Add("time", &ParticleBurst::time) && StructFields<ParticleBurst>::Add("count", &ParticleBurst::count);
+const bool burstFields = StructFields<ParticleBurst>::Add("time", &ParticleBurst::time) &&
+                         StructFields<ParticleBurst>::Add("count", &ParticleBurst::count);
 }  // namespace
 
 // Settings with clamping setters go through them, so a file cannot store what code could not.
@@ -114,12 +111,9 @@ float MinMaxCurve::Pick() const { return min == max ? min : Random::Range(min, m
 
 Color MinMaxGradient::Pick() const {
   switch (mode) {
-    case Mode::TwoColors:
-      return Color::Lerp(colorMin, colorMax, Random::Value());
-    case Mode::Gradient:
-      return gradient.Evaluate(Random::Value());
-    case Mode::Color:
-      break;
+    case Mode::TwoColors: return Color::Lerp(colorMin, colorMax, Random::Value());
+    case Mode::Gradient: return gradient.Evaluate(Random::Value());
+    case Mode::Color: break;
   }
   return colorMax;
 }
@@ -144,7 +138,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-  auto alive = [](const ParticleSystem* p) { return !p->_particles.empty() || p->IsEmitting() || (p->IsPaused() && p->_emitting); };
+  auto alive = [](const ParticleSystem* p) {
+    return !p->_particles.empty() || p->IsEmitting() || (p->IsPaused() && p->_emitting);
+  };
   if (!withChildren) return alive(this);
   for (auto* p : GetGameObject()->GetComponentsInChildren<ParticleSystem>())
     if (alive(p)) return true;

@@ -65,8 +65,8 @@ struct Particle {
   float lifetime = 1;  // s
   float startSize = 1;
   Color startColor;
-  float size = 1;      // with size over lifetime
-  Color color;         // with colour over lifetime
+  float size = 1;  // with size over lifetime
+  Color color;     // with colour over lifetime
 };
 
 class ParticleSystem final : public Behaviour {

@@ -51,7 +51,9 @@ struct Flags {
   int count;
   bool operator==(const Flags&) const = default;
 };
-Flags Read(const ParticleSystem* p) { return {p->IsPlaying(), p->IsEmitting(), p->IsPaused(), p->IsAlive(), p->ParticleCount()}; }
+Flags Read(const ParticleSystem* p) {
+  return {p->IsPlaying(), p->IsEmitting(), p->IsPaused(), p->IsAlive(), p->ParticleCount()};
+}
 std::ostream& operator<<(std::ostream& os, const Flags& f) {
   return os << "playing " << f.playing << " emitting " << f.emitting << " paused " << f.paused << " alive " << f.alive
             << " count " << f.count;
@@ -68,20 +70,51 @@ TEST_F(ParticleSystemTest, FlagsFollowPlayStopPauseAndTheEndOfTheEffect) {
       {"stopped at first", [](ParticleSystem*) {}, 1, {false, false, false, false, 0}},
       {"play bursts", [](ParticleSystem* p) { p->Play(); }, 1, {true, true, false, true, 5}},
       {"burst particles die, emission goes on", [](ParticleSystem* p) { p->Play(); }, 6, {true, true, false, true, 0}},
-      {"non-looping ends after its duration", [](ParticleSystem* p) { p->Play(); }, 11, {false, false, false, false, 0}},
-      {"stop emitting lets particles live", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
-       1, {true, false, false, true, 5}},
-      {"stop emitting then particles die", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
-       5, {false, false, false, false, 0}},
-      {"stop and clear", [](ParticleSystem* p) {
+      {"non-looping ends after its duration",
+       [](ParticleSystem* p) { p->Play(); },
+       11,
+       {false, false, false, false, 0}},
+      {"stop emitting lets particles live",
+       [](ParticleSystem* p) {
+         p->Play();
+         p->Advance(0.1f);
+         p->Stop();
+       },
+       1,
+       {true, false, false, true, 5}},
+      {"stop emitting then particles die",
+       [](ParticleSystem* p) {
+         p->Play();
+         p->Advance(0.1f);
+         p->Stop();
+       },
+       5,
+       {false, false, false, false, 0}},
+      {"stop and clear",
+       [](ParticleSystem* p) {
          p->Play();
          p->Advance(0.1f);
          p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-       }, 1, {false, false, false, false, 0}},
-      {"pause freezes", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Pause(); }, 20,
+       },
+       1,
+       {false, false, false, false, 0}},
+      {"pause freezes",
+       [](ParticleSystem* p) {
+         p->Play();
+         p->Advance(0.1f);
+         p->Pause();
+       },
+       20,
        {false, false, true, true, 5}},
       {"emit while stopped", [](ParticleSystem* p) { p->Emit(3); }, 1, {false, false, false, true, 3}},
-      {"clear empties", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Clear(); }, 0, {true, true, false, true, 0}},
+      {"clear empties",
+       [](ParticleSystem* p) {
+         p->Play();
+         p->Advance(0.1f);
+         p->Clear();
+       },
+       0,
+       {true, true, false, true, 0}},
   };
   for (const auto& row : rows) {
     ParticleSystem* ps = MakeBurst();
@@ -340,7 +373,8 @@ TEST(ParticleSceneFile, CurvesAndGradientsFromTheFileShapeParticlesAndTrailsOver
   }
   EXPECT_EQ(agesSeen.size(), 4u);
   EXPECT_GT(agesSeen.back(), 0.5f) << "checked late in life, nearly transparent";
-  EXPECT_NE(puff->Particles().front().startColor, puff->Particles().back().startColor) << "random points of the gradient";
+  EXPECT_NE(puff->Particles().front().startColor, puff->Particles().back().startColor)
+      << "random points of the gradient";
 
   // Rejected curves leave the start values alone.
   const auto* broken = GameObject::Find("Broken")->GetComponent<ParticleSystem>();

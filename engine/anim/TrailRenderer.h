@@ -70,8 +70,8 @@ class TrailRenderer final : public Behaviour {
   float Fraction(int index) const;  // 0 at the head .. 1 at the tail
   std::vector<Point> _points;
   bool _emitting = true;
-  float _time = 5;                 // s a point lives
-  float _minVertexDistance = 0.1f; // m
+  float _time = 5;                  // s a point lives
+  float _minVertexDistance = 0.1f;  // m
   float _startWidth = 1;
   float _endWidth = 1;
   float _widthMultiplier = 1;

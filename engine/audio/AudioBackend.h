@@ -14,12 +14,12 @@ class AudioClip;
 struct AudioVoiceState {
   unsigned long long id;
   const AudioClip* clip;
-  double time;      // s into the clip
-  float gain;       // final loudness, 0..1
+  double time;  // s into the clip
+  float gain;   // final loudness, 0..1
   float pitch;
   bool loop;
-  bool held;        // paused or held by the listener pause
-  bool spatial;     // placed at `position`, else heard from the listener's own place
+  bool held;     // paused or held by the listener pause
+  bool spatial;  // placed at `position`, else heard from the listener's own place
   Vector3 position;
 };
 

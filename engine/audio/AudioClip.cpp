@@ -23,7 +23,8 @@ struct SndFileCloser {
 
 bool IsSoundExtension(const fs::path& path) {
   std::string ext = path.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext == ".wav" || ext == ".ogg" || ext == ".flac";
 }
 // Resources::Load<AudioClip>("Sounds/NonLanguage/reward") finds the sound file by path;
@@ -56,8 +57,8 @@ float AudioClip::Length() const { return static_cast<float>(static_cast<double>(
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetFrames) {
   const std::size_t offset = static_cast<std::size_t>(std::max(0, offsetFrames)) * _channels;
   if (offsetFrames < 0 || offset + interleaved.size() > _data.size()) {
-    Log::Error("AudioClip '" + Name() + "': SetData of " + std::to_string(interleaved.size()) +
-               " samples at frame " + std::to_string(offsetFrames) + " does not fit the clip");
+    Log::Error("AudioClip '" + Name() + "': SetData of " + std::to_string(interleaved.size()) + " samples at frame " +
+               std::to_string(offsetFrames) + " does not fit the clip");
     return false;
   }
   std::copy(interleaved.begin(), interleaved.end(), _data.begin() + static_cast<std::ptrdiff_t>(offset));

@@ -27,7 +27,7 @@ class AudioClip final : public Object {
   // refused with an error). Files that fail to decode are logged and skipped.
   static std::vector<std::shared_ptr<AudioClip>> LoadAllUnder(const std::string& root, const std::string& folder);
 
-  float Length() const;  // s: frames / frequency
+  float Length() const;                    // s: frames / frequency
   int Samples() const { return _frames; }  // sample frames per channel
   int Channels() const { return _channels; }
   int Frequency() const { return _frequency; }

@@ -41,9 +41,7 @@ class AudioClipTest : public ::testing::Test {
     sf_writef_float(file, samples.data(), frames);
     sf_close(file);
   }
-  void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
   Runtime runtime;
   fs::path root;

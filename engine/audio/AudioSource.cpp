@@ -109,8 +109,7 @@ float AudioSource::Attenuation(float distance) const {
     case AudioRolloffMode::Linear:
       if (distance >= _maxDistance) return 0.0f;
       return 1.0f - (distance - _minDistance) / (_maxDistance - _minDistance);
-    case AudioRolloffMode::Logarithmic:
-      break;
+    case AudioRolloffMode::Logarithmic: break;
   }
   // Inverse distance, held constant past the maximum distance.
   return _minDistance / std::min(distance, _maxDistance);
@@ -150,7 +149,8 @@ bool AudioSource::AdvanceTime(double& time, double length, double step, bool loo
 void AudioSource::Advance(double unscaledDelta, bool listenerPaused) {
   if (IsHeld(listenerPaused)) return;
   const double step = unscaledDelta * _pitch;
-  std::erase_if(_oneShots, [&](OneShot& shot) { return !AdvanceTime(shot.time, ExactLength(*shot.clip), step, false); });
+  std::erase_if(_oneShots,
+                [&](OneShot& shot) { return !AdvanceTime(shot.time, ExactLength(*shot.clip), step, false); });
 
   if (!_playing || !_clip) return;
   double dt = unscaledDelta;
@@ -185,8 +185,8 @@ const bool rolloffNames = EnumNames<AudioRolloffMode>::Register(
 template <typename F>
 void AddSetting(TypeBuilder<AudioSource>& type, const char* name, F (AudioSource::*get)() const,
                 void (AudioSource::*set)(F)) {
-  type.Property<F>(name, [get](const AudioSource& s) { return (s.*get)(); },
-                   [set](AudioSource& s, F value) { (s.*set)(value); });
+  type.Property<F>(
+      name, [get](const AudioSource& s) { return (s.*get)(); }, [set](AudioSource& s, F value) { (s.*set)(value); });
 }
 }  // namespace
 

@@ -139,8 +139,8 @@ class AudioSource final : public Behaviour {
   float _pitch = 1.0f;
   int _priority = 128;
   float _spatialBlend = 0.0f;
-  float _minDistance = 1.0f;   // m: full loudness inside
-  float _maxDistance = 500.0f; // m: attenuation stops (logarithmic) or reaches 0 (linear)
+  float _minDistance = 1.0f;    // m: full loudness inside
+  float _maxDistance = 500.0f;  // m: attenuation stops (logarithmic) or reaches 0 (linear)
   AudioRolloffMode _rolloff = AudioRolloffMode::Logarithmic;
 };
 

@@ -63,7 +63,8 @@ unsigned OpenALBackend::BufferFor(const AudioClip* clip) {
         for (int k = 0; k < channels; ++k) v += data[static_cast<std::size_t>(frame) * channels + k];
         v /= static_cast<float>(channels);
       }
-      pcm[static_cast<std::size_t>(frame) * outChannels + c] = static_cast<short>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+      pcm[static_cast<std::size_t>(frame) * outChannels + c] = static_cast<short>(std::clamp(v, -1.0f, 1.0f) *
+                                                                                  32767.0f);
     }
   }
   ALuint buffer = 0;
@@ -99,10 +100,8 @@ void OpenALBackend::Sync(const AudioListenerPose& listener, const std::vector<Au
     if (voice.pitch < 0) alSourcef(source, AL_GAIN, 0.0f);
     alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
     alSourcei(source, AL_SOURCE_RELATIVE, voice.spatial ? AL_FALSE : AL_TRUE);
-    if (voice.spatial)
-      alSource3f(source, AL_POSITION, voice.position.x, voice.position.y, -voice.position.z);
-    else
-      alSource3f(source, AL_POSITION, 0, 0, 0);
+    if (voice.spatial) alSource3f(source, AL_POSITION, voice.position.x, voice.position.y, -voice.position.z);
+    else alSource3f(source, AL_POSITION, 0, 0, 0);
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     if (voice.held && state == AL_PLAYING) alSourcePause(source);

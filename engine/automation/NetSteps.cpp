@@ -99,10 +99,12 @@ std::vector<NetworkView*> FindObjects(const NetworkClient& client, const std::st
 std::string DescribeObjects(const NetworkClient& client) {
   std::string text;
   for (NetworkView* view : NetworkedObjects(client)) {
-    const Net::NetworkPlayer* owner = client.CurrentRoom() ? client.CurrentRoom()->FindPlayer(view->OwnerActorNr()) : nullptr;
+    const Net::NetworkPlayer* owner = client.CurrentRoom() ? client.CurrentRoom()->FindPlayer(view->OwnerActorNr())
+                                                           : nullptr;
     const Vector3 p = view->GetTransform()->Position();
-    text += fmt::format("{}{} {}@{} at ({}, {}, {})", text.empty() ? "" : ", ", view->ViewId(), Leaf(view->ResourcePath()),
-                        owner ? owner->NickName : std::to_string(view->OwnerActorNr()), p.x, p.y, p.z);
+    text += fmt::format("{}{} {}@{} at ({}, {}, {})", text.empty() ? "" : ", ", view->ViewId(),
+                        Leaf(view->ResourcePath()), owner ? owner->NickName : std::to_string(view->OwnerActorNr()), p.x,
+                        p.y, p.z);
   }
   return text.empty() ? "no networked objects" : "networked objects: " + text;
 }
@@ -133,8 +135,8 @@ void Lobby(ScenarioRunner& runner, NetworkClient& client, const Words&) {
 
 void Create(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
   Net::RoomOptions options;
-  if (a.size() >= 2 && (!Integer(a[1], options.MaxPlayers) || options.MaxPlayers < 1 ||
-                        options.MaxPlayers > Net::kMaxPlayersPerRoom)) {
+  if (a.size() >= 2 &&
+      (!Integer(a[1], options.MaxPlayers) || options.MaxPlayers < 1 || options.MaxPlayers > Net::kMaxPlayersPerRoom)) {
     runner.Fail(fmt::format("max players must be 1 to {}", Net::kMaxPlayersPerRoom));
     return;
   }
@@ -184,7 +186,8 @@ void Move(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
 }
 
 void Prop(ScenarioRunner& runner, NetworkClient& client, const Words& a) {
-  Require(runner, client.SetLocalPlayerProperties({{a[0], NetworkScenario::ParseValue(a[1])}}), client, "player property");
+  Require(runner, client.SetLocalPlayerProperties({{a[0], NetworkScenario::ParseValue(a[1])}}), client,
+          "player property");
 }
 
 void SetRoomProp(ScenarioRunner& runner, NetworkClient& client, const Words& a) {

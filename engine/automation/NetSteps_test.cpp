@@ -7,10 +7,10 @@
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/EmbeddedServer.h"
 #include "engine/net/NetworkClient.h"
-#include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Engine;
@@ -70,10 +70,17 @@ TEST(NetworkScenario, ScriptWordsBecomeTypedValuesAndPrintBack) {
     const char* printed;
   };
   const Row rows[] = {
-      {"true", 1, "true"},          {"false", 1, "false"},   {"42", 2, "42"},
-      {"-7", 2, "-7"},              {"5000000000", 3, "5000000000"},
-      {"1.50", 5, "1.5"},           {"blue", 6, "blue"},     {"", 6, ""},
-      {"1e400", 6, "1e400"},        {"nan", 6, "nan"},       {"12abc", 6, "12abc"},
+      {"true", 1, "true"},
+      {"false", 1, "false"},
+      {"42", 2, "42"},
+      {"-7", 2, "-7"},
+      {"5000000000", 3, "5000000000"},
+      {"1.50", 5, "1.5"},
+      {"blue", 6, "blue"},
+      {"", 6, ""},
+      {"1e400", 6, "1e400"},
+      {"nan", 6, "nan"},
+      {"12abc", 6, "12abc"},
   };
   for (const Row& row : rows) {
     const Net::PropertyValue value = NetworkScenario::ParseValue(row.text);
@@ -216,7 +223,8 @@ TEST(NetSteps, ScriptedPlayerMeetsAnotherThroughTheServer) {
     }
     const Net::NetworkPlayer* alice = bob.CurrentRoom() ? bob.CurrentRoom()->FindPlayer(2) : nullptr;
     if (!greeted && alice && alice->CustomProperties.count("ready")) {
-      bob.SendRpc(*bobsProbe->GetComponent<Net::NetworkView>(), "Greet", Net::RpcTarget::Others, 0, {"from-bob"}, false);
+      bob.SendRpc(*bobsProbe->GetComponent<Net::NetworkView>(), "Greet", Net::RpcTarget::Others, 0, {"from-bob"},
+                  false);
       greeted = true;
     }
   });
@@ -244,10 +252,13 @@ TEST(NetSteps, ScriptedPlayerMeetsAnotherThroughTheServer) {
   // Bob sees the script's object arrive at its new place and its call.
   Net::NetworkView* copy = bob.FindView(2001);
   const auto& received = NetworkScenario::Current().Received();
-  ASSERT_TRUE(net.world.runtime().RunUntil([&] {
-    copy = bob.FindView(2001);
-    return copy && glm::distance(copy->GetTransform()->Position(), Vector3(1, 1, 0)) < 0.01f && received.size() == 2;
-  }, 5));
+  ASSERT_TRUE(net.world.runtime().RunUntil(
+      [&] {
+        copy = bob.FindView(2001);
+        return copy && glm::distance(copy->GetTransform()->Position(), Vector3(1, 1, 0)) < 0.01f &&
+               received.size() == 2;
+      },
+      5));
   EXPECT_EQ(received[1].Method, "Greet");
   EXPECT_EQ(received[1].SenderActor, 2);
   EXPECT_EQ(received[1].Arguments, std::vector<std::string>{"from-alice"});

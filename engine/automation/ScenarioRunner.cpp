@@ -167,11 +167,10 @@ ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::mo
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
   };
-  _logHandler = Log::MessageReceived().Add(
-      [this](const std::string& text, const std::string&, LogType) {
-        std::lock_guard lock(_logMutex);
-        _logLines.push_back(text);
-      });
+  _logHandler = Log::MessageReceived().Add([this](const std::string& text, const std::string&, LogType) {
+    std::lock_guard lock(_logMutex);
+    _logLines.push_back(text);
+  });
 }
 
 ScenarioRunner::~ScenarioRunner() {

@@ -25,8 +25,8 @@ struct ApplicationSettings {
   std::string identifier = "com.orbex.towerclimb";
   std::string version = "1.0.0";
   std::string productName = "towerclimb";
-  std::string profileDir;       // preferences, logs, persistent data; empty = a temporary folder
-  std::string dataDir = "data"; // resources, scenes and settings assets
+  std::string profileDir;        // preferences, logs, persistent data; empty = a temporary folder
+  std::string dataDir = "data";  // resources, scenes and settings assets
   std::string systemLanguage = "English";
   int screenWidth = 1280;
   int screenHeight = 720;

@@ -58,12 +58,18 @@ class Component : public Object {
   const std::string& Tag() const;
   bool CompareTag(const std::string& tag) const;
 
-  template <typename T> T* GetComponent() const;
-  template <typename T> bool TryGetComponent(T*& out) const;
-  template <typename T> std::vector<T*> GetComponents() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  bool TryGetComponent(T*& out) const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationPause(bool paused) {}
@@ -100,7 +106,7 @@ class Component : public Object {
   bool _activeAndEnabled = false;
   bool _inConstruction = false;
   int _listIndex[3] = {-1, -1, -1};  // place in the runtime's update, late and fixed lists
-  unsigned _callbacks = 0;  // the calls the frame loop makes: Callbacks() and those overridden below it
+  unsigned _callbacks = 0;           // the calls the frame loop makes: Callbacks() and those overridden below it
 };
 
 class Behaviour : public Component {
@@ -155,7 +161,8 @@ struct Probe : T {
   }
 
   static consteval unsigned Overridden() {
-    static_assert(requires { &Probe::Callbacks; }, "declare Callbacks() protected or public");
+    static_assert(
+        requires { &Probe::Callbacks; }, "declare Callbacks() protected or public");
     using MaskOwner = typename DeclaringClass<decltype(&Probe::Callbacks)>::Type;
     unsigned mask = 0;
     // A private (or ambiguous) declaration cannot be placed; counting it keeps its calls.

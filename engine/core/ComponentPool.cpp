@@ -15,9 +15,9 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
-constexpr std::size_t kGranule = 16;       // bytes: slot sizes are rounded up to this
+constexpr std::size_t kGranule = 16;           // bytes: slot sizes are rounded up to this
 constexpr std::size_t kBlockBytes = 64 << 10;  // one block holds many slots of one size
-constexpr std::size_t kLargest = 4096;     // larger components use the heap
+constexpr std::size_t kLargest = 4096;         // larger components use the heap
 
 struct SizeClass {
   std::vector<void*> free;
@@ -51,7 +51,7 @@ void* Allocate(std::size_t size) {
     return p;
   }
   if (c.next == nullptr || c.next + slot > c.end) {
-    c.next = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t{alignof(std::max_align_t)}));
+    c.next = static_cast<char*>(::operator new (kBlockBytes, std::align_val_t{alignof(std::max_align_t)}));
     c.end = c.next + kBlockBytes;
   }
   void* p = c.next;

@@ -16,9 +16,9 @@
 namespace Engine {
 
 struct DelegateIdentity {
-  const void* target = nullptr;          // object, free function or null for lambdas
-  unsigned char method[16] = {};         // member function pointer bytes, if any
-  std::uint64_t token = 0;               // unique id of a lambda delegate
+  const void* target = nullptr;   // object, free function or null for lambdas
+  unsigned char method[16] = {};  // member function pointer bytes, if any
+  std::uint64_t token = 0;        // unique id of a lambda delegate
   bool operator==(const DelegateIdentity& o) const {
     return target == o.target && token == o.token && std::memcmp(method, o.method, sizeof(method)) == 0;
   }
@@ -35,10 +35,8 @@ class Delegate<R(Args...)> {
   Delegate() = default;
 
   template <typename T, typename M>
-    requires std::is_member_function_pointer_v<M>
-  Delegate(T* object, M method) : _call([object, method](Args... args) -> R {
-                                     return (object->*method)(std::forward<Args>(args)...);
-                                   }) {
+  requires std::is_member_function_pointer_v<M> Delegate(T* object, M method)
+      : _call([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }) {
     static_assert(sizeof(M) <= sizeof(DelegateIdentity::method), "member pointer too large");
     _id.target = object;
     std::memcpy(_id.method, &method, sizeof(M));
@@ -49,9 +47,9 @@ class Delegate<R(Args...)> {
   }
 
   template <typename F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-             std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(F&& callable) : _call(std::forward<F>(callable)) {  // NOLINT: implicit by design
+  requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+           std::is_invocable_r_v<R, F&, Args...>) Delegate(F&& callable)
+      : _call(std::forward<F>(callable)) {  // NOLINT: implicit by design
     _id.token = NextDelegateToken();
   }
 

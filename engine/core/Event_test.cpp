@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
 using namespace Engine;

@@ -154,16 +154,28 @@ class GameObject final : public Object {
   bool _activeInHierarchy = true;
 };
 
-template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <typename T> bool Component::TryGetComponent(T*& out) const { return _gameObject->TryGetComponent(out); }
-template <typename T> std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+  return _gameObject->GetComponent<T>();
+}
+template <typename T>
+bool Component::TryGetComponent(T*& out) const {
+  return _gameObject->TryGetComponent(out);
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
   return _gameObject->GetComponentInParent<T>(includeInactive);
 }
 

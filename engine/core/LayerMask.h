@@ -14,8 +14,8 @@ class LayerMask {
   static constexpr int kLayerCount = 32;
   static constexpr unsigned kEverything = 0xFFFFFFFFu;
 
-  static int NameToLayer(std::string_view name);   // -1 when unknown
-  static std::string LayerToName(int layer);       // empty when unnamed
+  static int NameToLayer(std::string_view name);  // -1 when unknown
+  static std::string LayerToName(int layer);      // empty when unnamed
   static unsigned GetMask(std::initializer_list<std::string_view> names);
   static void SetLayerName(int layer, std::string name);
   static void ResetNames();

@@ -1,8 +1,8 @@
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include <algorithm>
-#include <functional>
 
 #include <string>
 #include <vector>

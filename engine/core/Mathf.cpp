@@ -129,7 +129,8 @@ Vector3 Slerp(Vector3 a, Vector3 b, float t) {
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
                    float maxSpeed) {
   Vector3 out;
-  for (int i = 0; i < 3; ++i) out[i] = Mathf::SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
+  for (int i = 0; i < 3; ++i)
+    out[i] = Mathf::SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
   return out;
 }
 float Magnitude(Vector2 v) { return std::sqrt(glm::dot(v, v)); }

@@ -12,7 +12,7 @@ inline constexpr float Epsilon = 1.17549435e-38f;
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
 float Clamp01(float value);
-float Lerp(float a, float b, float t);          // t clamped to 0..1
+float Lerp(float a, float b, float t);  // t clamped to 0..1
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 float MoveTowards(float current, float target, float maxDelta);
@@ -24,7 +24,7 @@ float SmoothStep(float from, float to, float t);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = 1e30f);
 bool Approximately(float a, float b);
-float Sign(float f);  // 1 for zero and positive values
+float Sign(float f);      // 1 for zero and positive values
 int RoundToInt(float f);  // halves go to the even neighbour
 int FloorToInt(float f);
 int CeilToInt(float f);

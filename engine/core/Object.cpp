@@ -41,5 +41,4 @@ void Object::DontDestroyOnLoad(Object* object) {
   root->GetGameObject()->MoveToScene(Runtime::Current().DontDestroyOnLoadScene());
 }
 
-
 }  // namespace Engine

@@ -11,8 +11,7 @@ namespace Engine {
 namespace {
 
 struct QualityState final : RuntimeSystem {
-  std::vector<QualityLevel> levels = {
-      {"Low", 0.5f, 30}, {"Medium", 0.75f, 30}, {"High", 1, 60}, {"Ultra", 1, 0}};
+  std::vector<QualityLevel> levels = {{"Low", 0.5f, 30}, {"Medium", 0.75f, 30}, {"High", 1, 60}, {"Ultra", 1, 0}};
   int current = 2;
   float renderScale = 1;
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 using namespace Engine;
 
@@ -21,7 +21,7 @@ TEST(QualitySettings, LevelsRefuseUnknownIndicesAndDeferTheRenderScaleUntilExpen
 
   QualitySettings::SetQualityLevel(0, false);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
-  EXPECT_EQ(Application::TargetFrameRate(), 30);  // cheap: at once
+  EXPECT_EQ(Application::TargetFrameRate(), 30);       // cheap: at once
   EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 1);  // expensive: later
   QualitySettings::SetQualityLevel(0, true);
   EXPECT_FLOAT_EQ(QualitySettings::RenderScale(), 0.5f);

@@ -14,11 +14,11 @@ template <typename T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit by design
+  Ref(std::nullptr_t) {}                // NOLINT: implicit by design
   Ref(T* pointer) { Assign(pointer); }  // NOLINT: implicit by design
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : _pointer(other.Raw()), _life(other.Token()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : _pointer(other.Raw()), _life(other.Token()) {}  // NOLINT
 
   T* Get() const { return _life && _life->alive ? _pointer : nullptr; }
   T* operator->() const { return Get(); }

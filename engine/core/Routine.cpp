@@ -168,8 +168,8 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   auto waiters = std::move(state->waiters);
   state->waiters.clear();
   for (auto& weak : waiters)
-    if (auto waiter = weak.lock(); waiter && !waiter->done && waiter->handle &&
-                                   waiter->handle.promise().wait.kind == WaitKind::Routine)
+    if (auto waiter = weak.lock();
+        waiter && !waiter->done && waiter->handle && waiter->handle.promise().wait.kind == WaitKind::Routine)
       Run(waiter);
 }
 
@@ -214,10 +214,8 @@ bool RoutineScheduler::Ready(const RoutineState& state, RoutinePhase phase) cons
   const WaitRequest& w = const_cast<RoutineState&>(state).Wait();
   const auto& clock = Runtime::Current().GetClock();
   switch (phase) {
-    case RoutinePhase::FixedStep:
-      return w.kind == WaitKind::FixedStep && clock.fixedStepCount > state.suspendFixedStep;
-    case RoutinePhase::EndOfFrame:
-      return w.kind == WaitKind::EndOfFrame;
+    case RoutinePhase::FixedStep: return w.kind == WaitKind::FixedStep && clock.fixedStepCount > state.suspendFixedStep;
+    case RoutinePhase::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
     case RoutinePhase::Update:
       switch (w.kind) {
         case WaitKind::None:

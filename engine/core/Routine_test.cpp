@@ -232,7 +232,7 @@ TEST_F(RoutineTest, StoppingByHandleEndsItAndANoneHandleIsANoOp) {
   RoutineHandle handle = host->StartRoutine(r());
   EXPECT_TRUE(handle.IsRunning());
   host->StopRoutine(handle);
-  host->StopRoutine(handle);          // already stopped
+  host->StopRoutine(handle);           // already stopped
   host->StopRoutine(RoutineHandle{});  // none
   runtime.RunFor(2);
   EXPECT_FALSE(reached);
@@ -289,8 +289,8 @@ TEST_F(RoutineTest, AThrowOfAnyValueEndsOnlyItsRoutineAndNamesWhatThrew) {
     SCOPED_TRACE(row.name);
     std::vector<std::string> logged;
     Log::SetEcho(false);
-    auto handler =
-        Log::MessageReceived().Add([&](const std::string& t, const std::string&, LogType) { logged.push_back(t); });
+    auto handler = Log::MessageReceived().Add(
+        [&](const std::string& t, const std::string&, LogType) { logged.push_back(t); });
     int survivor = 0;
     auto good = [&]() -> Routine {
       for (;;) {

@@ -74,10 +74,10 @@ class RoutineScheduler;
 
 struct RuntimeOptions {
   bool virtualClock = true;
-  float frameDelta = 1.0f / 60.0f;      // s: the virtual clock's frame
-  float fixedDelta = 0.02f;             // s: one fixed step
-  float maximumDeltaTime = 1.0f / 3.0f; // s: a slow frame never asks more fixed time than this
-  std::uint32_t seed = 0;               // 0: seed the shared generator from the device
+  float frameDelta = 1.0f / 60.0f;       // s: the virtual clock's frame
+  float fixedDelta = 0.02f;              // s: one fixed step
+  float maximumDeltaTime = 1.0f / 3.0f;  // s: a slow frame never asks more fixed time than this
+  std::uint32_t seed = 0;                // 0: seed the shared generator from the device
   ApplicationSettings application{};
 };
 

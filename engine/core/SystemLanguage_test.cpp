@@ -11,13 +11,20 @@ namespace {
 
 TEST(SystemLanguage, ReadsPosixLocales) {
   const std::pair<const char*, SystemLanguage> rows[] = {
-      {"ru_RU.UTF-8", SystemLanguage::Russian},     {"en_GB", SystemLanguage::English},
-      {"uk_UA.UTF-8", SystemLanguage::Ukrainian},   {"pt_BR@euro", SystemLanguage::Portuguese},
-      {"ca_ES.UTF-8", SystemLanguage::Catalan},     {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"de", SystemLanguage::German},
-      {"nb_NO.UTF-8", SystemLanguage::Norwegian},   {"C", SystemLanguage::Unknown},
-      {"C.UTF-8", SystemLanguage::Unknown},         {"POSIX", SystemLanguage::Unknown},
-      {"", SystemLanguage::Unknown},                {"xx_YY", SystemLanguage::Unknown},
+      {"ru_RU.UTF-8", SystemLanguage::Russian},
+      {"en_GB", SystemLanguage::English},
+      {"uk_UA.UTF-8", SystemLanguage::Ukrainian},
+      {"pt_BR@euro", SystemLanguage::Portuguese},
+      {"ca_ES.UTF-8", SystemLanguage::Catalan},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"de", SystemLanguage::German},
+      {"nb_NO.UTF-8", SystemLanguage::Norwegian},
+      {"C", SystemLanguage::Unknown},
+      {"C.UTF-8", SystemLanguage::Unknown},
+      {"POSIX", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},
+      {"xx_YY", SystemLanguage::Unknown},
   };
   for (const auto& [locale, language] : rows) EXPECT_EQ(SystemLanguageOfLocale(locale), language) << locale;
 }
@@ -74,9 +81,9 @@ TEST(SystemLanguage, TheDesktopReadsLcAllThenLcMessagesThenLang) {
     environment.Set("LC_ALL", row.lcAll);
     environment.Set("LC_MESSAGES", row.lcMessages);
     environment.Set("LANG", row.lang);
-    EXPECT_EQ(DesktopSystemLanguage(), row.expected) << (row.lcAll ? row.lcAll : "-") << " "
-                                                     << (row.lcMessages ? row.lcMessages : "-") << " "
-                                                     << (row.lang ? row.lang : "-");
+    EXPECT_EQ(DesktopSystemLanguage(), row.expected)
+        << (row.lcAll ? row.lcAll : "-") << " " << (row.lcMessages ? row.lcMessages : "-") << " "
+        << (row.lang ? row.lang : "-");
   }
 }
 

@@ -15,7 +15,7 @@ class Time {
   static float TimeScale();
   static void SetTimeScale(float scale);  // negative values are clamped to 0
   static float MaximumDeltaTime();
-  static double GameTime();            // scaled seconds since start-up
+  static double GameTime();  // scaled seconds since start-up
   static double UnscaledTime();
   static double FixedTime();
   static double RealtimeSinceStartup();

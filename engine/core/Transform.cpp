@@ -141,9 +141,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Rotation
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
-void Transform::SetRotation(Quaternion q) {
-  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
-}
+void Transform::SetRotation(Quaternion q) { SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q); }
 Vector3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Rotation::Euler(degrees)); }
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {

@@ -66,7 +66,7 @@ class Transform final : public Component {
   Vector3 InverseTransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const;  // rotation only
   Vector3 InverseTransformDirection(Vector3 d) const;
-  Vector3 TransformVector(Vector3 v) const;     // rotation and scale
+  Vector3 TransformVector(Vector3 v) const;  // rotation and scale
   Vector3 InverseTransformVector(Vector3 v) const;
 
   void Translate(Vector3 delta, Space space = Space::Self);

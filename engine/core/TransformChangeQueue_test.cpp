@@ -40,12 +40,25 @@ TEST_F(TransformChangeQueueTest, EveryKindOfChangeQueuesTheChangedTransformOnce)
     std::string name;
     std::function<void(Transform*)> change;
   } cases[] = {
-      {"local position", [](Transform* t) { t->SetLocalPosition({1, 2, 3}); }},
-      {"world position", [](Transform* t) { t->SetPosition({1, 2, 3}); }},
-      {"rotation", [](Transform* t) { t->Rotate({0, 30, 0}); }},
-      {"scale", [](Transform* t) { t->SetLocalScale({2, 2, 2}); }},
+      {"local position",
+       [](Transform* t) {
+         t->SetLocalPosition({1, 2, 3});
+       }},
+      {"world position",
+       [](Transform* t) {
+         t->SetPosition({1, 2, 3});
+       }},
+      {"rotation",
+       [](Transform* t) {
+         t->Rotate({0, 30, 0});
+       }},
+      {"scale",
+       [](Transform* t) {
+         t->SetLocalScale({2, 2, 2});
+       }},
       {"parent", [this](Transform* t) { t->SetParent(other); }},
-      {"sibling order", [this](Transform* t) {
+      {"sibling order",
+       [this](Transform* t) {
          GameObject::Create("Sibling")->GetTransform()->SetParent(parent);
          Drained(queue);
          t->SetAsLastSibling();

@@ -33,8 +33,7 @@ std::shared_ptr<void> DiContainer::ResolveContract(const std::type_info& type) {
   auto it = _contracts.find(type);
   if (it == _contracts.end() || it->second.empty())
     throw Exception("DiContainer: nothing is bound to " + DemangledTypeName(type));
-  if (it->second.size() > 1)
-    throw Exception("DiContainer: more than one binding serves " + DemangledTypeName(type));
+  if (it->second.size() > 1) throw Exception("DiContainer: more than one binding serves " + DemangledTypeName(type));
   const ContractEntry entry = it->second.front();  // a copy: resolving may add bindings
   return entry.cast(Instance(entry.provider));
 }
@@ -44,7 +43,8 @@ std::shared_ptr<void> DiContainer::Instance(int index) {
   if (provider.instance) return provider.instance;
   if (provider.creating) throw Exception("DiContainer: " + provider.typeName + " depends on itself");
   if (!provider.factory)
-    throw Exception("DiContainer: " + provider.typeName + " has no factory: bind it WithArguments, FromFactory or FromInstance");
+    throw Exception("DiContainer: " + provider.typeName +
+                    " has no factory: bind it WithArguments, FromFactory or FromInstance");
   provider.creating = true;
   try {
     auto made = provider.factory(*this);
@@ -78,7 +78,8 @@ void DiContainer::Tick() {
   if (!_built || _disposed) return;
   for (std::size_t i = 0; i < _providers.size(); ++i) {
     if (!_providers[i]->asTickable) continue;
-    RunStep("Tick", _providers[i]->typeName, [&] { _providers[i]->asTickable(Instance(static_cast<int>(i)).get())->Tick(); });
+    RunStep("Tick", _providers[i]->typeName,
+            [&] { _providers[i]->asTickable(Instance(static_cast<int>(i)).get())->Tick(); });
   }
 }
 

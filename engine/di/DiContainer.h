@@ -53,7 +53,9 @@ class DiContainer {
       return *this;
     }
     Binding& FromFactory(std::function<std::shared_ptr<Impl>(DiContainer&)> factory) {
-      _provider->factory = [factory = std::move(factory)](DiContainer& c) -> std::shared_ptr<void> { return factory(c); };
+      _provider->factory = [factory = std::move(factory)](DiContainer& c) -> std::shared_ptr<void> {
+        return factory(c);
+      };
       return *this;
     }
     template <typename... Deps>
@@ -160,11 +162,11 @@ class DiContainer {
   }
   template <typename Impl, typename Contract>
   void AddContract(int provider) {
-    _contracts[typeid(Contract)].push_back(ContractEntry{
-        [](const std::shared_ptr<void>& impl) -> std::shared_ptr<void> {
-          return std::static_pointer_cast<Contract>(std::static_pointer_cast<Impl>(impl));
-        },
-        provider});
+    _contracts[typeid(Contract)].push_back(
+        ContractEntry{[](const std::shared_ptr<void>& impl) -> std::shared_ptr<void> {
+                        return std::static_pointer_cast<Contract>(std::static_pointer_cast<Impl>(impl));
+                      },
+                      provider});
   }
 
   std::shared_ptr<void> ResolveContract(const std::type_info& type);

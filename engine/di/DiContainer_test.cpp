@@ -80,7 +80,8 @@ TEST_F(DiContainerTest, BindingFormsServeTheirContractsWithOneInstance) {
   container.Bind<IClock, Clock>();
   EXPECT_EQ(container.Resolve<IClock>()->Now(), 42);
   EXPECT_EQ(container.Resolve<IClock>(), container.Resolve<IClock>());
-  EXPECT_EQ(ResolveError([&] { container.Resolve<Clock>(); }), "DiContainer: nothing is bound to (anonymous namespace)::Clock");
+  EXPECT_EQ(ResolveError([&] { container.Resolve<Clock>(); }),
+            "DiContainer: nothing is bound to (anonymous namespace)::Clock");
 
   DiContainer both;
   both.BindInterfacesAndSelfTo<Clock, IClock, IReset>();
@@ -116,7 +117,8 @@ TEST_F(DiContainerTest, StepsRunInBindingOrderDisposeIncluded) {
   container.Bind<OnlyInit>();
   container.Bind<Service<'C'>>();
   container.Build();
-  EXPECT_EQ(journal, (Journal{"B()", "A()", "A.Initialize", "B.Initialize", "I()", "I.Initialize", "C()", "C.Initialize"}));
+  EXPECT_EQ(journal,
+            (Journal{"B()", "A()", "A.Initialize", "B.Initialize", "I()", "I.Initialize", "C()", "C.Initialize"}));
 
   journal.clear();
   container.Tick();

@@ -26,7 +26,8 @@ void InjectionRegistry::InjectInto(Component* component, DiContainer& container)
         applies = Entries()[i].apply(component, container);
       } catch (const std::exception& e) {
         applies = true;
-        Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) + ") failed: " + e.what());
+        Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
+                   ") failed: " + e.what());
       } catch (...) {
         applies = true;
         Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
@@ -41,7 +42,8 @@ void InjectionRegistry::InjectInto(Component* component, DiContainer& container)
     try {
       Entries()[i].apply(component, container);
     } catch (const std::exception& e) {
-      Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) + ") failed: " + e.what());
+      Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
+                 ") failed: " + e.what());
     } catch (...) {
       Log::Error("Construct of " + component->Name() + " (" + DemangledTypeName(typeid(*component)) +
                  ") failed: " + DescribeCaught().message);

@@ -81,10 +81,10 @@ TEST_F(InjectionTest, InstantiatedObjectsAreInjectedBeforeAwake) {
     return root;
   });
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "root.ConstructBase:machine", "root.Construct:machine",    // base method first
-                         "child.ConstructBase:machine", "child.Construct:machine",  // parent before child
-                         "root.Awake:injected", "child.Awake:injected"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"root.ConstructBase:machine", "root.Construct:machine",    // base method first
+                                      "child.ConstructBase:machine", "child.Construct:machine",  // parent before child
+                                      "root.Awake:injected", "child.Awake:injected"}));
 }
 
 TEST_F(InjectionTest, InjectingAnExistingHierarchyReachesInactiveObjects) {

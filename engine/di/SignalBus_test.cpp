@@ -71,7 +71,8 @@ TEST_F(SignalBusTest, DeclarationRules) {
 
 TEST_F(SignalBusTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   std::vector<std::string> logged;
-  Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) { logged.push_back(text); });
+  Log::MessageReceived().Add(
+      [&](const std::string& text, const std::string&, LogType type) { logged.push_back(text); });
   bus.Subscribe<InventoryChanged>([](const InventoryChanged&) { throw std::runtime_error("bad item"); });
   bus.Subscribe<InventoryChanged>([&](const InventoryChanged&) { journal.push_back("after"); });
   bus.Fire(InventoryChanged{1, 2});

@@ -25,7 +25,9 @@ GuiSystem* Pass() {
   return gui;
 }
 
-std::string WidgetId(GuiSystem& gui, const char* kind) { return std::string("##") + kind + std::to_string(gui.NextWidgetId()); }
+std::string WidgetId(GuiSystem& gui, const char* kind) {
+  return std::string("##") + kind + std::to_string(gui.NextWidgetId());
+}
 
 ImVec4 ToImGui(Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
@@ -46,10 +48,8 @@ void BeginWidget(GuiSystem& gui, const std::string& id, Rect r) {
 }
 
 void EndWidget(GuiSystem& gui) {
-  if (gui.OpenScrollViews() > 0)
-    ImGui::EndChild();
-  else
-    ImGui::End();
+  if (gui.OpenScrollViews() > 0) ImGui::EndChild();
+  else ImGui::End();
   ImGui::PopStyleVar(3);
 }
 
@@ -87,7 +87,8 @@ bool Gui::InvisibleButton(Rect position) {
   if (!gui) return false;
   const std::string id = WidgetId(*gui, "invisible");
   BeginWidget(*gui, id, position);
-  const bool clicked = ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(position.width, 1.0f), std::max(position.height, 1.0f)));
+  const bool clicked = ImGui::InvisibleButton(id.c_str(),
+                                              ImVec2(std::max(position.width, 1.0f), std::max(position.height, 1.0f)));
   EndWidget(*gui);
   return clicked;
 }
@@ -134,7 +135,8 @@ Vector2 Gui::BeginScrollView(Rect position, Vector2 scrollPosition, Rect content
   // the wheel and the scrollbar have the say; any other value is a jump the caller asked for.
   ImGuiStorage* storage = ImGui::GetStateStorage();
   const ImGuiID lastX = ImGui::GetID("lastX"), lastY = ImGui::GetID("lastY");
-  const bool unchanged = storage->GetFloat(lastX, -1.0f) == scrollPosition.x && storage->GetFloat(lastY, -1.0f) == scrollPosition.y;
+  const bool unchanged = storage->GetFloat(lastX, -1.0f) == scrollPosition.x &&
+                         storage->GetFloat(lastY, -1.0f) == scrollPosition.y;
   if (!unchanged) {
     const float maxX = std::max(contentSize.x - size.x, 0.0f), maxY = std::max(contentSize.y - size.y, 0.0f);
     scrollPosition.x = std::isfinite(scrollPosition.x) ? std::clamp(scrollPosition.x, 0.0f, maxX) : 0.0f;
@@ -157,10 +159,8 @@ void Gui::EndScrollView() {
     return;
   }
   --gui->OpenScrollViews();
-  if (gui->OpenScrollViews() > 0)
-    ImGui::EndChild();
-  else
-    ImGui::End();
+  if (gui->OpenScrollViews() > 0) ImGui::EndChild();
+  else ImGui::End();
 }
 
 }  // namespace Engine

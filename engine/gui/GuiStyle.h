@@ -9,8 +9,8 @@ namespace Engine {
 enum class TextAnchor { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter };
 
 struct GuiStyle {
-  static constexpr int DefaultFontSize = 13;       // px: the built-in overlay font's size
-  static constexpr float LineSpacing = 1.15f;      // line advance per px of font size
+  static constexpr int DefaultFontSize = 13;   // px: the built-in overlay font's size
+  static constexpr float LineSpacing = 1.15f;  // line advance per px of font size
 
   int fontSize = DefaultFontSize;  // 0 or less: the default size
   Color textColor = Color::White();

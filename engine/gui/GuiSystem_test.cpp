@@ -59,8 +59,14 @@ TEST_F(GuiTest, ButtonClicksOnceWhenPressedAndReleasedOverIt) {
 }
 
 TEST_F(GuiTest, PressOutsideThenReleaseOverTheButtonIsNoClick) {
-  steps = {[&] { script.MouseMove(ToScreen({10, 10})); }, nullptr, [&] { script.MouseDown(0); },
-           [&] { script.MouseMove(ToScreen(buttonRect.Center())); }, nullptr, [&] { script.MouseUp(0); }};
+  steps = {[&] {
+             script.MouseMove(ToScreen({10, 10}));
+           },
+           nullptr,
+           [&] { script.MouseDown(0); },
+           [&] { script.MouseMove(ToScreen(buttonRect.Center())); },
+           nullptr,
+           [&] { script.MouseUp(0); }};
   const auto clicks = ClicksPerFrame(8);
   EXPECT_EQ(std::count(clicks.begin(), clicks.end(), 1), 0);
 }
@@ -113,7 +119,10 @@ TEST_F(GuiTest, AFailingHandlerIsLoggedAndLeavesTheOthersAndLaterFramesWorking) 
     Gui::BeginScrollView({0, 0, 100, 100}, {0, 0}, {0, 0, 100, 400});
     throw std::runtime_error("overlay broke");
   });
-  gui.AddHandler([&] { ++later; Gui::Label({0, 0, 100, 20}, "still here"); });
+  gui.AddHandler([&] {
+    ++later;
+    Gui::Label({0, 0, 100, 20}, "still here");
+  });
   runtime.RunFrames(3);
   EXPECT_EQ(later, 3);
   ASSERT_EQ(errors.size(), 3u);

@@ -51,9 +51,13 @@ struct CallbackContext {
 };
 
 template <>
-inline float CallbackContext::ReadValue<float>() const { return value.x; }
+inline float CallbackContext::ReadValue<float>() const {
+  return value.x;
+}
 template <>
-inline Vector2 CallbackContext::ReadValue<Vector2>() const { return value; }
+inline Vector2 CallbackContext::ReadValue<Vector2>() const {
+  return value;
+}
 
 class InputAction {
  public:
@@ -85,7 +89,8 @@ class InputAction {
   // False, with a logged error, for a malformed path or one naming no control of its layout.
   bool AddBinding(std::string_view path);
   // "2DVector" (alias "WASD"); anything else is logged and gives a builder that adds nothing.
-  CompositeBuilder AddCompositeBinding(std::string_view composite, Composite2DMode mode = Composite2DMode::DigitalNormalized);
+  CompositeBuilder AddCompositeBinding(std::string_view composite,
+                                       Composite2DMode mode = Composite2DMode::DigitalNormalized);
 
   void Enable();
   // Cancels a started action first.
@@ -139,10 +144,16 @@ class InputAction {
 };
 
 template <>
-inline float InputAction::ReadValue<float>() const { return Enabled() ? _value.x : 0.0f; }
+inline float InputAction::ReadValue<float>() const {
+  return Enabled() ? _value.x : 0.0f;
+}
 template <>
-inline Vector2 InputAction::ReadValue<Vector2>() const { return Enabled() ? _value : Vector2{0.0f, 0.0f}; }
+inline Vector2 InputAction::ReadValue<Vector2>() const {
+  return Enabled() ? _value : Vector2{0.0f, 0.0f};
+}
 template <>
-inline bool InputAction::ReadValue<bool>() const { return IsPressed(); }
+inline bool InputAction::ReadValue<bool>() const {
+  return IsPressed();
+}
 
 }  // namespace Engine

@@ -101,7 +101,7 @@ TEST_F(InputTest, CompositeCombinesKeysAndNormalisesDiagonals) {
       {{KeyCode::W, KeyCode::D}, {d, d}},
       {{KeyCode::A, KeyCode::D}, {0, 0}},
       {{KeyCode::W, KeyCode::UpArrow, KeyCode::A}, {-d, d}},  // two keys of one part count once
-      {{KeyCode::S, KeyCode::LeftArrow}, {0, -1}},           // the arrow is not bound to Left
+      {{KeyCode::S, KeyCode::LeftArrow}, {0, -1}},            // the arrow is not bound to Left
   };
   for (const Row& row : rows) {
     for (KeyCode key : row.held) script.KeyDown(key);

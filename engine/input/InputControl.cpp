@@ -5,12 +5,10 @@
 
 namespace Engine {
 
-InputControl::InputControl(std::string name, std::string path, ControlKind kind, InputControl* parent,
-                           ControlPart part)
+InputControl::InputControl(std::string name, std::string path, ControlKind kind, InputControl* parent, ControlPart part)
     : _name(std::move(name)), _path(std::move(path)), _kind(kind), _parent(parent), _part(part) {}
 
-void InputControl::AttachComposedParts(InputControl* up, InputControl* down, InputControl* left,
-                                       InputControl* right) {
+void InputControl::AttachComposedParts(InputControl* up, InputControl* down, InputControl* left, InputControl* right) {
   _composed = true;
   _up = up;
   _down = down;

@@ -52,6 +52,8 @@ InputControl& InputDevice::AddDpad(std::string name) {
   return dpad;
 }
 
-void InputDevice::AddAlias(std::string alias, InputControl& control) { _aliases.emplace_back(std::move(alias), &control); }
+void InputDevice::AddAlias(std::string alias, InputControl& control) {
+  _aliases.emplace_back(std::move(alias), &control);
+}
 
 }  // namespace Engine

@@ -18,10 +18,11 @@ class OverlayTest : public InputTest {
  protected:
   OverlayTest() {
     input.SetOverlay({.takesAllInput = [this] { return up; },
-                      .takePress = [this](Vector2 p) {
-                        presses.push_back(p);
-                        return p.x < 100;
-                      },
+                      .takePress =
+                          [this](Vector2 p) {
+                            presses.push_back(p);
+                            return p.x < 100;
+                          },
                       .keyDown = [this](KeyCode key) { keys.push_back(key); }});
   }
   // Whether the game saw a pointer press, hold or release this frame.
@@ -101,8 +102,8 @@ TEST_F(OverlayTest, AStickHeldThroughItReadsRestUntilItComesBackToRest) {
     float horizontal;  // what the game reads after the step
   };
   const Step steps[] = {
-      {false, "leftStick", {1, 0}, 1},     {true, "leftStick", {1, 0}, 0},     {true, "leftStick", {0.6f, 0}, 0},
-      {false, "leftStick", {0.6f, 0}, 0},  {false, "leftStick", {0.8f, 0}, 0}, {false, "leftStick/x", {0, 0}, 0},
+      {false, "leftStick", {1, 0}, 1},       {true, "leftStick", {1, 0}, 0},     {true, "leftStick", {0.6f, 0}, 0},
+      {false, "leftStick", {0.6f, 0}, 0},    {false, "leftStick", {0.8f, 0}, 0}, {false, "leftStick/x", {0, 0}, 0},
       {false, "leftStick", {0.7f, 0}, 0.7f},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {

@@ -44,20 +44,41 @@ InputSystem::~InputSystem() {
 InputSystem& InputSystem::Current() { return Runtime::Current().GetSystem<InputSystem>(); }
 
 void InputSystem::DefineDefaultAxes() {
-  DefineAxis({.name = "Horizontal", .negativeKey = KeyCode::LeftArrow, .positiveKey = KeyCode::RightArrow,
-              .altNegativeKey = KeyCode::A, .altPositiveKey = KeyCode::D, .gamepadControl = "leftStick/x"});
-  DefineAxis({.name = "Vertical", .negativeKey = KeyCode::DownArrow, .positiveKey = KeyCode::UpArrow,
-              .altNegativeKey = KeyCode::S, .altPositiveKey = KeyCode::W, .gamepadControl = "leftStick/y"});
+  DefineAxis({.name = "Horizontal",
+              .negativeKey = KeyCode::LeftArrow,
+              .positiveKey = KeyCode::RightArrow,
+              .altNegativeKey = KeyCode::A,
+              .altPositiveKey = KeyCode::D,
+              .gamepadControl = "leftStick/x"});
+  DefineAxis({.name = "Vertical",
+              .negativeKey = KeyCode::DownArrow,
+              .positiveKey = KeyCode::UpArrow,
+              .altNegativeKey = KeyCode::S,
+              .altPositiveKey = KeyCode::W,
+              .gamepadControl = "leftStick/y"});
   DefineAxis({.name = "Mouse X", .sensitivity = 0.1f, .mouseAxis = MouseAxis::X});
   DefineAxis({.name = "Mouse Y", .sensitivity = 0.1f, .mouseAxis = MouseAxis::Y});
   DefineAxis({.name = "Mouse ScrollWheel", .sensitivity = 0.1f, .mouseAxis = MouseAxis::ScrollWheel});
-  DefineAxis({.name = "Fire1", .positiveKey = KeyCode::LeftControl, .positiveMouseButton = 0,
-              .gravity = 1000.0f, .sensitivity = 1000.0f});
-  DefineAxis({.name = "Jump", .positiveKey = KeyCode::Space, .gravity = 1000.0f, .sensitivity = 1000.0f,
+  DefineAxis({.name = "Fire1",
+              .positiveKey = KeyCode::LeftControl,
+              .positiveMouseButton = 0,
+              .gravity = 1000.0f,
+              .sensitivity = 1000.0f});
+  DefineAxis({.name = "Jump",
+              .positiveKey = KeyCode::Space,
+              .gravity = 1000.0f,
+              .sensitivity = 1000.0f,
               .gamepadControl = "buttonSouth"});
-  DefineAxis({.name = "Submit", .positiveKey = KeyCode::Return, .altPositiveKey = KeyCode::KeypadEnter,
-              .gravity = 1000.0f, .sensitivity = 1000.0f, .gamepadControl = "buttonSouth"});
-  DefineAxis({.name = "Cancel", .positiveKey = KeyCode::Escape, .gravity = 1000.0f, .sensitivity = 1000.0f,
+  DefineAxis({.name = "Submit",
+              .positiveKey = KeyCode::Return,
+              .altPositiveKey = KeyCode::KeypadEnter,
+              .gravity = 1000.0f,
+              .sensitivity = 1000.0f,
+              .gamepadControl = "buttonSouth"});
+  DefineAxis({.name = "Cancel",
+              .positiveKey = KeyCode::Escape,
+              .gravity = 1000.0f,
+              .sensitivity = 1000.0f,
               .gamepadControl = "buttonEast"});
 }
 
@@ -143,7 +164,9 @@ void InputSystem::QueueKey(KeyCode key, bool down) {
   if (keyboard) Queue(EventType::Button, keyboard, keyboard->Key(key).Path(), {down ? 1.0f : 0.0f, 0.0f});
 }
 
-void InputSystem::QueueMouseMove(Vector2 position) { Queue(EventType::MouseMove, CurrentMouse(), "position", position); }
+void InputSystem::QueueMouseMove(Vector2 position) {
+  Queue(EventType::MouseMove, CurrentMouse(), "position", position);
+}
 
 void InputSystem::QueueMouseButton(int button, bool down) {
   static constexpr const char* names[Mouse::ButtonCount] = {"leftButton", "rightButton", "middleButton"};
@@ -159,8 +182,11 @@ void InputSystem::QueueScroll(Vector2 delta) { Queue(EventType::Accumulate, Curr
 void InputSystem::QueueTouch(int fingerId, TouchAction action, Vector2 position) {
   Touchscreen* screen = CurrentTouchscreen();
   if (!screen) return;
-  _queue.push_back({.type = EventType::Touch, .deviceId = screen->DeviceId(), .value = position,
-                    .fingerId = fingerId, .touchAction = action});
+  _queue.push_back({.type = EventType::Touch,
+                    .deviceId = screen->DeviceId(),
+                    .value = position,
+                    .fingerId = fingerId,
+                    .touchAction = action});
 }
 
 void InputSystem::QueueText(std::string utf8) { _queue.push_back({.type = EventType::Text, .text = std::move(utf8)}); }
@@ -235,9 +261,9 @@ bool InputSystem::Apply(const QueuedEvent& event) {
       const bool pressed = std::fabs(event.value.x) >= InputControl::DefaultPressPoint;
       // A second flip in one frame would hide the first edge: keep it for the next frame.
       if (control.IsPressed() != control.WasPressedBefore() && pressed == control.WasPressedBefore()) return false;
-      if (auto* mouse = dynamic_cast<Mouse*>(device);
-          mouse && &control == &mouse->LeftButton() && pressed && !control.IsPressed() &&
-          OfferPress(mouse->Position().ReadVector2())) {
+      if (auto* mouse = dynamic_cast<Mouse*>(device); mouse && &control == &mouse->LeftButton() && pressed &&
+                                                      !control.IsPressed() &&
+                                                      OfferPress(mouse->Position().ReadVector2())) {
         _heldControls.insert({device->DeviceId(), event.controlIndex});
         return true;
       }
@@ -483,7 +509,8 @@ bool InputSystem::ResolveBinding(std::string_view path, std::vector<InputControl
   const std::string_view layout = path.substr(1, close - 1);
   const std::string_view control = path.substr(close + 2);
   static constexpr const char* layouts[] = {"Keyboard", "Mouse", "Touchscreen", "Gamepad"};
-  if (std::none_of(std::begin(layouts), std::end(layouts), [&](const char* l) { return EqualsIgnoreCase(l, layout); })) {
+  if (std::none_of(std::begin(layouts), std::end(layouts),
+                   [&](const char* l) { return EqualsIgnoreCase(l, layout); })) {
     Log::Error("Input: binding path '" + std::string(path) + "' names an unknown device layout");
     return false;
   }

@@ -28,19 +28,19 @@ TEST(InputEdgeTest, KeyEdgesLastExactlyOneFrameEvenWhenEventsCrowdOneFrame) {
   struct Row {
     const char* what;
     std::vector<std::function<void(ScriptedInput&)>> beforeFrame;  // run before each frame
-    std::vector<std::string> states;                                // Space after each frame
+    std::vector<std::string> states;                               // Space after each frame
   };
   auto down = [](ScriptedInput& s) { s.KeyDown(KeyCode::Space); };
   auto up = [](ScriptedInput& s) { s.KeyUp(KeyCode::Space); };
   auto none = [](ScriptedInput&) {};
   const std::vector<Row> rows = {
       {"down, hold, up", {down, none, up, none}, {"HD-", "H--", "--U", "---"}},
-      {"down and up before one frame", {[&](ScriptedInput& s) { down(s), up(s); }, none, none},
-       {"HD-", "--U", "---"}},
+      {"down and up before one frame", {[&](ScriptedInput& s) { down(s), up(s); }, none, none}, {"HD-", "--U", "---"}},
       {"down, up, down before one frame",
        {[&](ScriptedInput& s) { down(s), up(s), down(s); }, none, none},
        {"HD-", "--U", "HD-"}},
-      {"press: down then up a frame later", {[](ScriptedInput& s) { s.PressKey(KeyCode::Space); }, none, none},
+      {"press: down then up a frame later",
+       {[](ScriptedInput& s) { s.PressKey(KeyCode::Space); }, none, none},
        {"HD-", "--U", "---"}},
       {"a repeated down changes nothing", {down, down, none}, {"HD-", "H--", "H--"}},
   };

@@ -19,10 +19,14 @@ TEST(KeyCodeTest, ParsingIgnoresCaseAndRejectsUnknownText) {
     bool ok;
     KeyCode key;
   };
-  const Row rows[] = {{"Space", true, KeyCode::Space},       {"space", true, KeyCode::Space},
-                      {"LEFTSHIFT", true, KeyCode::LeftShift}, {"w", true, KeyCode::W},
-                      {"F12", true, KeyCode::F12},           {"", false, KeyCode::None},
-                      {"Spacebar", false, KeyCode::None},    {"Count", false, KeyCode::None}};
+  const Row rows[] = {{"Space", true, KeyCode::Space},
+                      {"space", true, KeyCode::Space},
+                      {"LEFTSHIFT", true, KeyCode::LeftShift},
+                      {"w", true, KeyCode::W},
+                      {"F12", true, KeyCode::F12},
+                      {"", false, KeyCode::None},
+                      {"Spacebar", false, KeyCode::None},
+                      {"Count", false, KeyCode::None}};
   for (const Row& row : rows) {
     KeyCode key = KeyCode::None;
     EXPECT_EQ(TryParseKeyCode(row.text, key), row.ok) << row.text;

@@ -16,7 +16,8 @@ std::string LowerCamel(const char* name) {
 }  // namespace
 
 Keyboard::Keyboard(std::string name) : InputDevice("Keyboard", std::move(name)) {
-  for (int i = 1; i < KeyCodeCount; ++i) _keys[i] = &AddControl(LowerCamel(KeyCodeName(static_cast<KeyCode>(i))), ControlKind::Button);
+  for (int i = 1; i < KeyCodeCount; ++i)
+    _keys[i] = &AddControl(LowerCamel(KeyCodeName(static_cast<KeyCode>(i))), ControlKind::Button);
   // Key code None has a control nobody writes, so Key(KeyCode::None) is always released.
   _keys[0] = &AddControl("none", ControlKind::Button);
   AddAlias("enter", Key(KeyCode::Return));

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
-#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {

@@ -11,9 +11,9 @@ namespace Engine {
 enum class JoystickAxes { Both, Horizontal, Vertical };
 
 struct OnScreenJoystickSettings {
-  float radius = 100.0f;      // pixels: the offset that reads as full deflection
-  float handleRange = 1.0f;   // the handle's reach as a fraction of the radius
-  float deadZone = 0.0f;      // deflections below this length (0..1) read as zero
+  float radius = 100.0f;     // pixels: the offset that reads as full deflection
+  float handleRange = 1.0f;  // the handle's reach as a fraction of the radius
+  float deadZone = 0.0f;     // deflections below this length (0..1) read as zero
   JoystickAxes axes = JoystickAxes::Both;
 };
 

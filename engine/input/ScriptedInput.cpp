@@ -88,8 +88,8 @@ void ScriptedInput::Pump() {
 }
 
 bool TryParseMouseButton(std::string_view name, int& out) {
-  static constexpr std::pair<const char*, int> names[] = {
-      {"left", 0}, {"0", 0}, {"right", 1}, {"1", 1}, {"middle", 2}, {"2", 2}};
+  static constexpr std::pair<const char*, int> names[] = {{"left", 0}, {"0", 0},      {"right", 1},
+                                                          {"1", 1},    {"middle", 2}, {"2", 2}};
   for (const auto& [text, button] : names)
     if (EqualsIgnoreCase(name, text)) return out = button, true;
   return false;

@@ -85,8 +85,7 @@ bool Touchscreen::Apply(int fingerId, TouchAction action, Vector2 position) {
 
 void Touchscreen::SyncControls() {
   _primary.Assign(_touches.empty() ? nullptr : &_touches.front());
-  for (int i = 0; i < MaxTouches; ++i)
-    _slots[i].Assign(i < static_cast<int>(_touches.size()) ? &_touches[i] : nullptr);
+  for (int i = 0; i < MaxTouches; ++i) _slots[i].Assign(i < static_cast<int>(_touches.size()) ? &_touches[i] : nullptr);
 }
 
 }  // namespace Engine

@@ -53,7 +53,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 
 // The local zone's offset from UTC, in ticks, at a UTC moment.
 std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
-  const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
+  const std::time_t seconds = static_cast<std::time_t>(
+      FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return 0;
   return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
@@ -116,8 +117,8 @@ DateTime DateTime::LocalAt(std::int64_t utcTicks) {
 
 std::int64_t DateTime::UtcTicksOfLocal() const { return LocalToUtc(_ticks, _laterPass); }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                             std::int64_t fractionTicks, DateTimeKind kind) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, std::int64_t fractionTicks,
+                             DateTimeKind kind) {
   year = std::clamp(year, 1, 9999);
   month = std::clamp(month, 1, 12);
   day = std::clamp(day, 1, DaysInMonth(year, month));

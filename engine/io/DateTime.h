@@ -26,13 +26,13 @@ class DateTime {
   static constexpr std::int64_t TicksPerSecond = 10'000'000;
   static constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
   static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
-  static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;       // 9999-12-31, last tick
+  static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31, last tick
 
   DateTime() = default;  // 0001-01-01, unspecified
   DateTime(std::int64_t ticks, DateTimeKind kind);
   // Out-of-range parts clamp into the calendar; for tests and data, not user input.
-  static DateTime FromParts(int year, int month, int day, int hour, int minute, int second,
-                            std::int64_t fractionTicks, DateTimeKind kind);
+  static DateTime FromParts(int year, int month, int day, int hour, int minute, int second, std::int64_t fractionTicks,
+                            DateTimeKind kind);
 
   // The wall clock, or the source a test installed.
   static DateTime UtcNow();

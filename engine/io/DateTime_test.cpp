@@ -18,7 +18,7 @@ namespace {
 
 using Testing::ScopedTimeZone;
 
-constexpr std::int64_t kJan2 = 638397614450000000;  // 2024-01-02 03:04:05
+constexpr std::int64_t kJan2 = 638397614450000000;   // 2024-01-02 03:04:05
 constexpr std::int64_t kJul15 = 638566416000000000;  // 2024-07-15 12:00:00
 constexpr std::int64_t kHour = 3600 * DateTime::TicksPerSecond;
 
@@ -127,9 +127,7 @@ TEST_F(DateTimeTest, InstalledClockDrivesNowUntilTheRuntimeEnds) {
 // (02:00 became 03:00) and back at 01:00 UTC on 27 October (03:00 became 02:00 again).
 class DateTimeBerlinTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ScopedTimeZone::Exists("Europe/Berlin")) << "the tzdata package is missing";
-  }
+  void SetUp() override { ASSERT_TRUE(ScopedTimeZone::Exists("Europe/Berlin")) << "the tzdata package is missing"; }
 
  private:
   ScopedTimeZone _zone{"Europe/Berlin"};
@@ -150,10 +148,10 @@ TEST_F(DateTimeBerlinTest, EveryUtcMomentAroundBothChangesShowsItsOwnOffsetAndCo
       {Utc(3, 31, 1, 0), "2024-03-31T03:00:00.0000000+02:00"},
       {Utc(3, 31, 1, 30), "2024-03-31T03:30:00.0000000+02:00"},
       {Utc(10, 26, 23, 30), "2024-10-27T01:30:00.0000000+02:00"},
-      {Utc(10, 27, 0, 0), "2024-10-27T02:00:00.0000000+02:00"},   // the repeated hour, first pass
+      {Utc(10, 27, 0, 0), "2024-10-27T02:00:00.0000000+02:00"},  // the repeated hour, first pass
       {Utc(10, 27, 0, 30), "2024-10-27T02:30:00.0000000+02:00"},
       {Utc(10, 27, 0, 59, 59), "2024-10-27T02:59:59.0000000+02:00"},
-      {Utc(10, 27, 1, 0), "2024-10-27T02:00:00.0000000+01:00"},   // and the second pass
+      {Utc(10, 27, 1, 0), "2024-10-27T02:00:00.0000000+01:00"},  // and the second pass
       {Utc(10, 27, 1, 30), "2024-10-27T02:30:00.0000000+01:00"},
       {Utc(10, 27, 2, 0), "2024-10-27T03:00:00.0000000+01:00"},
   };
@@ -176,14 +174,10 @@ TEST_F(DateTimeBerlinTest, WallClockTimesTakeTheEarlierOffsetWhereTheyRepeatAndT
     bool skipped;
   };
   const Case cases[] = {
-      {3, 31, 1, 30, Utc(3, 31, 0, 30), false},
-      {3, 31, 2, 30, Utc(3, 31, 1, 30), true},  // shows as 03:30
-      {3, 31, 3, 30, Utc(3, 31, 1, 30), false},
-      {10, 27, 1, 30, Utc(10, 26, 23, 30), false},
-      {10, 27, 2, 0, Utc(10, 27, 0, 0), false},
-      {10, 27, 2, 30, Utc(10, 27, 0, 30), false},
-      {10, 27, 3, 0, Utc(10, 27, 2, 0), false},
-      {10, 27, 3, 30, Utc(10, 27, 2, 30), false},
+      {3, 31, 1, 30, Utc(3, 31, 0, 30), false}, {3, 31, 2, 30, Utc(3, 31, 1, 30), true},  // shows as 03:30
+      {3, 31, 3, 30, Utc(3, 31, 1, 30), false}, {10, 27, 1, 30, Utc(10, 26, 23, 30), false},
+      {10, 27, 2, 0, Utc(10, 27, 0, 0), false}, {10, 27, 2, 30, Utc(10, 27, 0, 30), false},
+      {10, 27, 3, 0, Utc(10, 27, 2, 0), false}, {10, 27, 3, 30, Utc(10, 27, 2, 30), false},
   };
   for (const auto& c : cases) {
     for (DateTimeKind kind : {DateTimeKind::Local, DateTimeKind::Unspecified}) {

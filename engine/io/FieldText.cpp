@@ -29,10 +29,8 @@ std::string_view Trim(std::string_view text) {
 FieldValue TypedValue(std::string_view text) {
   int stops = 0;
   for (char c : text) {
-    if (c == '.')
-      ++stops;
-    else if (c < '0' || c > '9')
-      return std::string(text);
+    if (c == '.') ++stops;
+    else if (c < '0' || c > '9') return std::string(text);
   }
   if (text.empty() || stops > 1) return std::string(text);
   const char* end = text.data() + text.size();
@@ -64,10 +62,8 @@ std::string FieldText::ValueText(const FieldValue& value) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>)
-          return {};
-        else
-          return TextFormatter::ToText(FormatArgument(v));
+        if constexpr (std::is_same_v<T, std::monostate>) return {};
+        else return TextFormatter::ToText(FormatArgument(v));
       },
       value);
 }

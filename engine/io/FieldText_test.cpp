@@ -18,8 +18,7 @@ TEST(FieldText, WritesEntriesInSetOrder) {
        "scene_name:GameSceneRozudKrelo;checkpoint_id:4"},
       {{{"b", 1}, {"a", 2}}, "b:1;a:2"},  // not sorted
       {{{"time", 12.5f}, {"whole", 3.0f}, {"ratio", 0.1f}}, "time:12.5;whole:3;ratio:0.1"},
-      {{{"flag", true}, {"none", FieldValue{}}, {"big", std::int64_t{1} << 40}},
-       "flag:True;none:;big:1099511627776"},
+      {{{"flag", true}, {"none", FieldValue{}}, {"big", std::int64_t{1} << 40}}, "flag:True;none:;big:1099511627776"},
   };
   for (const auto& c : cases) EXPECT_EQ(FieldText::Write(c.fields), c.text);
 }

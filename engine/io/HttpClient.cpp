@@ -111,8 +111,7 @@ struct HttpClient::Transfer {
       headers = curl_slist_append(headers, line.c_str());
     }
     if (def.method == HttpMethod::Post) {
-      if (!def.contentType.empty())
-        headers = curl_slist_append(headers, ("Content-Type: " + def.contentType).c_str());
+      if (!def.contentType.empty()) headers = curl_slist_append(headers, ("Content-Type: " + def.contentType).c_str());
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(def.body.size()));
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, def.body.data());  // the request outlives the transfer
@@ -130,7 +129,8 @@ struct HttpClient::Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
     if (tooLarge) {
       outcome.result = HttpResult::ConnectionError;
-      outcome.error = "the response is larger than " + std::to_string(request->Definition().maxResponseBytes) + " bytes";
+      outcome.error = "the response is larger than " + std::to_string(request->Definition().maxResponseBytes) +
+                      " bytes";
     } else if (code != CURLE_OK) {
       outcome.result = HttpResult::ConnectionError;
       outcome.error = errorText[0] ? errorText : curl_easy_strerror(code);
@@ -262,7 +262,8 @@ void HttpClient::WorkerLoop() {
       if (outcome.result == HttpResult::ConnectionError)
         Log::Warning("HttpRequest: " + LoggableUrl(transfer->request->Definition().url) + " failed: " + outcome.error);
       std::shared_ptr<HttpRequest> request = transfer->request;
-      request->FinishTransfer(std::move(outcome), [&] { _runtime->PostToMainThread([request] { request->Deliver(); }); });
+      request->FinishTransfer(std::move(outcome),
+                              [&] { _runtime->PostToMainThread([request] { request->Deliver(); }); });
     }
     curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
   }

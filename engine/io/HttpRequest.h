@@ -37,9 +37,9 @@ struct HttpRequestDef {
   HttpMethod method = HttpMethod::Get;
   std::string url;  // http:// or https:// only
   std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;          // sent by POST
-  std::string contentType;   // of the POST body; empty: libcurl's form default
-  float timeoutSeconds = 0;  // s: the whole request, connection included; 0 = no limit
+  std::string body;                                      // sent by POST
+  std::string contentType;                               // of the POST body; empty: libcurl's form default
+  float timeoutSeconds = 0;                              // s: the whole request, connection included; 0 = no limit
   std::size_t maxResponseBytes = std::size_t{64} << 20;  // bytes: a longer body fails the request
 };
 
@@ -90,9 +90,10 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   void ReportProgress(std::uint64_t downloaded, std::uint64_t total);
   // `deliver` posts the completion to the main thread; it runs before waiters are woken, so
   // a waiter that then runs a frame always finds the completion queued.
-  void FinishTransfer(Outcome outcome, const std::function<void()>& deliver);  // worker: stores the outcome, wakes waiters
-  void Deliver();                        // main thread: publishes the outcome, runs the completion
-  void EndWithoutDelivery(const std::string& reason);  // the runtime ended first
+  void FinishTransfer(Outcome outcome,
+                      const std::function<void()>& deliver);  // worker: stores the outcome, wakes waiters
+  void Deliver();                                             // main thread: publishes the outcome, runs the completion
+  void EndWithoutDelivery(const std::string& reason);         // the runtime ended first
 
  private:
   HttpRequestDef _definition;

@@ -42,9 +42,8 @@ class LoopbackServer {
     _server.Get("/bytes", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(Payload(), "application/octet-stream");
     });
-    _server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("file:///etc/hostname");
-    });
+    _server.Get("/to-file",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     _server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(_mutex);
       _released.wait_for(lock, 10s, [this] { return _release; });

@@ -63,8 +63,9 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> data, Image& out, int desi
                " image: the limit is " + std::to_string(kMaxDimension) + " px a side");
     return false;
   }
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(data.data(), length, &width, &height, &channels, desiredChannels), stbi_image_free);
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data.data(), length, &width, &height,
+                                                                         &channels, desiredChannels),
+                                                   stbi_image_free);
   if (!pixels) {
     Log::Error(std::string("ImageCodec: cannot decode the image: ") + stbi_failure_reason());
     return false;

@@ -86,8 +86,8 @@ TEST_F(ImageCodecTest, BadDataIsRefusedAndLogged) {
   std::vector<std::uint8_t> corrupt = png;
   for (std::size_t i = 40; i < corrupt.size() - 12; ++i) corrupt[i] ^= 0x5a;  // scramble the pixel data
   // A well-formed header announcing 10000 x 100 pixels and no data.
-  std::vector<std::uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0x27, 0x10, 0, 0, 0, 100, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<std::uint8_t> huge = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                    0,    0x27, 0x10, 0,   0,    0,    100,  8,    6, 0, 0, 0,  0,   0,   0,   0};
   const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
   struct Case {
     const char* name;

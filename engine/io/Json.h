@@ -57,16 +57,26 @@ struct FieldProbe {
 };
 
 template <typename T>
-concept Record = requires(FieldProbe& probe) { T::JsonFields(probe); };
+concept Record = requires(FieldProbe& probe) {
+  T::JsonFields(probe);
+};
 
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T> struct IsSharedPtr : std::false_type {};
-template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <typename T> struct IsUniquePtr : std::false_type {};
-template <typename T, typename D> struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
-template <typename T> struct IsVector : std::false_type {};
-template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsUniquePtr : std::false_type {};
+template <typename T, typename D>
+struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <typename T>
 concept Nullable = IsOptional<T>::value || IsSharedPtr<T>::value || IsUniquePtr<T>::value;
@@ -77,7 +87,8 @@ concept Map = requires(T map) {
   typename T::mapped_type;
   map.begin()->first;
   map[std::declval<typename T::key_type>()];
-} && (std::same_as<typename T::key_type, std::string> || std::integral<typename T::key_type>);
+}
+&&(std::same_as<typename T::key_type, std::string> || std::integral<typename T::key_type>);
 
 using Tree = nlohmann::ordered_json;
 
@@ -88,15 +99,15 @@ double FloatAsShortestDouble(float value);
 bool ParseTree(std::string_view text, Tree& out, std::string& error);
 void LogReadError(const std::type_info& type, const std::string& error);
 
-template <typename T> Tree ToTree(const T& value, JsonForm form);
-template <typename T> bool FromTree(const Tree& node, T& out, JsonForm form, std::string& error, const std::string& path);
+template <typename T>
+Tree ToTree(const T& value, JsonForm form);
+template <typename T>
+bool FromTree(const Tree& node, T& out, JsonForm form, std::string& error, const std::string& path);
 
 template <typename K>
 std::string KeyText(const K& key) {
-  if constexpr (std::same_as<K, std::string>)
-    return key;
-  else
-    return std::to_string(key);
+  if constexpr (std::same_as<K, std::string>) return key;
+  else return std::to_string(key);
 }
 
 template <typename K>
@@ -177,7 +188,8 @@ bool ReadInteger(const Tree& node, T& out, std::string& error, const std::string
     const auto v = node.get<std::int64_t>();
     if constexpr (std::is_unsigned_v<T>) {
       if (v < 0) return Fail(error, path, "number out of range");
-      if (static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max()) return Fail(error, path, "number out of range");
+      if (static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max())
+        return Fail(error, path, "number out of range");
     } else {
       if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
         return Fail(error, path, "number out of range");
@@ -188,7 +200,8 @@ bool ReadInteger(const Tree& node, T& out, std::string& error, const std::string
   if (node.is_number_float()) {
     const double v = node.get<double>();
     if (v != std::floor(v)) return Fail(error, path, "expected a whole number, got " + node.dump());
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v >= static_cast<double>(std::numeric_limits<T>::max()))
+    if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
+        v >= static_cast<double>(std::numeric_limits<T>::max()))
       return Fail(error, path, "number out of range");
     out = static_cast<T>(v);
     return true;
@@ -234,12 +247,9 @@ bool FromTree(const Tree& node, T& out, JsonForm form, std::string& error, const
       using Inner = std::remove_cvref_t<decltype(*out)>;
       Inner inner{};
       if (!FromTree(node, inner, form, error, path)) return false;
-      if constexpr (IsOptional<T>::value)
-        out = std::move(inner);
-      else if constexpr (IsSharedPtr<T>::value)
-        out = std::make_shared<Inner>(std::move(inner));
-      else
-        out = std::make_unique<Inner>(std::move(inner));
+      if constexpr (IsOptional<T>::value) out = std::move(inner);
+      else if constexpr (IsSharedPtr<T>::value) out = std::make_shared<Inner>(std::move(inner));
+      else out = std::make_unique<Inner>(std::move(inner));
       return true;
     } else if constexpr (IsVector<T>::value) {
       if (!node.is_array()) return Fail(error, path, "expected a list, got " + KindName(node));

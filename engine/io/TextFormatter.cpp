@@ -283,10 +283,8 @@ std::string Custom(Number n, std::string_view format) {
   for (std::size_t i = 0; i < section.size(); ++i) {
     const char c = section[i];
     if (quote) {
-      if (c == quote)
-        quote = 0;
-      else
-        text.push_back(c);
+      if (c == quote) quote = 0;
+      else text.push_back(c);
       continue;
     }
     switch (c) {
@@ -539,8 +537,8 @@ bool TextFormatter::TryFormat(std::string_view pattern, std::span<const FormatAr
     bool valid = !body.empty() && indexRead.ec == std::errc() && indexRead.ptr == body.data() + body.size() &&
                  index < args.size();
     if (valid && !alignmentText.empty()) {
-      const auto alignRead =
-          std::from_chars(alignmentText.data(), alignmentText.data() + alignmentText.size(), alignment);
+      const auto alignRead = std::from_chars(alignmentText.data(), alignmentText.data() + alignmentText.size(),
+                                             alignment);
       valid = alignRead.ec == std::errc() && alignRead.ptr == alignmentText.data() + alignmentText.size();
     }
     std::string text;

@@ -34,12 +34,9 @@ class FormatArgument {
   FormatArgument(std::nullptr_t) {}
   FormatArgument(bool value) : _value(value) {}
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  FormatArgument(T value) {
-    if constexpr (std::is_signed_v<T>)
-      _value = static_cast<std::int64_t>(value);
-    else
-      _value = static_cast<std::uint64_t>(value);
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArgument(T value) {
+    if constexpr (std::is_signed_v<T>) _value = static_cast<std::int64_t>(value);
+    else _value = static_cast<std::uint64_t>(value);
   }
   FormatArgument(char value) : _value(std::string(1, value)) {}
   FormatArgument(float value) : _value(value) {}

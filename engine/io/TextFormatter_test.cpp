@@ -124,7 +124,8 @@ TEST(TextFormatter, CompositeFormats) {
   const Case cases[] = {
       {"{0:00}:{1:00}", {2.0f, 5.4f}, "02:05"},
       {"{0:D2}:{1:D2}:{2:D3}", {62, 3, 45}, "62:03:045"},
-      {"{0}_{1}", {"ActivateCheckPoint", "scene_name:GameScene;checkpoint_id:4"},
+      {"{0}_{1}",
+       {"ActivateCheckPoint", "scene_name:GameScene;checkpoint_id:4"},
        "ActivateCheckPoint_scene_name:GameScene;checkpoint_id:4"},
       {"Room#{0}{1}{2}", {1, 22, 333}, "Room#122333"},
       {"{0:0.#}{1}", {1.25f, "K"}, "1.3K"},
@@ -149,12 +150,11 @@ TEST(TextFormatter, MalformedPatternsAreLoggedAndKeptAsWritten) {
     const char* expected;
   };
   const Case cases[] = {
-      {"{1}", "{1}"},            // no such argument
-      {"{x}", "{x}"},            // not an index
-      {"{}", "{}"},
-      {"{0:D2}", "{0:D2}"},      // D takes integers only; the argument is a float
-      {"a {0", "a {0"},          // unclosed
-      {"a } b", "a } b"},        // lone closing brace
+      {"{1}", "{1}"},                            // no such argument
+      {"{x}", "{x}"},                            // not an index
+      {"{}", "{}"},       {"{0:D2}", "{0:D2}"},  // D takes integers only; the argument is a float
+      {"a {0", "a {0"},                          // unclosed
+      {"a } b", "a } b"},                        // lone closing brace
       {"{0,x}", "{0,x}"},
   };
   std::vector<std::string> errors;

@@ -27,19 +27,22 @@ TEST(XmlTextTable, ReadsEntriesInFileOrder) {
   <String key="Play_btn" text="duplicate" />
 </data></LocalizationText>)",
        {{"Play_btn", "Играть"}, {"play_btn", "second"}, {"Play_btn", "duplicate"}}},
-      {"escapes", R"(<LocalizationText><data><String key="k" text="a &amp; b&#10;&lt;c&gt; &quot;q&quot;"/></data></LocalizationText>)",
+      {"escapes",
+       R"(<LocalizationText><data><String key="k" text="a &amp; b&#10;&lt;c&gt; &quot;q&quot;"/></data></LocalizationText>)",
        {{"k", "a & b\n<c> \"q\""}}},
       {"other names skipped",
        R"(<LocalizationText><data><Text key="x" text="y"/><String key="k" text="v"/></data><Other/></LocalizationText>)",
        {{"k", "v"}}},
-      {"missing attributes", R"(<LocalizationText><data><String key="only"/><String text="t"/></data></LocalizationText>)",
+      {"missing attributes",
+       R"(<LocalizationText><data><String key="only"/><String text="t"/></data></LocalizationText>)",
        {{"only", ""}, {"", "t"}}},
       {"no data", "<LocalizationText/>", {}},
       {"external entity not loaded",
        R"(<!DOCTYPE LocalizationText [<!ENTITY e SYSTEM "file:///etc/hostname">]>)"
        R"(<LocalizationText><data><String key="k" text="&e;"/></data></LocalizationText>)",
        {{"k", "&e;"}}},
-      {"byte-order mark", "\xEF\xBB\xBF<LocalizationText><data><String key=\"k\" text=\"v\"/></data></LocalizationText>",
+      {"byte-order mark",
+       "\xEF\xBB\xBF<LocalizationText><data><String key=\"k\" text=\"v\"/></data></LocalizationText>",
        {{"k", "v"}}},
   };
   for (const auto& c : cases) {

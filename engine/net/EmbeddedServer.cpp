@@ -18,10 +18,8 @@ bool EmbeddedServer::Start(ServerOptions options) {
   _thread = std::thread([this] {
     try {
       while (!_stop.load()) _server->Service(2);
-      if (_kill.load())
-        _server->Kill();
-      else
-        _server->Shutdown();
+      if (_kill.load()) _server->Kill();
+      else _server->Shutdown();
     } catch (const std::exception& e) {
       Log::Exception(e);
     } catch (...) {

@@ -7,8 +7,8 @@
 namespace Engine::Net {
 
 enum class ErrorCode : std::int32_t {
-  InvalidOperation = 1,      // not allowed in the client's state (not in the lobby, already in a room)
-  InvalidArguments = 2,      // a name, option or property out of range
+  InvalidOperation = 1,  // not allowed in the client's state (not in the lobby, already in a room)
+  InvalidArguments = 2,  // a name, option or property out of range
   RoomNameExists = 3,
   RoomFull = 4,
   RoomClosed = 5,
@@ -17,8 +17,8 @@ enum class ErrorCode : std::int32_t {
   TooManyPasswordTries = 8,  // throttled: too many wrong passwords from this address
   NoRandomMatchFound = 9,
   MaxRoomsReached = 10,
-  RejoinNotFound = 11,       // no inactive player of this client in the room
-  AlreadyActive = 12,        // the client's player is still active in the room
+  RejoinNotFound = 11,  // no inactive player of this client in the room
+  AlreadyActive = 12,   // the client's player is still active in the room
 };
 
 const char* ErrorCodeName(ErrorCode code);

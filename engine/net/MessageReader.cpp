@@ -52,14 +52,12 @@ bool ReadValueAt(const msgpack::object& object, PropertyValue& out, std::size_t 
         out = PropertyValue(static_cast<int>(object.via.u64));
       else if (object.via.u64 <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         out = PropertyValue(static_cast<std::int64_t>(object.via.u64));
-      else
-        return false;
+      else return false;
       return true;
     case msgpack::type::NEGATIVE_INTEGER:
       if (object.via.i64 >= std::numeric_limits<std::int32_t>::min())
         out = PropertyValue(static_cast<int>(object.via.i64));
-      else
-        out = PropertyValue(object.via.i64);
+      else out = PropertyValue(object.via.i64);
       return true;
     case msgpack::type::FLOAT32: out = PropertyValue(static_cast<float>(object.via.f64)); return true;
     case msgpack::type::FLOAT64: out = PropertyValue(object.via.f64); return true;

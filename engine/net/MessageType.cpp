@@ -4,12 +4,14 @@ namespace Engine::Net {
 
 bool IsClientMessage(MessageType type) {
   auto v = static_cast<std::uint8_t>(type);
-  return v >= static_cast<std::uint8_t>(MessageType::Hello) && v <= static_cast<std::uint8_t>(MessageType::SetMasterClient);
+  return v >= static_cast<std::uint8_t>(MessageType::Hello) &&
+         v <= static_cast<std::uint8_t>(MessageType::SetMasterClient);
 }
 
 bool IsServerMessage(MessageType type) {
   auto v = static_cast<std::uint8_t>(type);
-  return v >= static_cast<std::uint8_t>(MessageType::Welcome) && v <= static_cast<std::uint8_t>(MessageType::MasterChanged);
+  return v >= static_cast<std::uint8_t>(MessageType::Welcome) &&
+         v <= static_cast<std::uint8_t>(MessageType::MasterChanged);
 }
 
 const char* MessageTypeName(MessageType type) {

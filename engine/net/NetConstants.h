@@ -37,9 +37,9 @@ inline constexpr int kMaxPlayersPerRoom = 32;
 // ids below kViewIdsPerActor belong to the room and are moved by the master client.
 inline constexpr int kViewIdsPerActor = 1000;
 
-inline constexpr std::uint32_t kHandshakeTimeoutMs = 3000;   // a slot waits this long for the hello
-inline constexpr int kOffenceLimit = 10;                     // refused messages before a kick
-inline constexpr int kPasswordTriesPerSecond = 9;  // wrong tries per address and second; more are throttled
+inline constexpr std::uint32_t kHandshakeTimeoutMs = 3000;  // a slot waits this long for the hello
+inline constexpr int kOffenceLimit = 10;                    // refused messages before a kick
+inline constexpr int kPasswordTriesPerSecond = 9;           // wrong tries per address and second; more are throttled
 inline constexpr std::uint32_t kDefaultDisconnectTimeoutMs = 10000;
 inline constexpr int kDefaultSendRate = 20;           // per s: outgoing flushes
 inline constexpr int kDefaultSerializationRate = 10;  // per s: view updates

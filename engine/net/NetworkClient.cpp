@@ -56,7 +56,8 @@ bool ReadPlayer(const msgpack::object& o, NetworkPlayer& player) {
 
 }  // namespace
 
-NetworkClient::NetworkClient(NetworkSettings settings) : _settings(std::move(settings)), _rejoinToken(MakeRejoinToken()) {
+NetworkClient::NetworkClient(NetworkSettings settings)
+    : _settings(std::move(settings)), _rejoinToken(MakeRejoinToken()) {
   _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kNetworkDispatch, [this] { Dispatch(); });
 }
 
@@ -334,14 +335,17 @@ void NetworkClient::OnReceive(const std::uint8_t* data, std::size_t size) {
   MessageReader message;
   std::string error;
   if (!message.Parse(data, size, error) || !IsServerMessage(message.Type())) {
-    Log::Error(fmt::format("net: dropped a malformed message from the server: {}", error.empty() ? "client type" : error));
+    Log::Error(
+        fmt::format("net: dropped a malformed message from the server: {}", error.empty() ? "client type" : error));
     return;
   }
   Handle(message);
 }
 
 void NetworkClient::Handle(const MessageReader& m) {
-  auto malformed = [&m] { Log::Error(fmt::format("net: dropped a malformed {} from the server", MessageTypeName(m.Type()))); };
+  auto malformed = [&m] {
+    Log::Error(fmt::format("net: dropped a malformed {} from the server", MessageTypeName(m.Type())));
+  };
   switch (m.Type()) {
     case MessageType::Welcome:
       _state = NetworkClientState::ConnectedToMaster;
@@ -364,7 +368,8 @@ void NetworkClient::Handle(const MessageReader& m) {
       for (std::uint32_t i = 0; i < list.via.array.size; ++i) {
         const msgpack::object& o = list.via.array.ptr[i];
         RoomInfo info;
-        if (o.type != msgpack::type::ARRAY || o.via.array.size != 5 || !ReadString(o.via.array.ptr[0], info.Name, kMaxNameLength) ||
+        if (o.type != msgpack::type::ARRAY || o.via.array.size != 5 ||
+            !ReadString(o.via.array.ptr[0], info.Name, kMaxNameLength) ||
             !ReadInt(o.via.array.ptr[1], info.PlayerCount) || !ReadInt(o.via.array.ptr[2], info.MaxPlayers) ||
             !ReadBool(o.via.array.ptr[3], info.IsOpen) || !ReadTable(o.via.array.ptr[4], info.CustomProperties))
           return malformed();
@@ -391,8 +396,7 @@ void NetworkClient::Handle(const MessageReader& m) {
       Log::Warning(fmt::format("net: {} refused: {}", MessageTypeName(static_cast<MessageType>(operation)), text));
       if (static_cast<MessageType>(operation) == MessageType::CreateRoom)
         Queue([this, code, text] { CreateRoomFailed.Invoke(code, text); });
-      else
-        Queue([this, code, text] { JoinRoomFailed.Invoke(code, text); });
+      else Queue([this, code, text] { JoinRoomFailed.Invoke(code, text); });
       break;
     }
     case MessageType::LeftRoom:
@@ -419,17 +423,16 @@ void NetworkClient::Handle(const MessageReader& m) {
       if (!InRoom() || it == _room.Players.end()) return;
       NetworkPlayer player = it->second;
       player.IsInactive = inactive;
-      if (inactive)
-        it->second.IsInactive = true;
-      else
-        _room.Players.erase(it);
+      if (inactive) it->second.IsInactive = true;
+      else _room.Players.erase(it);
       Queue([this, player] { PlayerLeft.Invoke(player); });
       break;
     }
     case MessageType::PropertiesChanged: {
       int actor = 0, sender = 0;
       PropertyTable changes;
-      if (!ReadInt(m.Field(0), actor) || !ReadTable(m.Field(1), changes) || !ReadInt(m.Field(2), sender)) return malformed();
+      if (!ReadInt(m.Field(0), actor) || !ReadTable(m.Field(1), changes) || !ReadInt(m.Field(2), sender))
+        return malformed();
       if (!InRoom()) return;
       if (actor == 0) {
         MergeProperties(_room.CustomProperties, changes);
@@ -468,8 +471,9 @@ void NetworkClient::Handle(const MessageReader& m) {
       Vector3 position;
       Quaternion rotation;
       PropertyArray data;
-      if (!ReadInt(m.Field(0), owner) || !ReadInt(m.Field(1), viewId) || !ReadString(m.Field(2), path, kMaxPathLength) ||
-          !ReadPose(m.Field(3), m.Field(4), position, rotation) || !ReadArray(m.Field(5), data))
+      if (!ReadInt(m.Field(0), owner) || !ReadInt(m.Field(1), viewId) ||
+          !ReadString(m.Field(2), path, kMaxPathLength) || !ReadPose(m.Field(3), m.Field(4), position, rotation) ||
+          !ReadArray(m.Field(5), data))
         return malformed();
       if (InRoom()) MakeObject(viewId, owner, path, position, rotation);
       break;
@@ -526,7 +530,12 @@ bool NetworkClient::ReadSnapshot(const MessageReader& m) {
     room.Players[player.ActorNumber] = player;
   }
   // Objects first, then the buffered calls that target them.
-  struct ViewRecord { int owner, viewId; std::string path; Vector3 p; Quaternion q; };
+  struct ViewRecord {
+    int owner, viewId;
+    std::string path;
+    Vector3 p;
+    Quaternion q;
+  };
   std::vector<ViewRecord> records;
   for (std::uint32_t i = 0; i < views.via.array.size; ++i) {
     const msgpack::object& o = views.via.array.ptr[i];
@@ -538,7 +547,11 @@ bool NetworkClient::ReadSnapshot(const MessageReader& m) {
       return false;
     records.push_back(std::move(r));
   }
-  struct CallRecord { int sender, viewId; std::string method; PropertyArray arguments; };
+  struct CallRecord {
+    int sender, viewId;
+    std::string method;
+    PropertyArray arguments;
+  };
   std::vector<CallRecord> buffered;
   for (std::uint32_t i = 0; i < calls.via.array.size; ++i) {
     const msgpack::object& o = calls.via.array.ptr[i];
@@ -599,14 +612,19 @@ bool NetworkClient::CreateRoom(const std::string& name, const RoomOptions& optio
   }
   if (name.size() > kMaxNameLength || sent.Password.size() > kMaxPasswordLength) {
     Log::Error("net: room name or password too long");
-    Queue([this] { CreateRoomFailed.Invoke(ErrorCode::InvalidArguments, ErrorCodeMessage(ErrorCode::InvalidArguments)); });
+    Queue([this] {
+      CreateRoomFailed.Invoke(ErrorCode::InvalidArguments, ErrorCodeMessage(ErrorCode::InvalidArguments));
+    });
     return false;
   }
   PropertyArray listed;
   for (const auto& n : sent.CustomRoomPropertiesForLobby) listed.emplace_back(n);
-  PropertyTable table{{"maxPlayers", sent.MaxPlayers},      {"isVisible", sent.IsVisible},
-                      {"isOpen", sent.IsOpen},              {"playerTtl", sent.PlayerTtl},
-                      {"emptyRoomTtl", sent.EmptyRoomTtl},  {"customProperties", sent.CustomRoomProperties},
+  PropertyTable table{{"maxPlayers", sent.MaxPlayers},
+                      {"isVisible", sent.IsVisible},
+                      {"isOpen", sent.IsOpen},
+                      {"playerTtl", sent.PlayerTtl},
+                      {"emptyRoomTtl", sent.EmptyRoomTtl},
+                      {"customProperties", sent.CustomRoomProperties},
                       {"lobbyProperties", listed}};
   MessageWriter w(MessageType::CreateRoom, 4);
   w.String(name).Table(table).String(sent.Password).Table(_localProperties);
@@ -626,7 +644,10 @@ bool NetworkClient::JoinRoom(const std::string& name, const std::string& passwor
     return false;
   }
   MessageWriter w(MessageType::JoinRoom, 4);
-  w.String(name.substr(0, kMaxNameLength)).String(password.substr(0, kMaxPasswordLength)).Bool(false).Table(_localProperties);
+  w.String(name.substr(0, kMaxNameLength))
+      .String(password.substr(0, kMaxPasswordLength))
+      .Bool(false)
+      .Table(_localProperties);
   Send(w);
   _stateBeforeJoin = _state;
   _state = NetworkClientState::Joining;
@@ -634,7 +655,8 @@ bool NetworkClient::JoinRoom(const std::string& name, const std::string& passwor
 }
 
 bool NetworkClient::RejoinRoom(const std::string& name) {
-  if (_offline || (_state != NetworkClientState::ConnectedToMaster && _state != NetworkClientState::InLobby)) return false;
+  if (_offline || (_state != NetworkClientState::ConnectedToMaster && _state != NetworkClientState::InLobby))
+    return false;
   MessageWriter w(MessageType::JoinRoom, 4);
   w.String(name.substr(0, kMaxNameLength)).String("").Bool(true).Table(_localProperties);
   Send(w);
@@ -646,7 +668,9 @@ bool NetworkClient::RejoinRoom(const std::string& name) {
 bool NetworkClient::JoinRandomRoom() {
   if (_state != NetworkClientState::ConnectedToMaster && _state != NetworkClientState::InLobby) return false;
   if (_offline) {
-    Queue([this] { JoinRoomFailed.Invoke(ErrorCode::NoRandomMatchFound, ErrorCodeMessage(ErrorCode::NoRandomMatchFound)); });
+    Queue([this] {
+      JoinRoomFailed.Invoke(ErrorCode::NoRandomMatchFound, ErrorCodeMessage(ErrorCode::NoRandomMatchFound));
+    });
     return false;
   }
   MessageWriter w(MessageType::JoinRandomRoom, 1);
@@ -887,7 +911,8 @@ void NetworkClient::SendViewUpdates() {
     const std::size_t end = std::min(updates.size(), start + kMaxUpdatesPerMessage);
     MessageWriter w(MessageType::ViewUpdates, 1);
     w.ArrayHeader(static_cast<std::uint32_t>((end - start) * 2));
-    for (std::size_t i = start; i < end; ++i) w.Int(updates[i].first).Bytes(updates[i].second.data(), updates[i].second.size());
+    for (std::size_t i = start; i < end; ++i)
+      w.Int(updates[i].first).Bytes(updates[i].second.data(), updates[i].second.size());
     Send(w, false);
   }
 }

@@ -45,7 +45,8 @@ class NetworkClient {
  public:
   // Makes the local object of a networked instantiation; null when the template is missing.
   // Without a hook the client instantiates the template at the resource path.
-  using InstantiateHook = std::function<GameObject*(const std::string& resourcePath, Vector3 position, Quaternion rotation)>;
+  using InstantiateHook =
+      std::function<GameObject*(const std::string& resourcePath, Vector3 position, Quaternion rotation)>;
 
   explicit NetworkClient(NetworkSettings settings = {});
   ~NetworkClient();
@@ -56,10 +57,12 @@ class NetworkClient {
   bool ConnectUsingSettings();
   bool ConnectToRegion(const std::string& region);
   bool ConnectToAddress(const std::string& address);  // "host:port"
-  bool Reconnect();           // to the last address
-  bool ReconnectAndRejoin();  // to the last address, then back into the last room
+  bool Reconnect();                                   // to the last address
+  bool ReconnectAndRejoin();                          // to the last address, then back into the last room
   void Disconnect();
-  bool IsConnected() const { return _state != NetworkClientState::Disconnected && _state != NetworkClientState::Connecting; }
+  bool IsConnected() const {
+    return _state != NetworkClientState::Disconnected && _state != NetworkClientState::Connecting;
+  }
   bool IsConnectedAndReady() const;
   bool InLobby() const { return _state == NetworkClientState::InLobby; }
   bool InRoom() const { return _state == NetworkClientState::InRoom; }
@@ -112,8 +115,8 @@ class NetworkClient {
   // Registers a view placed in the level (not instantiated): ids below kViewIdsPerActor,
   // owned by the master client.
   void RegisterSceneView(NetworkView* view, int viewId);
-  bool SendRpc(NetworkView& view, const std::string& method, RpcTarget target, int targetActor,
-               PropertyArray arguments, bool buffered);
+  bool SendRpc(NetworkView& view, const std::string& method, RpcTarget target, int targetActor, PropertyArray arguments,
+               bool buffered);
 
   // --- callbacks (main thread, from the frame's dispatch) ---
   Event<> Connected;

@@ -8,7 +8,7 @@ enum class NetworkClientState {
   ConnectedToMaster,  // connected and ready: may join the lobby or a room
   JoiningLobby,
   InLobby,
-  Joining,            // a create or join request awaits the answer
+  Joining,  // a create or join request awaits the answer
   InRoom,
   Leaving,
   Disconnecting,

@@ -61,8 +61,8 @@ TEST_F(NetTest, RefusedCreatesAndJoinsReportTheirCode) {
     ErrorCode expected;
   };
   const Case cases[] = {
-      {true, "Full", "", ErrorCode::RoomNameExists},  {false, "Full", "", ErrorCode::RoomFull},
-      {false, "Closed", "", ErrorCode::RoomClosed},   {false, "Nowhere", "", ErrorCode::RoomNotFound},
+      {true, "Full", "", ErrorCode::RoomNameExists},        {false, "Full", "", ErrorCode::RoomFull},
+      {false, "Closed", "", ErrorCode::RoomClosed},         {false, "Nowhere", "", ErrorCode::RoomNotFound},
       {false, "Locked", "wrong", ErrorCode::WrongPassword},
   };
   NetworkClient& c = Connected("Cid");
@@ -109,7 +109,8 @@ TEST_F(NetTest, PropertiesReachEveryoneAndTheLobby) {
   NetworkClient& watcher = InLobby("Lobby");
 
   std::vector<std::pair<std::string, PropertyTable>> seenByB;
-  b.PlayerPropertiesUpdated.Add([&](const NetworkPlayer& p, const PropertyTable& t) { seenByB.emplace_back(p.NickName, t); });
+  b.PlayerPropertiesUpdated.Add(
+      [&](const NetworkPlayer& p, const PropertyTable& t) { seenByB.emplace_back(p.NickName, t); });
   PropertyTable roomSeenByA;
   a.RoomPropertiesUpdated.Add([&](const PropertyTable& t) { roomSeenByA = t; });
 
@@ -121,9 +122,8 @@ TEST_F(NetTest, PropertiesReachEveryoneAndTheLobby) {
   EXPECT_EQ(b.CurrentRoom()->FindPlayer(a.LocalActorNumber())->CustomProperties.at("look"),
             PropertyValue(PropertyTable{{"hat", 3}}));
   EXPECT_EQ(roomSeenByA.at("stage"), PropertyValue(4));
-  ASSERT_TRUE(Pump([&] {
-    return watcher.RoomList().size() == 1 && watcher.RoomList()[0].CustomProperties.count("stage");
-  }));
+  ASSERT_TRUE(
+      Pump([&] { return watcher.RoomList().size() == 1 && watcher.RoomList()[0].CustomProperties.count("stage"); }));
   EXPECT_EQ(watcher.RoomList()[0].CustomProperties.count("MasterWatchingAd"), 0u);
 
   // A null value removes the property.
@@ -407,10 +407,10 @@ TEST(NetworkClientEmbedded, JoinsTheServerThatTookThePortFirst) {
     }
     return condition();
   };
-  ASSERT_TRUE(until([&] { return log.Contains("is taken") || client.State() == NetworkClientState::Disconnected; },
-                    false));
-  ASSERT_TRUE(until([&] { return client.IsConnectedAndReady() || client.State() == NetworkClientState::Disconnected; },
-                    true));
+  ASSERT_TRUE(
+      until([&] { return log.Contains("is taken") || client.State() == NetworkClientState::Disconnected; }, false));
+  ASSERT_TRUE(
+      until([&] { return client.IsConnectedAndReady() || client.State() == NetworkClientState::Disconnected; }, true));
   EXPECT_TRUE(client.IsConnectedAndReady()) << "the client gave up instead of joining the holder's server";
   EXPECT_EQ(client.Embedded(), nullptr);
   EXPECT_TRUE(log.Contains("net: the port of 127.0.0.1:" + std::to_string(port) + " is taken"));

@@ -60,7 +60,8 @@ bool LoadNetworkSettings(const std::string& path, NetworkSettings& settings) {
   auto number = [&](const char* key, int& out, int min, int max) {
     if (!doc.contains(key)) return;
     if (!doc[key].is_number_integer() || doc[key].get<long long>() < min || doc[key].get<long long>() > max) {
-      warn(std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+      warn(std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max));
       return;
     }
     out = doc[key].get<int>();
@@ -75,12 +76,11 @@ bool LoadNetworkSettings(const std::string& path, NetworkSettings& settings) {
     if (doc["startEmbeddedServer"].is_boolean()) settings.StartEmbeddedServer = doc["startEmbeddedServer"].get<bool>();
     else warn("\"startEmbeddedServer\" must be true or false");
   }
-  if (!settings.RegionAddresses.count(settings.FixedRegion)) warn("no address for the fixed region '" + settings.FixedRegion + "'");
+  if (!settings.RegionAddresses.count(settings.FixedRegion))
+    warn("no address for the fixed region '" + settings.FixedRegion + "'");
   return ok;
 }
 
-bool IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host.rfind("127.", 0) == 0;
-}
+bool IsLoopbackHost(const std::string& host) { return host == "localhost" || host.rfind("127.", 0) == 0; }
 
 }  // namespace Engine::Net

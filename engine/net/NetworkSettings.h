@@ -10,18 +10,18 @@ namespace Engine::Net {
 
 struct NetworkSettings {
   std::map<std::string, std::string> RegionAddresses{{"eu", "127.0.0.1:5056"}};  // "host:port"
-  std::string FixedRegion = "eu";        // the region ConnectUsingSettings uses
+  std::string FixedRegion = "eu";                                                // the region ConnectUsingSettings uses
   std::string AppVersion = "1.0";
   int DisconnectTimeoutMs = static_cast<int>(kDefaultDisconnectTimeoutMs);
-  int KeepAliveInBackgroundS = 60;       // s the connection is kept while the app is paused
+  int KeepAliveInBackgroundS = 60;                    // s the connection is kept while the app is paused
   int SendRate = kDefaultSendRate;                    // per s
   int SerializationRate = kDefaultSerializationRate;  // per s: view updates
   bool RunInBackground = true;
-  int ConnectTimeoutMs = 3000;           // ms to wait for an answer at the address
+  int ConnectTimeoutMs = 3000;  // ms to wait for an answer at the address
   // When the address is on this machine and nothing answers, start a server in-process; when
   // another game took the port first, connect to that game's server instead.
   bool StartEmbeddedServer = true;
-  int EmbeddedProbeMs = 400;             // ms to wait at a loopback address before starting it
+  int EmbeddedProbeMs = 400;  // ms to wait at a loopback address before starting it
 };
 
 // Reads the settings a data file gives (data/network.json):

@@ -24,7 +24,8 @@ TEST(NetworkSettings, TheDataFileSetsRegionsAndLimitsAndBadValuesKeepTheirDefaul
   Testing::LogCapture log;
   NetworkSettings s;
   EXPECT_TRUE(LoadNetworkSettings(Write(world, R"({"regions": {"eu": "10.1.2.3:7000", "us": "us.example:7001"},
-      "sendRate": 20, "disconnectTimeoutMs": 4000})"), s));
+      "sendRate": 20, "disconnectTimeoutMs": 4000})"),
+                                  s));
   EXPECT_EQ(s.RegionAddresses["eu"], "10.1.2.3:7000");
   EXPECT_EQ(s.RegionAddresses["us"], "us.example:7001");
   EXPECT_EQ(s.SendRate, 20);

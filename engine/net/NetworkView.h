@@ -105,10 +105,12 @@ void NetworkView::RegisterRpc(const std::string& method, T* target, void (T::*fu
     }
     std::tuple<std::decay_t<A>...> values;
     bool ok = true;
-    std::apply([&](auto&... v) {
-      std::size_t i = 0;
-      ((ok = ok && Convert(arguments[i++], v)), ...);
-    }, values);
+    std::apply(
+        [&](auto&... v) {
+          std::size_t i = 0;
+          ((ok = ok && Convert(arguments[i++], v)), ...);
+        },
+        values);
     if (!ok) {
       Log::Error("rpc " + method + ": argument of the wrong kind");
       return;

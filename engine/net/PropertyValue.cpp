@@ -66,10 +66,8 @@ std::string PropertyValue::ToString() const {
 
 void MergeProperties(PropertyTable& target, const PropertyTable& changes) {
   for (const auto& [key, value] : changes) {
-    if (value.IsNull())
-      target.erase(key);
-    else
-      target[key] = value;
+    if (value.IsNull()) target.erase(key);
+    else target[key] = value;
   }
 }
 

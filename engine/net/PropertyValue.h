@@ -32,9 +32,13 @@ class PropertyValue {
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
   template <typename T>
-  bool Is() const { return std::holds_alternative<T>(_value); }
+  bool Is() const {
+    return std::holds_alternative<T>(_value);
+  }
   template <typename T>
-  const T* TryGet() const { return std::get_if<T>(&_value); }
+  const T* TryGet() const {
+    return std::get_if<T>(&_value);
+  }
 
   // Typed reads: false when the value is of another kind. Integers read as any wider or
   // equal integer type (the wire keeps the smallest form), floats as double.

@@ -10,13 +10,13 @@
 namespace Engine::Net {
 
 struct RoomOptions {
-  int MaxPlayers = 0;        // 0: the server's limit
-  bool IsVisible = true;     // listed in the lobby
-  bool IsOpen = true;        // others may join
+  int MaxPlayers = 0;     // 0: the server's limit
+  bool IsVisible = true;  // listed in the lobby
+  bool IsOpen = true;     // others may join
   PropertyTable CustomRoomProperties{};
   std::vector<std::string> CustomRoomPropertiesForLobby{};
-  int PlayerTtl = 0;         // ms a dropped player keeps their place; -1: as long as the server allows
-  int EmptyRoomTtl = 0;      // ms an empty room stays open
+  int PlayerTtl = 0;     // ms a dropped player keeps their place; -1: as long as the server allows
+  int EmptyRoomTtl = 0;  // ms an empty room stays open
   std::string Password{};
 };
 

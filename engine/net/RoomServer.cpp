@@ -158,8 +158,8 @@ void RoomServer::OnConnect(ENetPeer* peer, std::uint32_t data) {
   peer->data = &client;
   ++_stats.connections;
   if (data != kProtocolVersion) {
-    Log::Warning(fmt::format("server: refused {}: protocol version {} (expected {})", client.label, data,
-                             kProtocolVersion));
+    Log::Warning(
+        fmt::format("server: refused {}: protocol version {} (expected {})", client.label, data, kProtocolVersion));
     Disconnect(client, static_cast<std::uint32_t>(ServerReason::VersionMismatch));
     return;
   }
@@ -229,8 +229,7 @@ bool RoomServer::Handle(Client& client, const MessageReader& m, std::uint8_t cha
   if (!IsClientMessage(m.Type())) return error = "not a client message", false;
   if (m.Type() == MessageType::Hello) return HandleHello(client, m, error);
   if (!client.verified) return error = "message before hello", false;
-  if ((m.Type() == MessageType::ViewUpdates) != (channel == kUnreliableChannel))
-    return error = "wrong channel", false;
+  if ((m.Type() == MessageType::ViewUpdates) != (channel == kUnreliableChannel)) return error = "wrong channel", false;
   switch (m.Type()) {
     case MessageType::JoinLobby:
       if (!client.room.empty()) return error = "in a room", false;
@@ -305,10 +304,12 @@ bool RoomServer::HandleCreateRoom(Client& client, const MessageReader& m, std::s
   }
   if (name.empty()) {
     // An unnamed room gets a unique name of the server's choosing.
-    do name = fmt::format("Room-{:08x}", _random()); while (_rooms.count(name));
+    do name = fmt::format("Room-{:08x}", _random());
+    while (_rooms.count(name));
   }
   if (_rooms.count(name)) return Fail(client, m.Type(), ErrorCode::RoomNameExists), true;
-  if (static_cast<int>(_rooms.size()) >= _options.maxRooms) return Fail(client, m.Type(), ErrorCode::MaxRoomsReached), true;
+  if (static_cast<int>(_rooms.size()) >= _options.maxRooms)
+    return Fail(client, m.Type(), ErrorCode::MaxRoomsReached), true;
   room->name = name;
   room->maxPlayers = maxPlayers == 0 ? kMaxPlayersPerRoom : maxPlayers;
   room->isVisible = visible;
@@ -677,7 +678,8 @@ bool RoomServer::HandleViewUpdates(Client& client, const MessageReader& m, std::
       return error = "malformed view update", false;
     const bool sceneView = viewId > 0 && viewId < kViewIdsPerActor;
     auto it = room->views.find(viewId);
-    const bool owns = sceneView ? room->masterActor == client.actor : it != room->views.end() && it->second.owner == client.actor;
+    const bool owns = sceneView ? room->masterActor == client.actor
+                                : it != room->views.end() && it->second.owner == client.actor;
     if (!owns) return error = fmt::format("update of view {} that actor {} does not own", viewId, client.actor), false;
     updates.emplace_back(viewId, std::move(bytes));
   }
@@ -697,7 +699,8 @@ void RoomServer::FlushViewUpdates() {
       const std::size_t end = std::min(updates.size(), start + kMaxUpdatesPerMessage);
       MessageWriter w(MessageType::ViewUpdateEvents, 1);
       w.ArrayHeader(static_cast<std::uint32_t>((end - start) * 2));
-      for (std::size_t i = start; i < end; ++i) w.Int(updates[i].first).Bytes(updates[i].second.data(), updates[i].second.size());
+      for (std::size_t i = start; i < end; ++i)
+        w.Int(updates[i].first).Bytes(updates[i].second.data(), updates[i].second.size());
       Send(client, w, false);
       _stats.relayedViewUpdates += end - start;
     }
@@ -755,7 +758,12 @@ void RoomServer::SendRoomListToLobby() {
     const PropertyTable all = PublicProperties(*room);
     for (const auto& key : room->lobbyProperties)
       if (auto found = all.find(key); found != all.end()) visible[key] = found->second;
-    w.ArrayHeader(5).String(room->name).Int(room->ActiveCount()).Int(room->maxPlayers).Bool(room->isOpen).Table(visible);
+    w.ArrayHeader(5)
+        .String(room->name)
+        .Int(room->ActiveCount())
+        .Int(room->maxPlayers)
+        .Bool(room->isOpen)
+        .Table(visible);
   }
   for (const auto& client : _clients)
     if (client.peer && client.inLobby) Send(client, w);

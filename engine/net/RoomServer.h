@@ -128,7 +128,7 @@ class RoomServer {
   bool _portTaken = false;
   std::vector<Client> _clients;  // one per ENet peer slot, indexed like the host's peers
   std::map<std::string, std::unique_ptr<ServerRoom>> _rooms;
-  std::unordered_map<std::uint32_t, std::deque<std::uint64_t>> _wrongPasswords;  // by address
+  std::unordered_map<std::uint32_t, std::deque<std::uint64_t>> _wrongPasswords;           // by address
   std::map<int, std::vector<std::pair<int, std::vector<std::uint8_t>>>> _pendingUpdates;  // slot -> updates
   bool _lobbyDirty = false;
   std::mt19937 _random{std::random_device{}()};

@@ -29,11 +29,14 @@ class RawPeer {
   ~RawPeer() { enet_host_destroy(_host); }
 
   void Send(const std::string& bytes, std::uint8_t channel = kReliableChannel) {
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                            channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
     enet_peer_send(_peer, channel, packet);
     enet_host_flush(_host);
   }
-  void Send(const MessageWriter& w, std::uint8_t channel = kReliableChannel) { Send(std::string(w.Data(), w.Size()), channel); }
+  void Send(const MessageWriter& w, std::uint8_t channel = kReliableChannel) {
+    Send(std::string(w.Data(), w.Size()), channel);
+  }
   // Serves the host once; records received types and whether the server cut the line.
   void Poll() {
     ENetEvent event;
@@ -66,7 +69,10 @@ std::string Raw(std::initializer_list<int> bytes) {
 class RawPeerTest : public NetTest {
  protected:
   bool PumpRaw(RawPeer& raw, const std::function<bool()>& condition) {
-    return Pump([&] { raw.Poll(); return condition(); });
+    return Pump([&] {
+      raw.Poll();
+      return condition();
+    });
   }
   // A raw peer through the hello and into a room.
   void Enter(RawPeer& raw, const std::string& room, const std::string& nickname = "Mallory") {
@@ -158,16 +164,18 @@ TEST_F(SilentPeerTest, SlowButLiveClientsKeepTheirPlace) {
   ASSERT_TRUE(Pump([&] { return ann->CurrentRoom()->PlayerCount() == 1 + static_cast<int>(cases.size()); }));
 
   const auto start = std::chrono::steady_clock::now();
-  Pump([&] {
-    const auto now = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-      if (now < nextService[i]) continue;
-      peers[i]->Poll();
-      nextService[i] = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double, std::milli>(cases[i].serviceGapMs));
-    }
-    return MsSince(start) > kSilenceTimeoutMs * 2.5 || !left.empty();
-  }, 5);
+  Pump(
+      [&] {
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+          if (now < nextService[i]) continue;
+          peers[i]->Poll();
+          nextService[i] = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double, std::milli>(cases[i].serviceGapMs));
+        }
+        return MsSince(start) > kSilenceTimeoutMs * 2.5 || !left.empty();
+      },
+      5);
   EXPECT_TRUE(left.empty()) << left.front() << " was dropped";
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_FALSE(peers[i]->disconnected) << cases[i].nickname;
@@ -185,7 +193,8 @@ TEST_F(HostileTest, HostileMessagesAreCountedAndDroppedWhileOthersAreServed) {
     object->AddComponent<NetworkView>()->RegisterRpc("Hit", [&](const PropertyArray&, const RpcInfo&) { ++hits; });
     return object;
   });
-  const int aView = a.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation())->GetComponent<NetworkView>()->ViewId();
+  const int aView =
+      a.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation())->GetComponent<NetworkView>()->ViewId();
   NetworkClient& other = Creator("Olga", "Elsewhere");
   other.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
   // View ids are per room: the second object's id exists only in the other room.
@@ -276,12 +285,18 @@ TEST_F(NetTest, RepeatedOffencesDisconnectTheSender) {
   options.offenceLimit = 3;
   StartServer(options);
   RawPeer raw(server.Port());
-  ASSERT_TRUE(Pump([&] { raw.Poll(); return raw.connected; }));
+  ASSERT_TRUE(Pump([&] {
+    raw.Poll();
+    return raw.connected;
+  }));
   MessageWriter hello(MessageType::Hello, 3);
   hello.String("Mallory").String("1.0").String("0123456789abcdef0123");
   raw.Send(hello);
   for (int i = 0; i < 3; ++i) raw.Send(Raw({kProtocolVersion, 0x91, 0x3f}));
-  ASSERT_TRUE(Pump([&] { raw.Poll(); return raw.disconnected; }));
+  ASSERT_TRUE(Pump([&] {
+    raw.Poll();
+    return raw.disconnected;
+  }));
   EXPECT_EQ(CauseFromServerReason(raw.reason), DisconnectCause::DisconnectByOperationLimit);
   EXPECT_EQ(server.Stats()->kickedPeers.load(), 1u);
 }
@@ -293,12 +308,17 @@ TEST_F(NetTest, UnverifiedPeersLoseTheirSlotAndHearNothing) {
   RawPeer silent(server.Port());
   RawPeer wrongVersion(server.Port(), kProtocolVersion + 1);
   RawPeer junk(server.Port());
-  ASSERT_TRUE(Pump([&] { silent.Poll(), junk.Poll(); return silent.connected && junk.connected; }));
-  junk.Send(Raw({kProtocolVersion, 0x91, 0x01, 0x00}));  // a hello with no fields
   ASSERT_TRUE(Pump([&] {
-    silent.Poll(), wrongVersion.Poll(), junk.Poll();
-    return silent.disconnected && wrongVersion.disconnected && junk.disconnected;
-  }, 3));
+    silent.Poll(), junk.Poll();
+    return silent.connected && junk.connected;
+  }));
+  junk.Send(Raw({kProtocolVersion, 0x91, 0x01, 0x00}));  // a hello with no fields
+  ASSERT_TRUE(Pump(
+      [&] {
+        silent.Poll(), wrongVersion.Poll(), junk.Poll();
+        return silent.disconnected && wrongVersion.disconnected && junk.disconnected;
+      },
+      3));
   EXPECT_EQ(CauseFromServerReason(wrongVersion.reason), DisconnectCause::InvalidAuthentication);
   EXPECT_TRUE(silent.received.empty());
   EXPECT_TRUE(junk.received.empty());

@@ -17,7 +17,7 @@ struct ServerActor {
   std::string nickname;
   std::string rejoinToken;  // secret of the client that owns this actor; never relayed
   PropertyTable properties;
-  int clientSlot = -1;           // -1 while inactive
+  int clientSlot = -1;  // -1 while inactive
   std::uint64_t inactiveSinceMs = 0;
   bool IsActive() const { return clientSlot >= 0; }
 };

@@ -27,12 +27,8 @@ class ViewStream {
     Raw(&b, 1);
     if (IsReading() && _good) value = b != 0;
   }
-  void Serialize(Vector3& v) {
-    Serialize(v.x), Serialize(v.y), Serialize(v.z);
-  }
-  void Serialize(Quaternion& q) {
-    Serialize(q.w), Serialize(q.x), Serialize(q.y), Serialize(q.z);
-  }
+  void Serialize(Vector3& v) { Serialize(v.x), Serialize(v.y), Serialize(v.z); }
+  void Serialize(Quaternion& q) { Serialize(q.w), Serialize(q.x), Serialize(q.y), Serialize(q.z); }
 
  private:
   // Host byte order: every machine the game runs on is little-endian.

@@ -49,7 +49,9 @@ void CharacterController::SetSlopeLimit(float degrees) {
 }
 void CharacterController::SetStepOffset(float metres) { SetNonNegative(_stepOffset, metres, "step offset"); }
 void CharacterController::SetSkinWidth(float metres) { SetNonNegative(_skinWidth, metres, "skin width"); }
-void CharacterController::SetMinMoveDistance(float metres) { SetNonNegative(_minMoveDistance, metres, "min move distance"); }
+void CharacterController::SetMinMoveDistance(float metres) {
+  SetNonNegative(_minMoveDistance, metres, "min move distance");
+}
 
 std::unique_ptr<btCollisionShape> CharacterController::BuildShape(Vector3 scale) const {
   float radius, halfSegment;

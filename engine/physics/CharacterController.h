@@ -21,9 +21,9 @@ enum CollisionFlags : unsigned { kCollidedNone = 0, kCollidedSides = 1, kCollide
 struct ControllerColliderHit {
   CharacterController* controller = nullptr;
   Collider* collider = nullptr;
-  Rigidbody* rigidbody = nullptr;   // the hit collider's body, null when static
-  GameObject* gameObject = nullptr; // the hit collider's object
-  Transform* transform = nullptr;   // the hit collider's transform
+  Rigidbody* rigidbody = nullptr;    // the hit collider's body, null when static
+  GameObject* gameObject = nullptr;  // the hit collider's object
+  Transform* transform = nullptr;    // the hit collider's transform
   Vector3 point{0, 0, 0};
   Vector3 normal{0, 0, 0};         // out of the hit surface
   Vector3 moveDirection{0, 0, 0};  // unit direction of the move that hit

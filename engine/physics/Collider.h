@@ -9,9 +9,9 @@
 // takes it out at once, and its contacts end without exit calls.
 #include <memory>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
-#include "engine/core/Bounds.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
@@ -69,9 +69,9 @@ class Collider : public Behaviour {
   // Owned by the world while registered.
   Rigidbody* _attachedBody = nullptr;
   PhysicsObject* _object = nullptr;
-  int _childIndex = -1;        // place in its object's compound, -1 when the shape is the object's own
+  int _childIndex = -1;  // place in its object's compound, -1 when the shape is the object's own
   friend struct SlotList;
-  int _registrySlot = -1;      // place in the world's collider list
+  int _registrySlot = -1;  // place in the world's collider list
   std::unique_ptr<btCollisionShape> _shape;
   Vector3 _shapeScale{1, 1, 1};
   // Whether any component that receives this collider's contacts is a listener, and the

@@ -27,13 +27,13 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;     // the other collider
-  Rigidbody* rigidbody = nullptr;   // the other collider's body, null for a static collider
-  Transform* transform = nullptr;   // the other body's transform, else the other collider's
-  GameObject* gameObject = nullptr; // the object of that transform
+  Collider* collider = nullptr;      // the other collider
+  Rigidbody* rigidbody = nullptr;    // the other collider's body, null for a static collider
+  Transform* transform = nullptr;    // the other body's transform, else the other collider's
+  GameObject* gameObject = nullptr;  // the object of that transform
   Collider* thisCollider = nullptr;
-  Vector3 relativeVelocity{0, 0, 0};  // the other's velocity minus this one's, before the step
-  std::vector<ContactPoint> contacts; // in the order the solver keeps them; empty on exit
+  Vector3 relativeVelocity{0, 0, 0};   // the other's velocity minus this one's, before the step
+  std::vector<ContactPoint> contacts;  // in the order the solver keeps them; empty on exit
 
   int ContactCount() const { return static_cast<int>(contacts.size()); }
   const ContactPoint& GetContact(int index) const { return contacts.at(static_cast<std::size_t>(index)); }

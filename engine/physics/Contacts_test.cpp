@@ -59,15 +59,15 @@ class Recorder : public Behaviour, public ICollisionListener {
 };
 
 BoxCollider* MakeBox(Vector3 position, Vector3 size, const std::string& name = "Box") {
-    auto* box = GameObject::Create(name)->AddComponent<BoxCollider>();
-    box->SetSize(size);
-    box->GetTransform()->SetPosition(position);
-    return box;
-  }
+  auto* box = GameObject::Create(name)->AddComponent<BoxCollider>();
+  box->SetSize(size);
+  box->GetTransform()->SetPosition(position);
+  return box;
+}
 Rigidbody* MakeBall(Vector3 position, float radius = 0.5f, const std::string& name = "Ball") {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform()->SetPosition(position);
-    go->AddComponent<SphereCollider>()->SetRadius(radius);
+  GameObject* go = GameObject::Create(name);
+  go->GetTransform()->SetPosition(position);
+  go->AddComponent<SphereCollider>()->SetRadius(radius);
   return go->AddComponent<Rigidbody>();
 }
 
@@ -96,9 +96,11 @@ TEST(ContactsTable, CapsuleComesToRestOnABoxUnderEachGravityDirection) {
     Vector3 down;
     int axis;
   };
-  const Row rows[] = {{{0, -1, 0}, 1}, {{0, 1, 0}, 1}, {{-1, 0, 0}, 0}, {{1, 0, 0}, 0}, {{0, 0, -1}, 2}, {{0, 0, 1}, 2}};
+  const Row rows[] = {{{0, -1, 0}, 1}, {{0, 1, 0}, 1},  {{-1, 0, 0}, 0},
+                      {{1, 0, 0}, 0},  {{0, 0, -1}, 2}, {{0, 0, 1}, 2}};
   for (const Row& row : rows) {
-    SCOPED_TRACE("gravity " + std::to_string(row.down.x) + "," + std::to_string(row.down.y) + "," + std::to_string(row.down.z));
+    SCOPED_TRACE("gravity " + std::to_string(row.down.x) + "," + std::to_string(row.down.y) + "," +
+                 std::to_string(row.down.z));
     Runtime local{StepOptions()};
     Physics::SetGravity(row.down * 9.81f);
     // A 10 m slab whose top face is 1 m along gravity from the origin.

@@ -25,7 +25,9 @@ void AddTriangles(btTriangleMesh& out, const TriangleMesh& mesh, Vector3 scale) 
 // A concave mesh shape that owns the triangles it reads (Bullet only borrows them); the store
 // is a base so it is built before the shape that indexes it.
 struct TriangleStore {
-  TriangleStore(const TriangleMesh& mesh, Vector3 scale) : triangles(true, false) { AddTriangles(triangles, mesh, scale); }
+  TriangleStore(const TriangleMesh& mesh, Vector3 scale) : triangles(true, false) {
+    AddTriangles(triangles, mesh, scale);
+  }
   btTriangleMesh triangles;
 };
 class OwnedMeshShape final : private TriangleStore, public btBvhTriangleMeshShape {

@@ -67,8 +67,8 @@ class Physics {
   static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                    unsigned layerMask = kAllLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = IdentityRotation(),
-                                           unsigned layerMask = kAllLayers,
+  static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
+                                           Quaternion orientation = IdentityRotation(), unsigned layerMask = kAllLayers,
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   [[nodiscard]] static bool CheckSphere(Vector3 position, float radius, unsigned layerMask = kAllLayers,
                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -20,9 +20,7 @@ namespace {
 constexpr int kVelocityIterations = 8;  // Box2D's recommended solver passes
 constexpr int kPositionIterations = 3;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // The rotation of a transform about the world Z axis, in radians.
 float AngleOf(const Transform* t) {
@@ -65,8 +63,8 @@ Physics2DWorld::Physics2DWorld() {
   _world = std::make_unique<b2World>(b2Vec2(g.x, g.y));
   _filter = std::make_unique<LayerFilter>(*this);
   _world->SetContactFilter(_filter.get());
-  _stageHandler =
-      Runtime::Current().AddStageHandler(FrameOrder::kPhysics2D, [this] { Simulate(Time::FixedDeltaTime()); });
+  _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kPhysics2D,
+                                                     [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
 Physics2DWorld::~Physics2DWorld() {
@@ -218,7 +216,8 @@ void Physics2DWorld::RefreshBody(Rigidbody2D* body) {
 }
 
 void Physics2DWorld::ForgetPairsOf(const Collider2D* collider) {
-  std::erase_if(_pairs, [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
+  std::erase_if(_pairs,
+                [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {

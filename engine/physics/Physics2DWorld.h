@@ -15,8 +15,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/TransformFollowers.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/TransformFollowers.h"
 
 namespace Engine {
 

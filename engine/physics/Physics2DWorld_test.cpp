@@ -86,12 +86,36 @@ struct PoseChange2D {
 void PrintTo(const PoseChange2D& change, std::ostream* out) { *out << change.name; }
 
 const PoseChange2D kPoseChanges[] = {
-    {"own position", [](Collider2DPoseTest& t) { t.box->GetTransform()->SetLocalPosition({2, 8, 0}); }, {2, 10}},
-    {"own rotation", [](Collider2DPoseTest& t) { t.box->GetTransform()->Rotate({0, 0, 180}); }, {2, -2}},
-    {"own scale", [](Collider2DPoseTest& t) { t.box->GetTransform()->SetLocalScale({1, 5, 1}); }, {2, 10}},
-    {"parent's move", [](Collider2DPoseTest& t) { t.parent->SetPosition({0, 8, 0}); }, {2, 10}},
-    {"parent's rotation", [](Collider2DPoseTest& t) { t.parent->Rotate({0, 0, 180}); }, {-2, -2}},
-    {"parent's scale", [](Collider2DPoseTest& t) { t.parent->SetLocalScale({1, 5, 1}); }, {2, 10}},
+    {"own position",
+     [](Collider2DPoseTest& t) {
+       t.box->GetTransform()->SetLocalPosition({2, 8, 0});
+     },
+     {2, 10}},
+    {"own rotation",
+     [](Collider2DPoseTest& t) {
+       t.box->GetTransform()->Rotate({0, 0, 180});
+     },
+     {2, -2}},
+    {"own scale",
+     [](Collider2DPoseTest& t) {
+       t.box->GetTransform()->SetLocalScale({1, 5, 1});
+     },
+     {2, 10}},
+    {"parent's move",
+     [](Collider2DPoseTest& t) {
+       t.parent->SetPosition({0, 8, 0});
+     },
+     {2, 10}},
+    {"parent's rotation",
+     [](Collider2DPoseTest& t) {
+       t.parent->Rotate({0, 0, 180});
+     },
+     {-2, -2}},
+    {"parent's scale",
+     [](Collider2DPoseTest& t) {
+       t.parent->SetLocalScale({1, 5, 1});
+     },
+     {2, 10}},
     {"re-parenting", [](Collider2DPoseTest& t) { t.box->GetTransform()->SetParent(t.spare, false); }, {2, 10}},
     {"grandparent's move after a sibling read",
      [](Collider2DPoseTest& t) {
@@ -127,13 +151,12 @@ TEST_P(PoseChange2DTest, NextQuerySeesTheNewPose) {
   EXPECT_FALSE(BoxHolds({2, 2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, PoseChange2DTest, ::testing::ValuesIn(kPoseChanges),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char ch : info.param.name)
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, PoseChange2DTest, ::testing::ValuesIn(kPoseChanges), [](const auto& info) {
+  std::string name;
+  for (char ch : info.param.name)
+    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+  return name;
+});
 
 TEST_F(Collider2DPoseTest, MovedAndMovedBackBeforeTheStepStaysWhereItIs) {
   const Vector2 home{2, 2}, away{2, 10};
@@ -220,12 +243,9 @@ TEST(Physics2DQuery, OverlapPointFindsEveryShapeHoldingThePointAndNothingElse) {
     Vector2 point;
     std::vector<Collider2D*> expected;
   };
-  const Row rows[] = {{{0, 0}, {box}},
-                      {{0.45f, 0}, {box, circle}},
-                      {{1.5f, 0}, {circle}},
-                      {{0.45f, 0.45f}, {box}},  // inside the circle's bounds, not its shape
-                      {{0, 3}, {}},
-                      {{std::nanf(""), 0}, {}}};
+  const Row rows[] = {{{0, 0}, {box}},       {{0.45f, 0}, {box, circle}},
+                      {{1.5f, 0}, {circle}}, {{0.45f, 0.45f}, {box}},  // inside the circle's bounds, not its shape
+                      {{0, 3}, {}},          {{std::nanf(""), 0}, {}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.point.x << ", " << row.point.y);
     std::vector<Collider2D*> found = world.OverlapPointAll(row.point);

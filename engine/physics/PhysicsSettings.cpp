@@ -48,7 +48,8 @@ bool PhysicsSettings::Parse(std::string_view jsonText, std::string_view sourceNa
   }
   if (root.contains("layers")) {
     const auto& layers = root["layers"];
-    if (!layers.is_array() || layers.size() > kLayerCount) return fail("\"layers\" must be an array of at most 32 names");
+    if (!layers.is_array() || layers.size() > kLayerCount)
+      return fail("\"layers\" must be an array of at most 32 names");
     for (std::size_t i = 0; i < layers.size(); ++i) {
       if (!layers[i].is_string()) return fail("layer " + std::to_string(i) + " is not a string");
       parsed._layerNames[i] = layers[i].get<std::string>();

@@ -25,10 +25,10 @@ using namespace BulletConvert;
 
 namespace {
 
-constexpr float kMaxQueryDistance = 1e6f;      // m: "infinite" casts stop here
-constexpr float kTouchSlop = 0.01f;            // m: solid contact points closer than this touch
-constexpr float kSleepLinear = 0.05f;          // m/s: slower bodies may fall asleep
-constexpr float kSleepAngular = 0.05f;         // rad/s
+constexpr float kMaxQueryDistance = 1e6f;  // m: "infinite" casts stop here
+constexpr float kTouchSlop = 0.01f;        // m: solid contact points closer than this touch
+constexpr float kSleepLinear = 0.05f;      // m/s: slower bodies may fall asleep
+constexpr float kSleepAngular = 0.05f;     // rad/s
 
 PhysicsObject* OwnerOf(const btCollisionObject* object) {
   return object ? static_cast<PhysicsObject*>(object->getUserPointer()) : nullptr;
@@ -127,8 +127,8 @@ PhysicsWorld::PhysicsWorld() {
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   gCalculateCombinedFrictionCallback = &CombinedFriction;
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
-  _stageHandler =
-      Runtime::Current().AddStageHandler(FrameOrder::kPhysics3D, [this] { Simulate(Time::FixedDeltaTime()); });
+  _stageHandler = Runtime::Current().AddStageHandler(FrameOrder::kPhysics3D,
+                                                     [this] { Simulate(Time::FixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -252,7 +252,8 @@ bool PhysicsWorld::EnsureShape(Collider& collider) {
   if (!collider._shape || scale != collider._shapeScale) {
     collider._shape = collider.BuildShape(scale);
     collider._shapeScale = scale;
-    if (collider._shape) collider._shape->setMargin(std::min(collider._shape->getMargin(), PhysicsConstants::kCollisionMargin));
+    if (collider._shape)
+      collider._shape->setMargin(std::min(collider._shape->getMargin(), PhysicsConstants::kCollisionMargin));
   }
   return collider._shape != nullptr;
 }
@@ -294,7 +295,8 @@ void PhysicsWorld::Place(Collider* collider) {
   object->setCollisionShape(collider->_shape.get());
   int flags = 0;
   if (owner.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  flags |= owner.mobility == Mobility::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+  flags |= owner.mobility == Mobility::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                              : btCollisionObject::CF_KINEMATIC_OBJECT;
   object->setCollisionFlags(flags);
   // A static object never needs Bullet to refresh its bounds; SyncObject does it when it moves.
   object->setActivationState(owner.mobility == Mobility::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
@@ -493,13 +495,16 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
     rb->setGravity(btVector3(0, 0, 0));
   }
   unsigned c = body.Constraints();
-  rb->setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
-  rb->setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
+  rb->setLinearFactor(
+      btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
+  rb->setAngularFactor(
+      btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
   SetDampingFor(body);
 }
 
 void PhysicsWorld::ForgetPairsOf(const Collider* collider) {
-  std::erase_if(_pairs, [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
+  std::erase_if(_pairs,
+                [collider](const auto& entry) { return entry.first.a == collider || entry.first.b == collider; });
 }
 
 // --- the step ---
@@ -706,7 +711,6 @@ void PhysicsWorld::CollectContacts() {
   }
 }
 
-
 bool PhysicsWorld::HasListeners(Collider& collider) {
   GameObject* own = collider.GetGameObject();
   GameObject* bodyObject = collider.AttachedRigidbody() ? collider.AttachedRigidbody()->GetGameObject() : nullptr;
@@ -808,8 +812,7 @@ namespace {
 
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
-  RayCollector(unsigned mask, bool triggers, bool all,
-               std::function<bool(const Collider*, unsigned, bool)> accepts)
+  RayCollector(unsigned mask, bool triggers, bool all, std::function<bool(const Collider*, unsigned, bool)> accepts)
       : _mask(mask), _triggers(triggers), _all(all), _accepts(std::move(accepts)) {}
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -840,8 +843,8 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
  public:
-  SweepCollector(unsigned mask, bool triggers, bool nearestOnly, bool skipStartOverlaps, const btCollisionObject* ignore,
-                 std::function<bool(const Collider*, unsigned, bool)> accepts)
+  SweepCollector(unsigned mask, bool triggers, bool nearestOnly, bool skipStartOverlaps,
+                 const btCollisionObject* ignore, std::function<bool(const Collider*, unsigned, bool)> accepts)
       : _mask(mask), _triggers(triggers), _nearestOnly(nearestOnly), _skipStartOverlaps(skipStartOverlaps),
         _ignore(ignore), _accepts(std::move(accepts)) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -921,8 +924,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
-                                                 QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 unsigned layerMask, QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> result;
   Vector3 unit;
   float length;
@@ -933,7 +936,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   _world->rayTest(ToBt(origin), ToBt(origin + unit * length), collector);
   for (const Candidate& c : collector.hits)
     result.push_back(MakeHit(c.collider, origin + unit * (length * c.fraction), c.normal, length * c.fraction));
-  std::sort(result.begin(), result.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::sort(result.begin(), result.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return result;
 }
 
@@ -951,8 +955,10 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
   SweepCollector collector(layerMask, HitsTriggers(triggers), nearestOnly, true, ignore, accepts);
   btTransform from = Pose(origin, IdentityRotation()), to = Pose(origin + unit * length, IdentityRotation());
   _world->convexSweepTest(&sphere, from, to, collector, 0);
-  for (const Candidate& c : collector.hits) result.push_back(MakeHit(c.collider, c.point, c.normal, length * c.fraction));
-  std::sort(result.begin(), result.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  for (const Candidate& c : collector.hits)
+    result.push_back(MakeHit(c.collider, c.point, c.normal, length * c.fraction));
+  std::sort(result.begin(), result.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return result;
 }
 

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/physics/TransformFollowers.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/TransformFollowers.h"
 
 namespace Engine {
 
@@ -44,8 +44,8 @@ class KinematicTarget final : public btMotionState {
 
 // One Bullet collision object and the colliders it stands for.
 struct PhysicsObject {
-  std::unique_ptr<btCollisionObject> object;  // a btRigidBody when isBody
-  std::unique_ptr<btCompoundShape> compound;  // set when the object has several or offset shapes
+  std::unique_ptr<btCollisionObject> object;      // a btRigidBody when isBody
+  std::unique_ptr<btCompoundShape> compound;      // set when the object has several or offset shapes
   std::unique_ptr<btCollisionShape> placeholder;  // a body with no solid collider
   std::unique_ptr<KinematicTarget> kinematicTarget;
   std::vector<Collider*> colliders;  // the compound's children in order, else the one collider
@@ -83,8 +83,8 @@ class PhysicsWorld final : public RuntimeSystem {
   std::uint64_t StepCount() const { return _stepCount; }
 
   // --- queries (see Physics.h) ---
-  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, QueryTriggerInteraction triggers,
-               RaycastHit& hit);
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
+               QueryTriggerInteraction triggers, RaycastHit& hit);
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
                                      QueryTriggerInteraction triggers);
   std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,

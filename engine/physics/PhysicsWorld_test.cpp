@@ -89,12 +89,36 @@ struct PoseChange {
 void PrintTo(const PoseChange& change, std::ostream* out) { *out << change.name; }
 
 const PoseChange kPoseChanges[] = {
-    {"own position", [](ColliderPoseTest& t) { t.box->GetTransform()->SetLocalPosition({2, 0, 8}); }, {2, 0, 10}},
-    {"own rotation", [](ColliderPoseTest& t) { t.box->GetTransform()->Rotate({0, 180, 0}); }, {2, 0, -2}},
-    {"own scale", [](ColliderPoseTest& t) { t.box->GetTransform()->SetLocalScale({1, 1, 5}); }, {2, 0, 10}},
-    {"parent's move", [](ColliderPoseTest& t) { t.parent->SetPosition({0, 0, 8}); }, {2, 0, 10}},
-    {"parent's rotation", [](ColliderPoseTest& t) { t.parent->Rotate({0, 180, 0}); }, {-2, 0, -2}},
-    {"parent's scale", [](ColliderPoseTest& t) { t.parent->SetLocalScale({1, 1, 5}); }, {2, 0, 10}},
+    {"own position",
+     [](ColliderPoseTest& t) {
+       t.box->GetTransform()->SetLocalPosition({2, 0, 8});
+     },
+     {2, 0, 10}},
+    {"own rotation",
+     [](ColliderPoseTest& t) {
+       t.box->GetTransform()->Rotate({0, 180, 0});
+     },
+     {2, 0, -2}},
+    {"own scale",
+     [](ColliderPoseTest& t) {
+       t.box->GetTransform()->SetLocalScale({1, 1, 5});
+     },
+     {2, 0, 10}},
+    {"parent's move",
+     [](ColliderPoseTest& t) {
+       t.parent->SetPosition({0, 0, 8});
+     },
+     {2, 0, 10}},
+    {"parent's rotation",
+     [](ColliderPoseTest& t) {
+       t.parent->Rotate({0, 180, 0});
+     },
+     {-2, 0, -2}},
+    {"parent's scale",
+     [](ColliderPoseTest& t) {
+       t.parent->SetLocalScale({1, 1, 5});
+     },
+     {2, 0, 10}},
     {"re-parenting", [](ColliderPoseTest& t) { t.box->GetTransform()->SetParent(t.spare, false); }, {2, 0, 10}},
     {"grandparent's move after a sibling read",
      [](ColliderPoseTest& t) {
@@ -130,13 +154,12 @@ TEST_P(PoseChangeTest, NextQuerySeesTheNewPose) {
   EXPECT_FALSE(RayFindsBoxAt({2, 0, 2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, PoseChangeTest, ::testing::ValuesIn(kPoseChanges),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char ch : info.param.name)
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, PoseChangeTest, ::testing::ValuesIn(kPoseChanges), [](const auto& info) {
+  std::string name;
+  for (char ch : info.param.name)
+    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+  return name;
+});
 
 TEST_F(ColliderPoseTest, MovedAndMovedBackBeforeTheStepStaysWhereItIs) {
   const Vector3 home{2, 0, 2}, away{2, 0, 10};
@@ -199,7 +222,7 @@ TEST(PhysicsWorldBuild, StaticCollidersAddedThenChangedBeforeTheSyncAreWhereThey
   Object::DestroyImmediate(boxes[3]->GetGameObject());  // gone before it was ever synced
   boxes[4]->GetTransform()->SetPosition({8, 0, 20});    // moved twice
   boxes[5]->GetTransform()->SetLocalScale({1, 1, 9});   // rescaled: its shape is rebuilt
-  boxes[6]->SetEnabled(false);                           // left and came back
+  boxes[6]->SetEnabled(false);                          // left and came back
   boxes[6]->SetEnabled(true);
   GameObject* ball = GameObject::Create("Ball");
   ball->GetTransform()->SetPosition({20, 1.2f, 0});

@@ -79,23 +79,87 @@ TEST_F(QueriesTest, RaycastReportsTheNearestAcceptedShape) {
   const unsigned noWall = all & ~MaskOf({kWallLayer});
   const unsigned defaultOnly = MaskOf({0});
   const Row rows[] = {
-      {"ignoring triggers the wall comes first", {0, 0, 0}, {1, 0, 0}, 100, all, QueryTriggerInteraction::Ignore, "Wall",
-       {4.5f, 0, 0}, {-1, 0, 0}, 4.5f},
-      {"triggers on: the zone is nearer", {0, 0, 0}, {1, 0, 0}, 100, all, QueryTriggerInteraction::Collide, "Zone",
-       {1.5f, 0, 0}, {-1, 0, 0}, 1.5f},
-      {"global setting hits triggers", {0, 0, 0}, {1, 0, 0}, 100, all, QueryTriggerInteraction::UseGlobal, "Zone",
-       {1.5f, 0, 0}, {-1, 0, 0}, 1.5f},
-      {"masked wall: the ball behind it", {0, 0, 0}, {1, 0, 0}, 100, noWall, QueryTriggerInteraction::Ignore, "Ball",
-       {9.5f, 0, 0}, {-1, 0, 0}, 9.5f},
-      {"unnormalised direction", {0, 0, 0}, {3, 0, 0}, 100, all, QueryTriggerInteraction::Ignore, "Wall", {4.5f, 0, 0},
-       {-1, 0, 0}, 4.5f},
+      {"ignoring triggers the wall comes first",
+       {0, 0, 0},
+       {1, 0, 0},
+       100,
+       all,
+       QueryTriggerInteraction::Ignore,
+       "Wall",
+       {4.5f, 0, 0},
+       {-1, 0, 0},
+       4.5f},
+      {"triggers on: the zone is nearer",
+       {0, 0, 0},
+       {1, 0, 0},
+       100,
+       all,
+       QueryTriggerInteraction::Collide,
+       "Zone",
+       {1.5f, 0, 0},
+       {-1, 0, 0},
+       1.5f},
+      {"global setting hits triggers",
+       {0, 0, 0},
+       {1, 0, 0},
+       100,
+       all,
+       QueryTriggerInteraction::UseGlobal,
+       "Zone",
+       {1.5f, 0, 0},
+       {-1, 0, 0},
+       1.5f},
+      {"masked wall: the ball behind it",
+       {0, 0, 0},
+       {1, 0, 0},
+       100,
+       noWall,
+       QueryTriggerInteraction::Ignore,
+       "Ball",
+       {9.5f, 0, 0},
+       {-1, 0, 0},
+       9.5f},
+      {"unnormalised direction",
+       {0, 0, 0},
+       {3, 0, 0},
+       100,
+       all,
+       QueryTriggerInteraction::Ignore,
+       "Wall",
+       {4.5f, 0, 0},
+       {-1, 0, 0},
+       4.5f},
       {"too short", {0, 0, 0}, {1, 0, 0}, 4.4f, all, QueryTriggerInteraction::Ignore, nullptr, {}, {}, 0},
-      {"default layer only: the capsule", {0, 0, 0}, {1, 0, 0}, 100, defaultOnly, QueryTriggerInteraction::Ignore, "Log",
-       {14.5f, 0, 0}, {-1, 0, 0}, 14.5f},
-      {"from above onto the wall top", {5, 10, 0}, {0, -1, 0}, 100, all, QueryTriggerInteraction::Ignore, "Wall",
-       {5, 2, 0}, {0, 1, 0}, 8},
-      {"capsule side from above", {15, 5, 2}, {0, -1, 0}, 100, all, QueryTriggerInteraction::Ignore, "Log",
-       {15, 0.5f, 2}, {0, 1, 0}, 4.5f},
+      {"default layer only: the capsule",
+       {0, 0, 0},
+       {1, 0, 0},
+       100,
+       defaultOnly,
+       QueryTriggerInteraction::Ignore,
+       "Log",
+       {14.5f, 0, 0},
+       {-1, 0, 0},
+       14.5f},
+      {"from above onto the wall top",
+       {5, 10, 0},
+       {0, -1, 0},
+       100,
+       all,
+       QueryTriggerInteraction::Ignore,
+       "Wall",
+       {5, 2, 0},
+       {0, 1, 0},
+       8},
+      {"capsule side from above",
+       {15, 5, 2},
+       {0, -1, 0},
+       100,
+       all,
+       QueryTriggerInteraction::Ignore,
+       "Log",
+       {15, 0.5f, 2},
+       {0, 1, 0},
+       4.5f},
       {"pointing away", {0, 0, 0}, {-1, 0, 0}, 100, all, QueryTriggerInteraction::Collide, nullptr, {}, {}, 0},
       {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, all, QueryTriggerInteraction::Collide, nullptr, {}, {}, 0},
       {"not a number", {NAN, 0, 0}, {1, 0, 0}, 100, all, QueryTriggerInteraction::Collide, nullptr, {}, {}, 0},
@@ -142,7 +206,8 @@ TEST_F(QueriesTest, RaycastAllListsEveryShapeNearestFirstAndFillsOnlyTheBuffer) 
 
   std::array<RaycastHit, 2> small;
   EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, small, 100, Physics::kAllLayers,
-                                     QueryTriggerInteraction::Ignore), 2);
+                                     QueryTriggerInteraction::Ignore),
+            2);
   EXPECT_EQ(small[0].collider, wall);
   EXPECT_EQ(small[1].collider, sphere);
   std::array<RaycastHit, 128> large;
@@ -151,8 +216,8 @@ TEST_F(QueriesTest, RaycastAllListsEveryShapeNearestFirstAndFillsOnlyTheBuffer) 
 
 TEST_F(QueriesTest, SphereCastStopsWhereTheSphereFirstTouches) {
   RaycastHit hit;
-  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 100, Physics::kAllLayers,
-                                  QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(
+      Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider, wall);
   EXPECT_NEAR(hit.distance, 4.0f, 0.03f);  // face at 4.5 minus the radius
   EXPECT_NEAR(hit.point.x, 4.5f, 0.03f);
@@ -162,7 +227,8 @@ TEST_F(QueriesTest, SphereCastStopsWhereTheSphereFirstTouches) {
   EXPECT_TRUE(Physics::SphereCast({0, 2.4f, 0}, 0.5f, {1, 0, 0}, hit, 100, MaskOf({kWallLayer})));
   EXPECT_FALSE(Physics::SphereCast({0, 2.6f, 0}, 0.5f, {1, 0, 0}, hit, 100, MaskOf({kWallLayer})));
 
-  auto all = Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore);
+  auto all = Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 100, Physics::kAllLayers,
+                                    QueryTriggerInteraction::Ignore);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].collider, wall);
   EXPECT_EQ(all[2].collider, capsule);
@@ -203,12 +269,9 @@ TEST_F(QueriesTest, ClosestPointLiesOnTheShapeOrIsThePointInside) {
     Vector3 from, expected;
   };
   const Row rows[] = {
-      {"box face", wall, {0, 0, 0}, {4.5f, 0, 0}},
-      {"box corner", wall, {0, 10, 10}, {4.5f, 2, 2}},
-      {"inside the box", wall, {5, 1, 1}, {5, 1, 1}},
-      {"sphere", sphere, {10, 4, 0}, {10, 0.5f, 0}},
-      {"capsule cap", capsule, {15, 0, 10}, {15, 0, 3}},
-      {"capsule side", capsule, {12, 0, 1}, {14.5f, 0, 1}},
+      {"box face", wall, {0, 0, 0}, {4.5f, 0, 0}},       {"box corner", wall, {0, 10, 10}, {4.5f, 2, 2}},
+      {"inside the box", wall, {5, 1, 1}, {5, 1, 1}},    {"sphere", sphere, {10, 4, 0}, {10, 0.5f, 0}},
+      {"capsule cap", capsule, {15, 0, 10}, {15, 0, 3}}, {"capsule side", capsule, {12, 0, 1}, {14.5f, 0, 1}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

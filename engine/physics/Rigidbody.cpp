@@ -153,7 +153,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     case ForceMode::Force: rb->applyTorque(t); break;
     case ForceMode::Acceleration: rb->applyTorque(rb->getInvInertiaTensorWorld().inverse() * t); break;
     case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor()); break;
+    case ForceMode::VelocityChange:
+      rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+      break;
   }
   rb->activate(true);
 }

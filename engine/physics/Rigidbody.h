@@ -18,10 +18,10 @@ struct PhysicsObject;
 class PhysicsWorld;
 
 enum class ForceMode {
-  Force = 0,          // N, applied over the next step, divided by mass
-  Acceleration = 5,   // m/s², applied over the next step, ignoring mass
-  Impulse = 1,        // N·s, a velocity change at once, divided by mass
-  VelocityChange = 2, // m/s, a velocity change at once, ignoring mass
+  Force = 0,           // N, applied over the next step, divided by mass
+  Acceleration = 5,    // m/s², applied over the next step, ignoring mass
+  Impulse = 1,         // N·s, a velocity change at once, divided by mass
+  VelocityChange = 2,  // m/s, a velocity change at once, ignoring mass
 };
 
 enum RigidbodyConstraints : unsigned {

@@ -82,7 +82,8 @@ TEST(ScreenshotStep, FailsWithAReasonWithoutAWindowOrWithAnUnsafeName) {
     int exitCode = 0;
     const auto output = Play(world.runtime(), std::string("frames 1\n") + row.script + "\n", exitCode);
     EXPECT_EQ(exitCode, 1) << row.script;
-    EXPECT_NE(Joined(output).find("script failed at line 2"), std::string::npos) << row.script << "\n" << Joined(output);
+    EXPECT_NE(Joined(output).find("script failed at line 2"), std::string::npos) << row.script << "\n"
+                                                                                 << Joined(output);
     EXPECT_NE(Joined(output).find(row.reason), std::string::npos) << row.script << "\n" << Joined(output);
     EXPECT_FALSE(fs::exists(world.ProfileDir() / "screenshots")) << row.script;
   }
@@ -132,7 +133,8 @@ void DebugGuiInAWindow() {
   ASSERT_TRUE(shot.LoadImage(bytes));
   ASSERT_EQ(shot.Width(), 320);
   ASSERT_EQ(shot.Height(), 200);
-  if (const char* keep = std::getenv("TC_KEEP_SCREENSHOT")) fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("TC_KEEP_SCREENSHOT"))
+    fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
   // The image's rows count up from the bottom: the block sits near the top.
   const Color inside = shot.GetPixel(60, 200 - 35);
   EXPECT_LT(inside.r, 0.05f);
@@ -156,7 +158,8 @@ TEST(DesktopWindow, DrawsTheDebugGuiAndFeedsItWindowEventsUnderAVirtualDisplay) 
     return;
   }
   if (Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
-  EXPECT_TRUE(Testing::RunSelfUnderVirtualDisplay(
-      "DesktopWindow.DrawsTheDebugGuiAndFeedsItWindowEventsUnderAVirtualDisplay", 640, 480))
+  EXPECT_TRUE(
+      Testing::RunSelfUnderVirtualDisplay("DesktopWindow.DrawsTheDebugGuiAndFeedsItWindowEventsUnderAVirtualDisplay",
+                                          640, 480))
       << "the windowed run failed; its output is above";
 }

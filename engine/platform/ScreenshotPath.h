@@ -8,7 +8,7 @@
 namespace Engine::Platform {
 
 // False with the reason when the name is not a screenshot path.
-bool ResolveScreenshotPath(const std::string& name, const std::filesystem::path& profileDir,
-                           std::filesystem::path& out, std::string& error);
+bool ResolveScreenshotPath(const std::string& name, const std::filesystem::path& profileDir, std::filesystem::path& out,
+                           std::string& error);
 
 }  // namespace Engine::Platform

@@ -241,8 +241,12 @@ void SdlInputBackend::ControllerAxis(const SDL_ControllerAxisEvent& event) {
     case SDL_CONTROLLER_AXIS_LEFTY: pad.leftStick.y = -value; break;
     case SDL_CONTROLLER_AXIS_RIGHTX: pad.rightStick.x = value; break;
     case SDL_CONTROLLER_AXIS_RIGHTY: pad.rightStick.y = -value; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input.QueueControlValue(*device, "leftTrigger", {std::max(0.0f, value), 0}); return;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input.QueueControlValue(*device, "rightTrigger", {std::max(0.0f, value), 0}); return;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      input.QueueControlValue(*device, "leftTrigger", {std::max(0.0f, value), 0});
+      return;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      input.QueueControlValue(*device, "rightTrigger", {std::max(0.0f, value), 0});
+      return;
     default: return;
   }
   const bool left = event.axis == SDL_CONTROLLER_AXIS_LEFTX || event.axis == SDL_CONTROLLER_AXIS_LEFTY;

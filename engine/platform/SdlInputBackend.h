@@ -89,7 +89,7 @@ class SdlInputBackend {
     int deviceId = 0;
     Vector2 leftStick{0.0f, 0.0f}, rightStick{0.0f, 0.0f};
   };
-  std::map<int, Pad> _pads;                                // by SDL instance id
+  std::map<int, Pad> _pads;                                      // by SDL instance id
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;  // SDL finger -> our id
   int _nextFingerId = MouseFingerId + 1;
 };

@@ -173,11 +173,13 @@ TEST(SdlKeyCodes, MapsTheEdgesOfEveryRunAndLeavesUnknownKeysOut) {
     KeyCode key;
   };
   const Row rows[] = {
-      {SDLK_a, KeyCode::A},         {SDLK_z, KeyCode::Z},          {SDLK_0, KeyCode::Alpha0},
-      {SDLK_9, KeyCode::Alpha9},    {SDLK_F1, KeyCode::F1},        {SDLK_F12, KeyCode::F12},
-      {SDLK_KP_0, KeyCode::Keypad0}, {SDLK_KP_1, KeyCode::Keypad1}, {SDLK_KP_9, KeyCode::Keypad9},
-      {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_RETURN, KeyCode::Return}, {SDLK_LGUI, KeyCode::LeftCommand},
-      {SDLK_F13, KeyCode::None},    {SDLK_AUDIOPLAY, KeyCode::None},
+      {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
+      {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},
+      {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},
+      {SDLK_KP_0, KeyCode::Keypad0},  {SDLK_KP_1, KeyCode::Keypad1},
+      {SDLK_KP_9, KeyCode::Keypad9},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+      {SDLK_RETURN, KeyCode::Return}, {SDLK_LGUI, KeyCode::LeftCommand},
+      {SDLK_F13, KeyCode::None},      {SDLK_AUDIOPLAY, KeyCode::None},
   };
   for (const Row& row : rows) EXPECT_EQ(KeyCodeFromSdl(row.sdl), row.key) << SDL_GetKeyName(row.sdl);
 }
@@ -285,7 +287,8 @@ TEST_F(SdlInputTest, RealFingersArePixelsWithTheirOwnIdsAndEndTheMouseStandIn) {
 }
 
 TEST_F(SdlInputTest, SdlMouseEventsMadeFromFingersAreDropped) {
-  Feed({Motion(100, 100, SDL_TOUCH_MOUSEID), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100, SDL_TOUCH_MOUSEID)});
+  Feed(
+      {Motion(100, 100, SDL_TOUCH_MOUSEID), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100, SDL_TOUCH_MOUSEID)});
   EXPECT_EQ(Input::TouchCount(), 0);
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FLOAT_EQ(Input::MousePosition().x, 0);
@@ -312,7 +315,8 @@ TEST_F(SdlInputTest, LosingFocusTellsTheGameAndLetsGoOfHeldPointers) {
 TEST_F(SdlInputTest, ControllersComeAndGoAndReportSticksTriggersAndButtons) {
   controllers->plugged[0] = {.instanceId = 7, .name = "Pad One"};
   controllers->plugged[1] = {.instanceId = 9, .name = "Pad Two"};
-  Feed({Device(SDL_CONTROLLERDEVICEADDED, 0), Device(SDL_CONTROLLERDEVICEADDED, 0), Device(SDL_CONTROLLERDEVICEADDED, 5)});
+  Feed({Device(SDL_CONTROLLERDEVICEADDED, 0), Device(SDL_CONTROLLERDEVICEADDED, 0),
+        Device(SDL_CONTROLLERDEVICEADDED, 5)});
   ASSERT_EQ(Gamepad::All().size(), 1u) << "a repeated announcement and a device that left add nothing";
   EXPECT_EQ(Gamepad::Current()->Name(), "Pad One");
 

@@ -28,8 +28,8 @@ TEST_F(CameraFixture, PerspectiveConversionsMatchKnownPoints) {
     Vector3 world, screen;
   };
   const Row rows[] = {
-      {{0, 0, 10}, {100, 50, 10}},   // straight ahead: the centre
-      {{20, 10, 10}, {200, 100, 10}}, // the top-right corner of the view at 10 m
+      {{0, 0, 10}, {100, 50, 10}},     // straight ahead: the centre
+      {{20, 10, 10}, {200, 100, 10}},  // the top-right corner of the view at 10 m
       {{-10, -5, 10}, {50, 25, 10}},
       {{0, 0, 0.3f}, {100, 50, 0.3f}},
   };
@@ -45,7 +45,7 @@ TEST_F(CameraFixture, ConversionsFollowTheCameraPoseAndItsViewportRect) {
   camera->SetFieldOfView(90);
   camera->GetTransform()->SetPosition({5, 0, 0});
   camera->GetTransform()->SetEulerAngles({0, 90, 0});  // now looking along +X
-  camera->SetViewportRect({0.5f, 0, 0.5f, 1});          // the right half: 100 x 100 pixels
+  camera->SetViewportRect({0.5f, 0, 0.5f, 1});         // the right half: 100 x 100 pixels
   ExpectNear(camera->WorldToScreenPoint({15, 0, 0}), {150, 50, 10});
   // A point behind the camera reports a negative distance, so callers can reject it.
   EXPECT_LT(camera->WorldToScreenPoint({0, 0, 0}).z, 0);

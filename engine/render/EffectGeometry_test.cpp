@@ -18,7 +18,9 @@ using namespace Engine;
 
 namespace {
 
-std::string Text(Vector3 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")"; }
+std::string Text(Vector3 v) {
+  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
 
 bool Near(Vector3 a, Vector3 b) { return glm::length(a - b) < 1e-4f; }
 
@@ -56,8 +58,10 @@ TEST(EffectGeometry, BillboardsFaceTheViewerKeepTheirSizeAndColourAndComeFarthes
        {{0, 0, 0}, {s, 0, s}, {s, 0, -s}, {0, 1, 0}},
        {At({4, 0, 4}, 1), At({1, 0, 1}, 1)},
        {0, 1}},
-      {"equal depths keep their order", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-       {At({-1, 0, 5}, 1), At({1, 0, 5}, 1)}, {0, 1}},
+      {"equal depths keep their order",
+       {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+       {At({-1, 0, 5}, 1), At({1, 0, 5}, 1)},
+       {0, 1}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -83,8 +87,9 @@ TEST(EffectGeometry, BillboardsFaceTheViewerKeepTheirSizeAndColourAndComeFarthes
 }
 
 TEST(EffectGeometry, RibbonsTurnTowardsTheViewerWithEachPointsWidthAndColour) {
-  const std::vector<RibbonPoint> line = {
-      {{0, 0, 0}, 2, Color::Red()}, {{1, 0, 0}, 1, Color::Green()}, {{2, 0, 0}, 0.5f, Color::Blue()}};
+  const std::vector<RibbonPoint> line = {{{0, 0, 0}, 2, Color::Red()},
+                                         {{1, 0, 0}, 1, Color::Green()},
+                                         {{2, 0, 0}, 0.5f, Color::Blue()}};
   struct Row {
     const char* name;
     EffectView view;
@@ -93,7 +98,8 @@ TEST(EffectGeometry, RibbonsTurnTowardsTheViewerWithEachPointsWidthAndColour) {
   const Row rows[] = {
       {"seen from the front", {{1, 0, -5}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 0}},
       {"seen from above", {{1, 5, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 0, 1}},
-      {"seen end-on the ribbon falls back to the view's right", {{-5, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {"seen end-on the ribbon falls back to the view's right",
+       {{-5, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
        {0, 0, 1}},
   };
   for (const Row& row : rows) {

@@ -101,8 +101,9 @@ std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
     for (int k = 0; k < range.count; ++k) {
       const stbtt_packedchar& p = chars[k];
       if (p.x1 == 0 && p.xadvance == 0) continue;  // not in the face
-      font->_glyphs[static_cast<char32_t>(range.first + k)] = {float(p.x0), float(p.y0), float(p.x1), float(p.y1),
-                                                               p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
+      font->_glyphs[static_cast<char32_t>(range.first + k)] = {float(p.x0), float(p.y0), float(p.x1),
+                                                               float(p.y1), p.xoff,      p.yoff,
+                                                               p.xoff2,     p.yoff2,     p.xadvance};
     }
   }
   int ascent = 0, descent = 0, gap = 0;
@@ -120,8 +121,9 @@ std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
     stbtt_PackFontRangesPackRects(&pack, &box, 1);
     if (box.was_packed) {
       DrawBox(alpha, box.x, box.y, w, h);
-      font->_glyphs[kReplacement] = {float(box.x), float(box.y), float(box.x + w), float(box.y + h),
-                                     kBoxBearing, -float(h), kBoxBearing + w, 0.0f, w + 2 * kBoxBearing};
+      font->_glyphs[kReplacement] = {float(box.x),     float(box.y), float(box.x + w),
+                                     float(box.y + h), kBoxBearing,  -float(h),
+                                     kBoxBearing + w,  0.0f,         w + 2 * kBoxBearing};
     }
   }
   stbtt_PackEnd(&pack);
@@ -147,7 +149,8 @@ std::shared_ptr<Font> Font::Default(bool bold) {
   tried = true;
   const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   namespace fs = std::filesystem;
-  const fs::path candidates[] = {fs::path(Application::DataPath()) / "fonts" / file, fs::path(TC_SYSTEM_FONT_DIR) / file};
+  const fs::path candidates[] = {fs::path(Application::DataPath()) / "fonts" / file,
+                                 fs::path(TC_SYSTEM_FONT_DIR) / file};
   for (const fs::path& candidate : candidates)
     if (fs::exists(candidate)) return slot = LoadFile(candidate.string());
   Log::Error("Font " + file + " not found in data/fonts or " TC_SYSTEM_FONT_DIR " (install fonts-dejavu-core)");

@@ -48,7 +48,7 @@ class Font {
 
  private:
   struct GlyphInfo {
-    float x0, y0, x1, y1;     // atlas pixels
+    float x0, y0, x1, y1;            // atlas pixels
     float xoff, yoff, xoff2, yoff2;  // offsets from the pen at the bake size, y down
     float advance;
   };

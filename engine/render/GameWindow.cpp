@@ -74,8 +74,8 @@ bool GameWindow::Open(const WindowSettings& settings) {
   Runtime& runtime = Runtime::Current();
   _handlers.push_back(runtime.AddStageHandler(FrameOrder::kWindowEvents, [this] { PumpEvents(); }));
   _handlers.push_back(runtime.AddStageHandler(FrameOrder::kWindowDraw, [this] { DrawFrame(); }));
-  Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " + SDL_GetCurrentVideoDriver() + " with " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  Log::Info("Window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " + SDL_GetCurrentVideoDriver() +
+            " with " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/testing/VirtualDisplay.h"
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "engine/testing/VirtualDisplay.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -121,7 +121,8 @@ void RenderTestScene() {
   ASSERT_TRUE(shot.LoadImage(bytes));
   ASSERT_EQ(shot.Width(), 480);
   ASSERT_EQ(shot.Height(), 270);
-  if (const char* keep = std::getenv("TC_KEEP_SCREENSHOT")) fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("TC_KEEP_SCREENSHOT"))
+    fs::copy_file(file, keep, fs::copy_options::overwrite_existing);
 
   // The lit cube in the middle: red dominates, lighter than the ambient alone would make it.
   Color cube = shot.GetPixel(240, 150);
@@ -142,8 +143,8 @@ void RenderTestScene() {
     return count;
   };
   auto yellow = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b < 0.3f; };
-  EXPECT_GT(brightPixels({30, 78, 55, 18}, yellow), 20);    // "Score"
-  EXPECT_GT(brightPixels({95, 78, 60, 18}, yellow), 20);    // "Счёт"
+  EXPECT_GT(brightPixels({30, 78, 55, 18}, yellow), 20);  // "Score"
+  EXPECT_GT(brightPixels({95, 78, 60, 18}, yellow), 20);  // "Счёт"
   auto white = [](Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
   EXPECT_GT(brightPixels({46, 36, 50, 18}, white), 15);     // "Play"
   EXPECT_GT(brightPixels({190, 190, 110, 40}, white), 30);  // "Cube" in the world
@@ -161,7 +162,7 @@ TEST(GameWindow, RendersADataSceneUnderAVirtualDisplay) {
   ScopedEnv child("TC_WINDOWED_CHILD", "1");
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   int status = Engine::Testing::RunProgram({xvfb, "-a", "-s", "-screen 0 640x480x24", self,
-                    "--gtest_filter=GameWindow.RendersADataSceneUnderAVirtualDisplay"});
+                                            "--gtest_filter=GameWindow.RendersADataSceneUnderAVirtualDisplay"});
   EXPECT_EQ(status, 0) << "the windowed run failed; its output is above";
 }
 

@@ -166,7 +166,8 @@ std::vector<std::uint8_t> SoftDot(int size) {
       const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
       const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
       const float alpha = std::clamp(edge * 2.0f, 0.0f, 1.0f);
-      rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(alpha * alpha * (3 - 2 * alpha) * 255);
+      rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(alpha * alpha *
+                                                                                         (3 - 2 * alpha) * 255);
     }
   return rgba;
 }
@@ -417,7 +418,8 @@ void GlRenderer::SetSceneUniforms(const Vector3& cameraPosition) {
 void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
   Rect r = camera.PixelRect();
   // Screen size and framebuffer size agree except during a resize; scale to be safe.
-  float sx = Screen::Width() > 0 ? float(width) / Screen::Width() : 1, sy = Screen::Height() > 0 ? float(height) / Screen::Height() : 1;
+  float sx = Screen::Width() > 0 ? float(width) / Screen::Width() : 1,
+        sy = Screen::Height() > 0 ? float(height) / Screen::Height() : 1;
   GLint vx = GLint(r.x * sx), vy = GLint(r.y * sy);
   GLsizei vw = GLsizei(r.width * sx), vh = GLsizei(r.height * sy);
   if (vw <= 0 || vh <= 0) return;
@@ -442,11 +444,8 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClearFlags::Nothing:
-      break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
   }
   glDisable(GL_SCISSOR_TEST);
 
@@ -469,10 +468,12 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height) {
     }
     (item.queue >= RenderQueue::Transparent ? blended : opaque).push_back(std::move(item));
   }
-  std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.queue < b.queue; });
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.queue < b.queue; });
   std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    if (a.renderer->SortingOrder() != b.renderer->SortingOrder())
+      return a.renderer->SortingOrder() < b.renderer->SortingOrder();
     return a.distance > b.distance;
   });
 
@@ -626,7 +627,9 @@ void GlRenderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjecti
     float depth = 0;
   };
   std::vector<Effect> effects;
-  auto seen = [&](const Behaviour& c) { return c.IsActiveAndEnabled() && camera.SeesLayer(c.GetGameObject()->Layer()); };
+  auto seen = [&](const Behaviour& c) {
+    return c.IsActiveAndEnabled() && camera.SeesLayer(c.GetGameObject()->Layer());
+  };
   auto depthOf = [&](Vector3 point) { return glm::dot(point - view.position, view.forward); };
 
   for (ParticleSystem* system : animation->ParticleSystems()) {
@@ -654,7 +657,9 @@ void GlRenderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjecti
   }
   std::stable_sort(effects.begin(), effects.end(), [](const Effect& a, const Effect& b) { return a.depth > b.depth; });
   for (const Effect& effect : effects) {
-    unsigned texture = effect.texture ? Bind(effect.texture.get()) : effect.particles ? _particleTexture : _whiteTexture;
+    unsigned texture = effect.texture     ? Bind(effect.texture.get())
+                       : effect.particles ? _particleTexture
+                                          : _whiteTexture;
     DrawTriangles(effect.vertices, texture, viewProjection);
   }
 }
@@ -664,7 +669,8 @@ void GlRenderer::DrawTriangles(const std::vector<EffectVertex>& vertices, unsign
   std::vector<QuadVertex> data;
   data.reserve(vertices.size());
   for (const EffectVertex& v : vertices)
-    data.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+    data.push_back(
+        {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
   glUseProgram(_quadProgram);
   glUniformMatrix4fv(U(_quadProgram, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform1i(U(_quadProgram, "uTexture"), 0);

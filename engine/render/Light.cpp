@@ -9,7 +9,8 @@
 
 namespace Engine {
 namespace {
-const bool typeNames = EnumNames<LightType>::Register({{LightType::Directional, "Directional"}, {LightType::Point, "Point"}});
+const bool typeNames = EnumNames<LightType>::Register(
+    {{LightType::Directional, "Directional"}, {LightType::Point, "Point"}});
 }  // namespace
 
 const bool Light::registered = TypeBuilder<Light>("Light")

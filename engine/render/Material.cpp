@@ -45,7 +45,9 @@ const bool Material::registered =
             [](Material& m, std::map<std::string, Vector4> v) { m._properties.vectors = std::move(v); })
         .Property<std::map<std::string, std::shared_ptr<Texture2D>>>(
             "textures", [](const Material& m) { return m._properties.textures; },
-            [](Material& m, std::map<std::string, std::shared_ptr<Texture2D>> v) { m._properties.textures = std::move(v); })
+            [](Material& m, std::map<std::string, std::shared_ptr<Texture2D>> v) {
+              m._properties.textures = std::move(v);
+            })
         .Done();
 
 Material::Material() { SetName("Material"); }
@@ -82,7 +84,9 @@ int Material::GetRenderQueue() const {
   return RenderQueue::Geometry;
 }
 
-Color Material::GetColor(const std::string& name) const { return Lookup(_properties.colors, Name(), name, Color::Black()); }
+Color Material::GetColor(const std::string& name) const {
+  return Lookup(_properties.colors, Name(), name, Color::Black());
+}
 float Material::GetFloat(const std::string& name) const { return Lookup(_properties.floats, Name(), name, 0.0f); }
 int Material::GetInt(const std::string& name) const { return Lookup(_properties.ints, Name(), name, 0); }
 Vector4 Material::GetVector(const std::string& name) const {

@@ -55,7 +55,9 @@ class Material : public DataAsset {
   Vector4 GetVector(const std::string& name) const;
   void SetVector(const std::string& name, Vector4 value) { _properties.vectors[name] = value; }
   std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
-  void SetTexture(const std::string& name, std::shared_ptr<Texture2D> value) { _properties.textures[name] = std::move(value); }
+  void SetTexture(const std::string& name, std::shared_ptr<Texture2D> value) {
+    _properties.textures[name] = std::move(value);
+  }
   bool HasProperty(const std::string& name) const { return _properties.Has(name); }
 
   // The main colour ("_Color", else "_BaseColor"; white when neither is set).

@@ -18,12 +18,9 @@ struct MaterialProperties {
   std::map<std::string, std::shared_ptr<Texture2D>> textures;
 
   bool Has(const std::string& name) const {
-    return colors.count(name) || floats.count(name) || ints.count(name) || vectors.count(name) ||
-           textures.count(name);
+    return colors.count(name) || floats.count(name) || ints.count(name) || vectors.count(name) || textures.count(name);
   }
-  bool Empty() const {
-    return colors.empty() && floats.empty() && ints.empty() && vectors.empty() && textures.empty();
-  }
+  bool Empty() const { return colors.empty() && floats.empty() && ints.empty() && vectors.empty() && textures.empty(); }
   void Clear() { *this = MaterialProperties(); }
   // Every property of `overrides` replaces the one of the same name and kind here.
   void Merge(const MaterialProperties& overrides) {

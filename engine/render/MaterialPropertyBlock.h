@@ -14,7 +14,9 @@ class MaterialPropertyBlock {
   void SetFloat(const std::string& name, float value) { _properties.floats[name] = value; }
   void SetInt(const std::string& name, int value) { _properties.ints[name] = value; }
   void SetVector(const std::string& name, Vector4 value) { _properties.vectors[name] = value; }
-  void SetTexture(const std::string& name, std::shared_ptr<Texture2D> value) { _properties.textures[name] = std::move(value); }
+  void SetTexture(const std::string& name, std::shared_ptr<Texture2D> value) {
+    _properties.textures[name] = std::move(value);
+  }
   // The stored value, or the given fallback when the block has no such property.
   Color GetColor(const std::string& name, Color fallback = Color::Clear()) const;
   float GetFloat(const std::string& name, float fallback = 0) const;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
-#include "engine/core/Bounds.h"
 
 namespace Engine {
 

@@ -115,8 +115,8 @@ bool ObjMesh::Parse(std::string_view text, const std::string& source, Mesh& out)
             start = c + 1;
           }
         int v = -1, t = -1, n = -1;
-        if (parts[0].empty() || !ParseIndex(parts[0], positions.size(), v) ||
-            !ParseIndex(parts[1], uvs.size(), t) || !ParseIndex(parts[2], normals.size(), n))
+        if (parts[0].empty() || !ParseIndex(parts[0], positions.size(), v) || !ParseIndex(parts[1], uvs.size(), t) ||
+            !ParseIndex(parts[2], normals.size(), n))
           return fail("bad face corner '" + std::string(corner) + "'");
         auto key = std::make_tuple(v, t, n);
         auto found = corners.find(key);
@@ -130,7 +130,8 @@ bool ObjMesh::Parse(std::string_view text, const std::string& source, Mesh& out)
         }
         face.push_back(found->second);
       }
-      for (std::size_t i = 1; i + 1 < face.size(); ++i) triangles.insert(triangles.end(), {face[0], face[i], face[i + 1]});
+      for (std::size_t i = 1; i + 1 < face.size(); ++i)
+        triangles.insert(triangles.end(), {face[0], face[i], face[i + 1]});
     }
   }
   if (triangles.empty()) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ObjMesh.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ObjMesh.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 
@@ -12,11 +12,10 @@ using Engine::Testing::TestWorld;
 namespace {
 
 TEST(ObjMesh, ReadsPolygonsCornerFormsAndNegativeIndices) {
-  const char* text =
-      "# a unit square made of a quad, then a triangle by relative indices\n"
-      "o Square\nv 0 0 0\nv 0 1 0\nv 1 1 0\nv 1 0 0\nvt 0 0\nvt 1 1\nvn 0 0 -1\n"
-      "f 1/1/1 2//1 3/2/1 4//1\n"
-      "f -4 -3 -2\n";
+  const char* text = "# a unit square made of a quad, then a triangle by relative indices\n"
+                     "o Square\nv 0 0 0\nv 0 1 0\nv 1 1 0\nv 1 0 0\nvt 0 0\nvt 1 1\nvn 0 0 -1\n"
+                     "f 1/1/1 2//1 3/2/1 4//1\n"
+                     "f -4 -3 -2\n";
   Mesh mesh;
   ASSERT_TRUE(ObjMesh::Parse(text, "test", mesh));
   EXPECT_EQ(mesh.Triangles().size(), 9u);  // the quad splits in two

@@ -16,7 +16,8 @@ void PaintLayer::AddQuad(const Vector3 corners[4], Color color, std::shared_ptr<
   AddQuad(corners, cornerUvs, color, std::move(texture));
 }
 
-void PaintLayer::AddQuad(const Vector3 corners[4], const Vector2 uv[4], Color color, std::shared_ptr<Texture2D> texture) {
+void PaintLayer::AddQuad(const Vector3 corners[4], const Vector2 uv[4], Color color,
+                         std::shared_ptr<Texture2D> texture) {
   PaintQuad q;
   for (int i = 0; i < 4; ++i) {
     q.corners[i] = corners[i];

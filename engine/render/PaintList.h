@@ -50,7 +50,8 @@ class PaintLayer {
                Rect uv = {0, 0, 1, 1});
   // With texture coordinates per corner, for pieces of a sprite that are not rectangles:
   // any convex outline wound like the corners above (a triangle repeats a corner).
-  void AddQuad(const Vector3 corners[4], const Vector2 uv[4], Color color, std::shared_ptr<Texture2D> texture = nullptr);
+  void AddQuad(const Vector3 corners[4], const Vector2 uv[4], Color color,
+               std::shared_ptr<Texture2D> texture = nullptr);
   // A screen-aligned rectangle (pixels in screen layers).
   void AddRect(Rect rect, Color color);
   void AddSprite(Rect rect, const Sprite& sprite, Color color = Color::White());

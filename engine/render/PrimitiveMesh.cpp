@@ -100,8 +100,7 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
   constexpr int kSegments = 24, kRings = 8;
   Builder b;
   switch (type) {
-    case PrimitiveType::None:
-      return nullptr;
+    case PrimitiveType::None: return nullptr;
     case PrimitiveType::Cube: {
       const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
       for (int axis = 0; axis < 3; ++axis)
@@ -111,12 +110,8 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
         }
       break;
     }
-    case PrimitiveType::Plane:
-      b.Face({-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0}, 10);
-      break;
-    case PrimitiveType::Quad:
-      b.Face({-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 1);
-      break;
+    case PrimitiveType::Plane: b.Face({-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0}, 10); break;
+    case PrimitiveType::Quad: b.Face({-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 1); break;
     case PrimitiveType::Sphere: {
       std::vector<std::pair<Vector2, Vector2>> profile;
       AddCap(profile, 0.5f, 0, false, kRings);

@@ -8,14 +8,17 @@
 
 namespace Engine {
 namespace {
-const bool fogNames = EnumNames<FogMode>::Register({{FogMode::Linear, "Linear"}, {FogMode::Exponential, "Exponential"}});
+const bool fogNames = EnumNames<FogMode>::Register(
+    {{FogMode::Linear, "Linear"}, {FogMode::Exponential, "Exponential"}});
 
 struct RenderSettingsSystem : RuntimeSystem {
   RenderEnvironment environment;
 };
 }  // namespace
 
-RenderEnvironment& RenderSettings::Current() { return Runtime::Current().GetSystem<RenderSettingsSystem>().environment; }
+RenderEnvironment& RenderSettings::Current() {
+  return Runtime::Current().GetSystem<RenderSettingsSystem>().environment;
+}
 
 float RenderSettings::FogFactor(float distance) {
   const RenderEnvironment& e = Current();

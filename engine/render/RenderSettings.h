@@ -18,9 +18,9 @@ struct RenderEnvironment {
   bool fog = false;
   FogMode fogMode = FogMode::Linear;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
-  float fogDensity = 0.01f;       // exponential fog, per metre
-  float fogStartDistance = 0;     // m, linear fog
-  float fogEndDistance = 300;     // m, linear fog
+  float fogDensity = 0.01f;    // exponential fog, per metre
+  float fogStartDistance = 0;  // m, linear fog
+  float fogEndDistance = 300;  // m, linear fog
 };
 
 class RenderSettings {

@@ -2,8 +2,8 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -24,9 +24,8 @@ TEST(Bounds, PrimitiveShapesHaveTheirDocumentedSizes) {
     Vector3 size;
   };
   const Row rows[] = {
-      {PrimitiveType::Cube, {1, 1, 1}},    {PrimitiveType::Sphere, {1, 1, 1}},
-      {PrimitiveType::Capsule, {1, 2, 1}}, {PrimitiveType::Cylinder, {1, 2, 1}},
-      {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},
+      {PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},  {PrimitiveType::Capsule, {1, 2, 1}},
+      {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},
   };
   for (const Row& row : rows) {
     auto mesh = PrimitiveMesh::Get(row.type);
@@ -90,7 +89,7 @@ TEST(Bounds, RayAndBoxQueries) {
   };
   const Row rows[] = {
       {Ray({0, 0, -5}, {0, 0, 1}), true, 4},
-      {Ray({0, 0, 0}, {1, 0, 0}), true, 0},   // from inside
+      {Ray({0, 0, 0}, {1, 0, 0}), true, 0},  // from inside
       {Ray({0, 3, -5}, {0, 0, 1}), false, 0},
       {Ray({0, 0, -5}, {0, 0, -1}), false, 0},  // pointing away
   };

@@ -10,11 +10,15 @@ const bool environmentFields = StructFields<RenderEnvironment>::Add("ambientLigh
                                StructFields<RenderEnvironment>::Add("fogMode", &RenderEnvironment::fogMode) &&
                                StructFields<RenderEnvironment>::Add("fogColor", &RenderEnvironment::fogColor) &&
                                StructFields<RenderEnvironment>::Add("fogDensity", &RenderEnvironment::fogDensity) &&
-                               StructFields<RenderEnvironment>::Add("fogStartDistance", &RenderEnvironment::fogStartDistance) &&
-                               StructFields<RenderEnvironment>::Add("fogEndDistance", &RenderEnvironment::fogEndDistance);
+                               StructFields<RenderEnvironment>::Add("fogStartDistance",
+                                                                    &RenderEnvironment::fogStartDistance) &&
+                               StructFields<RenderEnvironment>::Add("fogEndDistance",
+                                                                    &RenderEnvironment::fogEndDistance);
 }  // namespace
 
-const bool SceneLighting::registered =
-    TypeBuilder<SceneLighting>("SceneLighting").Base<Behaviour>().Field("environment", &SceneLighting::environment).Done();
+const bool SceneLighting::registered = TypeBuilder<SceneLighting>("SceneLighting")
+                                           .Base<Behaviour>()
+                                           .Field("environment", &SceneLighting::environment)
+                                           .Done();
 
 }  // namespace Engine

@@ -48,21 +48,16 @@ SpriteImport ReadSpriteImport(const std::string& imagePath, int width, int heigh
         b[1] + b[3] > height)
       Log::Error(where + "border must be [left, bottom, right, top] pixels inside the " + std::to_string(width) + "x" +
                  std::to_string(height) + " image");
-    else
-      import.border = {b[0], b[1], b[2], b[3]};
+    else import.border = {b[0], b[1], b[2], b[3]};
   }
   if (auto it = doc.find("pixelsPerUnit"); it != doc.end()) {
-    if (!it->is_number() || it->get<float>() <= 0)
-      Log::Error(where + "pixelsPerUnit must be a positive number");
-    else
-      import.pixelsPerUnit = it->get<float>();
+    if (!it->is_number() || it->get<float>() <= 0) Log::Error(where + "pixelsPerUnit must be a positive number");
+    else import.pixelsPerUnit = it->get<float>();
   }
   if (auto it = doc.find("pivot"); it != doc.end()) {
     float p[2];
-    if (!ReadNumbers(*it, p, 2))
-      Log::Error(where + "pivot must be [x, y]");
-    else
-      import.pivot = {p[0], p[1]};
+    if (!ReadNumbers(*it, p, 2)) Log::Error(where + "pivot must be [x, y]");
+    else import.pivot = {p[0], p[1]};
   }
   return import;
 }
@@ -92,13 +87,8 @@ const bool spriteLoader = [] {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                Vector4 border)
-    : Object(std::move(name)),
-      _texture(std::move(texture)),
-      _rect(rect),
-      _pivot(pivot),
-      _pivotPixels(pivot.x * rect.width, pivot.y * rect.height),
-      _pixelsPerUnit(pixelsPerUnit),
-      _border(border) {}
+    : Object(std::move(name)), _texture(std::move(texture)), _rect(rect), _pivot(pivot),
+      _pivotPixels(pivot.x * rect.width, pivot.y * rect.height), _pixelsPerUnit(pixelsPerUnit), _border(border) {}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit, Vector4 border) {

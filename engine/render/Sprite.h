@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
-#include "engine/core/Bounds.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -21,17 +21,15 @@ class Sprite : public Object {
   static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
   // Null (with a logged error) when the texture is missing or the rect leaves the texture.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                        Vector2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = kDefaultPixelsPerUnit,
-                                        Vector4 border = {0, 0, 0, 0});
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = kDefaultPixelsPerUnit, Vector4 border = {0, 0, 0, 0});
 
   const std::shared_ptr<Texture2D>& GetTexture() const { return _texture; }
   const Rect& TextureRect() const { return _rect; }
-  Vector2 Pivot() const { return _pivotPixels; }                 // pixels from the rect's corner
+  Vector2 Pivot() const { return _pivotPixels; }  // pixels from the rect's corner
   Vector2 NormalizedPivot() const { return _pivot; }
   float PixelsPerUnit() const { return _pixelsPerUnit; }
-  Vector4 Border() const { return _border; }                     // left, bottom, right, top pixels
+  Vector4 Border() const { return _border; }  // left, bottom, right, top pixels
   // The rect as texture coordinates: x, y, width, height in 0..1.
   Rect UvRect() const;
   // Local bounds in world units, placed so the pivot is at the origin.

@@ -6,8 +6,8 @@
 
 namespace Engine {
 namespace {
-const bool modeNames =
-    EnumNames<SpriteDrawMode>::Register({{SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Sliced, "Sliced"}});
+const bool modeNames = EnumNames<SpriteDrawMode>::Register(
+    {{SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Sliced, "Sliced"}});
 }  // namespace
 
 const bool SpriteRenderer::registered = TypeBuilder<SpriteRenderer>("SpriteRenderer")

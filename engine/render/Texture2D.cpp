@@ -18,8 +18,8 @@ namespace {
 
 const bool filterNames = EnumNames<FilterMode>::Register(
     {{FilterMode::Point, "Point"}, {FilterMode::Bilinear, "Bilinear"}, {FilterMode::Trilinear, "Trilinear"}});
-const bool wrapNames =
-    EnumNames<TextureWrapMode>::Register({{TextureWrapMode::Repeat, "Repeat"}, {TextureWrapMode::Clamp, "Clamp"}});
+const bool wrapNames = EnumNames<TextureWrapMode>::Register(
+    {{TextureWrapMode::Repeat, "Repeat"}, {TextureWrapMode::Clamp, "Clamp"}});
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
@@ -67,9 +67,7 @@ const bool textureLoader = [] {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::string name)
-    : Object(std::move(name)),
-      _width(std::clamp(width, 1, kMaxSize)),
-      _height(std::clamp(height, 1, kMaxSize)),
+    : Object(std::move(name)), _width(std::clamp(width, 1, kMaxSize)), _height(std::clamp(height, 1, kMaxSize)),
       _rgba(static_cast<std::size_t>(_width) * _height * 4, 0) {}
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -115,8 +113,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
     return false;
   }
   if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize) {
-    Log::Error("Texture " + Name() + ": image size " + std::to_string(w) + "x" + std::to_string(h) +
-               " is outside 1.." + std::to_string(kMaxSize));
+    Log::Error("Texture " + Name() + ": image size " + std::to_string(w) + "x" + std::to_string(h) + " is outside 1.." +
+               std::to_string(kMaxSize));
     return false;
   }
   stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);

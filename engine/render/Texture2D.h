@@ -25,7 +25,7 @@ class Texture2D : public Object {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
-  Color GetPixel(int x, int y) const;  // coordinates are clamped to the image
+  Color GetPixel(int x, int y) const;        // coordinates are clamped to the image
   void SetPixel(int x, int y, Color color);  // ignored outside the image
   // Bilinear sample at texture coordinates 0..1 (clamped).
   Color GetPixelBilinear(float u, float v) const;

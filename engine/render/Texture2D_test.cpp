@@ -12,8 +12,8 @@ namespace {
 
 TEST(Texture2D, PngRoundTripKeepsPixelsAndRowOrder) {
   Texture2D texture(3, 2);
-  texture.SetPixel(0, 0, Color::Red());    // bottom-left
-  texture.SetPixel(2, 1, {0, 0, 1, 0.5f}); // top-right, half transparent
+  texture.SetPixel(0, 0, Color::Red());     // bottom-left
+  texture.SetPixel(2, 1, {0, 0, 1, 0.5f});  // top-right, half transparent
   Texture2D decoded(1, 1);
   ASSERT_TRUE(decoded.LoadImage(texture.EncodeToPNG()));
   EXPECT_EQ(decoded.Width(), 3);

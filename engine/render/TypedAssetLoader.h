@@ -10,16 +10,19 @@ namespace Engine {
 
 template <typename T>
 bool RegisterTypedAssetLoader() {
-  Resources::RegisterLoader(typeid(T), {".json"}, [](const std::string&, const std::string& path) -> std::shared_ptr<Object> {
-    // Resources offers this loader again when the data asset loader fails; stop there.
-    static thread_local bool loading = false;
-    if (loading) return nullptr;
-    loading = true;
-    auto asset = Resources::Load(path, typeid(DataAsset), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
-                                 /*quiet=*/true);
-    loading = false;
-    return std::dynamic_pointer_cast<T>(asset);
-  });
+  Resources::RegisterLoader(typeid(T), {".json"},
+                            [](const std::string&, const std::string& path) -> std::shared_ptr<Object> {
+                              // Resources offers this loader again when the data asset loader fails; stop there.
+                              static thread_local bool loading = false;
+                              if (loading) return nullptr;
+                              loading = true;
+                              auto asset = Resources::Load(
+                                  path, typeid(DataAsset),
+                                  [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
+                                  /*quiet=*/true);
+                              loading = false;
+                              return std::dynamic_pointer_cast<T>(asset);
+                            });
   return true;
 }
 

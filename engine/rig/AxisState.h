@@ -23,9 +23,9 @@ struct AxisState {
   float maxValue = 180;
   bool wrap = true;
   AxisSpeedMode speedMode = AxisSpeedMode::MaxSpeed;
-  float maxSpeed = 300;   // units per second at full input (MaxSpeed), per unit of input (gain)
-  float accelTime = 0.1f; // s from rest to maxSpeed
-  float decelTime = 0.1f; // s from maxSpeed to rest
+  float maxSpeed = 300;    // units per second at full input (MaxSpeed), per unit of input (gain)
+  float accelTime = 0.1f;  // s from rest to maxSpeed
+  float decelTime = 0.1f;  // s from maxSpeed to rest
   bool invertInput = false;
   std::string inputAxisName;  // read from the rig's input provider when not empty
   float inputAxisValue = 0;

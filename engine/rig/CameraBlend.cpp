@@ -59,9 +59,7 @@ CameraState CameraBlend::Evaluate() {
   return CameraState::Lerp(_from.Evaluate(), _toSide.Evaluate(), _definition.Weight(progress));
 }
 
-bool CameraBlend::Uses(const VirtualCameraBase* camera) const {
-  return _toSide.Uses(camera) || _from.Uses(camera);
-}
+bool CameraBlend::Uses(const VirtualCameraBase* camera) const { return _toSide.Uses(camera) || _from.Uses(camera); }
 
 namespace {
 const bool blendNames = EnumNames<CameraBlendStyle>::Register(

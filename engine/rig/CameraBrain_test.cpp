@@ -130,7 +130,7 @@ TEST_F(CameraBrainTest, AnInterruptedBlendContinuesFromTheViewOnScreen) {
   c->SetPriority(30);
   runtime.Step();
   EXPECT_NEAR(X(), halfWay, 0.2f);  // no jump at the switch
-  EXPECT_TRUE(brain->IsLive(a));     // still part of the picture
+  EXPECT_TRUE(brain->IsLive(a));    // still part of the picture
   EXPECT_TRUE(brain->IsLive(b));
   runtime.RunFor(0.5f);
   // The inner A->B blend has finished (at 10); half way from there to C.

@@ -65,7 +65,8 @@ void CameraRigSystem::Step() {
   for (const auto& camera : Live(_cameras))
     if (camera && camera->IsLive()) camera->UpdateCameraState(worldUp, delta);
   for (const auto& brain : Live(_brains))
-    if (brain && brain->IsActiveAndEnabled()) brain->Advance(brain->IgnoreTimeScale() ? Time::UnscaledDeltaTime() : delta);
+    if (brain && brain->IsActiveAndEnabled())
+      brain->Advance(brain->IgnoreTimeScale() ? Time::UnscaledDeltaTime() : delta);
 }
 
 }  // namespace Engine

@@ -57,7 +57,8 @@ void FreeLookCamera::Recenter(float target, bool hadInput, float deltaTime) {
     _recenterRemaining = 0;
     _xAxis.value = _xAxis.Standardize(target);
   } else {
-    _xAxis.value = _xAxis.Standardize(_xAxis.value + Mathf::DeltaAngle(_xAxis.value, target) * deltaTime / _recenterRemaining);
+    _xAxis.value = _xAxis.Standardize(_xAxis.value +
+                                      Mathf::DeltaAngle(_xAxis.value, target) * deltaTime / _recenterRemaining);
     _recenterRemaining -= deltaTime;
   }
 }
@@ -90,14 +91,14 @@ CameraState FreeLookCamera::ComputeState(const Quaternion& worldUp, float deltaT
 }
 
 namespace {
-const bool names =
-    EnumNames<HeadingDefinition>::Register(
-        {{HeadingDefinition::WorldForward, "WorldForward"}, {HeadingDefinition::TargetForward, "TargetForward"}}) &&
-    EnumNames<OrbitBindingMode>::Register({{OrbitBindingMode::WorldSpace, "WorldSpace"},
-                                           {OrbitBindingMode::LockToTargetWithWorldUp, "LockToTargetWithWorldUp"},
-                                           {OrbitBindingMode::LockToTarget, "LockToTarget"}});
-const bool orbitFields =
-    StructFields<Orbit>::Add("height", &Orbit::height) && StructFields<Orbit>::Add("radius", &Orbit::radius);
+const bool names = EnumNames<HeadingDefinition>::Register({{HeadingDefinition::WorldForward, "WorldForward"},
+                                                           {HeadingDefinition::TargetForward, "TargetForward"}}) &&
+                   EnumNames<OrbitBindingMode>::Register(
+                       {{OrbitBindingMode::WorldSpace, "WorldSpace"},
+                        {OrbitBindingMode::LockToTargetWithWorldUp, "LockToTargetWithWorldUp"},
+                        {OrbitBindingMode::LockToTarget, "LockToTarget"}});
+const bool orbitFields = StructFields<Orbit>::Add("height", &Orbit::height) &&
+                         StructFields<Orbit>::Add("radius", &Orbit::radius);
 const bool recenterFields = StructFields<RecenterSettings>::Add("enabled", &RecenterSettings::enabled) &&
                             StructFields<RecenterSettings>::Add("waitTime", &RecenterSettings::waitTime) &&
                             StructFields<RecenterSettings>::Add("recenteringTime", &RecenterSettings::recenteringTime);

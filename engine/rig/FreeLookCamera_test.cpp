@@ -49,7 +49,7 @@ TEST_F(FreeLookTest, OrbitPositionForAxisValuesAndWorldUp) {
     Vector3 offset;
   };
   const Quaternion yUp = IdentityRotation();
-  const Quaternion downUp = Rotation::Euler(0, 0, 180);                            // gravity flipped
+  const Quaternion downUp = Rotation::Euler(0, 0, 180);                             // gravity flipped
   const Quaternion xUp = Rotation::LookRotation(Vectors::Forward, Vectors::Right);  // gravity towards -X
   const Row rows[] = {
       {"middle behind", yUp, 0, 0.5f, {0, 2, -5}},
@@ -92,7 +92,10 @@ TEST_F(FreeLookTest, BindingModeDecidesWhetherTheOrbitTurnsWithTheTarget) {
   };
   const Row rows[] = {
       {"world space ignores a turned target", OrbitBindingMode::WorldSpace, Rotation::Euler(0, 90, 0), {0, 2, -5}},
-      {"world up follows the heading", OrbitBindingMode::LockToTargetWithWorldUp, Rotation::Euler(0, 90, 0), {-5, 2, 0}},
+      {"world up follows the heading",
+       OrbitBindingMode::LockToTargetWithWorldUp,
+       Rotation::Euler(0, 90, 0),
+       {-5, 2, 0}},
       {"world up ignores roll", OrbitBindingMode::LockToTargetWithWorldUp, Rotation::Euler(0, 0, 180), {0, 2, -5}},
       {"lock to target takes the roll", OrbitBindingMode::LockToTarget, Rotation::Euler(0, 0, 180), {0, -2, -5}},
       {"lock to target takes the heading", OrbitBindingMode::LockToTarget, Rotation::Euler(0, 90, 0), {-5, 2, 0}},

@@ -33,7 +33,8 @@ WaypointPath::Segment WaypointPath::SegmentAt(float position) const {
   position = StandardizePosition(position);
   const int segments = static_cast<int>(MaxPosition());
   int index = std::min(static_cast<int>(std::floor(position)), segments - 1);
-  return {Point(index - 1), Point(index), Point(index + 1), Point(index + 2), position - static_cast<float>(index), index};
+  return {
+      Point(index - 1), Point(index), Point(index + 1), Point(index + 2), position - static_cast<float>(index), index};
 }
 
 Vector3 WaypointPath::EvaluatePosition(float position) const {

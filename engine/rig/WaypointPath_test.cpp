@@ -27,9 +27,16 @@ TEST_F(WaypointPathTest, PositionsRangeOverWaypointIndicesClampedOrWrapped) {
     float in, out;
   };
   const Row rows[] = {
-      {false, -1, 0}, {false, 1.5f, 1.5f}, {false, 3, 3}, {false, 7, 3},
-      {true, 3.5f, 3.5f}, {true, 4, 0}, {true, 4.5f, 0.5f}, {true, -0.5f, 3.5f},
-      {false, std::numeric_limits<float>::quiet_NaN(), 0}, {true, std::numeric_limits<float>::infinity(), 0},
+      {false, -1, 0},
+      {false, 1.5f, 1.5f},
+      {false, 3, 3},
+      {false, 7, 3},
+      {true, 3.5f, 3.5f},
+      {true, 4, 0},
+      {true, 4.5f, 0.5f},
+      {true, -0.5f, 3.5f},
+      {false, std::numeric_limits<float>::quiet_NaN(), 0},
+      {true, std::numeric_limits<float>::infinity(), 0},
   };
   path->SetWaypoints({{{0, 0, 0}}, {{0, 0, 10}}, {{10, 0, 10}}, {{10, 0, 0}}});
   for (const Row& row : rows) {

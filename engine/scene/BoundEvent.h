@@ -26,7 +26,7 @@ namespace Engine {
 struct BoundCall {
   Ref<Component> target;
   const MethodInfo* method = nullptr;
-  BoundValue argument;       // from the file, or monostate
+  BoundValue argument;          // from the file, or monostate
   bool passEventValue = false;  // the method takes the event's value
 };
 

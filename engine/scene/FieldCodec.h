@@ -46,7 +46,9 @@ void ReadField(const Json& value, T& out, LoadContext& ctx) {
 }
 
 template <typename T>
-concept FieldCodecWritable = requires(const T& v) { { FieldCodec<T>::Write(v) } -> std::convertible_to<Json>; };
+concept FieldCodecWritable = requires(const T& v) {
+  { FieldCodec<T>::Write(v) } -> std::convertible_to<Json>;
+};
 
 template <typename T>
 Json WriteField(const T& value) {
@@ -101,8 +103,7 @@ bool NumberAs(const Json& v, T& out) {
 }
 
 template <typename T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
   static void Read(const Json& v, T& out, LoadContext& ctx) {
     if (v.is_number()) {
       if (!NumberAs(v, out)) ctx.Warn("number out of range: " + v.dump());
@@ -123,13 +124,14 @@ struct FieldCodec<std::string> {
 };
 
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Read(const Json& v, E& out, LoadContext& ctx) {
     if (v.is_number_integer()) {
       out = static_cast<E>(v.get<long long>());
     } else if (v.is_string()) {
-      if (!EnumNames<E>::TryParse(v.get<std::string>(), out)) ctx.Warn("unknown enum member '" + v.get<std::string>() + "'");
+      if (!EnumNames<E>::TryParse(v.get<std::string>(), out))
+        ctx.Warn("unknown enum member '" + v.get<std::string>() + "'");
     } else {
       ctx.Warn("expected an enum member name or number");
     }
@@ -191,9 +193,7 @@ struct FieldCodec<std::vector<T>> {
     // Elements may be references resolved later: the vector must not reallocate meanwhile.
     for (std::size_t i = 0; i < v.size(); ++i) ReadField(v[i], out[i], ctx);
   }
-  static Json Write(const std::vector<T>& value)
-    requires FieldCodecWritable<T>
-  {
+  static Json Write(const std::vector<T>& value) requires FieldCodecWritable<T> {
     Json a = Json::array();
     for (const auto& e : value) a.push_back(WriteField(e));
     return a;
@@ -210,9 +210,7 @@ struct FieldCodec<std::map<std::string, T>> {
     out.clear();
     for (auto it = v.begin(); it != v.end(); ++it) ReadField(it.value(), out[it.key()], ctx);
   }
-  static Json Write(const std::map<std::string, T>& value)
-    requires FieldCodecWritable<T>
-  {
+  static Json Write(const std::map<std::string, T>& value) requires FieldCodecWritable<T> {
     Json o = Json::object();
     for (const auto& [k, e] : value) o[k] = WriteField(e);
     return o;
@@ -232,9 +230,7 @@ struct FieldCodec<std::optional<T>> {
     ReadField(v, value, ctx);
     if (ctx.WarningCount() == warnings) out = std::move(value);
   }
-  static Json Write(const std::optional<T>& value)
-    requires FieldCodecWritable<T>
-  {
+  static Json Write(const std::optional<T>& value) requires FieldCodecWritable<T> {
     if (!value) return nullptr;
     return WriteField(*value);
   }
@@ -254,14 +250,17 @@ struct FieldCodec<Ref<T>> {
     std::string object = ctx.CurrentObject();
     ctx.Defer([target, path, object, &ctx] {
       ctx.SetCurrentObject(object);
-      Object* found = ResolveReference(path, typeid(T), [](GameObject* go) -> Object* {
-        if constexpr (std::is_same_v<T, GameObject>) return go;
-        else if constexpr (std::is_same_v<T, Transform>) return go->GetTransform();
-        else {
-          T* c = go->GetComponent<T>();
-          return c ? dynamic_cast<Object*>(c) : nullptr;
-        }
-      }, ctx);
+      Object* found = ResolveReference(
+          path, typeid(T),
+          [](GameObject* go) -> Object* {
+            if constexpr (std::is_same_v<T, GameObject>) return go;
+            else if constexpr (std::is_same_v<T, Transform>) return go->GetTransform();
+            else {
+              T* c = go->GetComponent<T>();
+              return c ? dynamic_cast<Object*>(c) : nullptr;
+            }
+          },
+          ctx);
       // "Path#TypeName" may name a component of another type than the field's.
       T* typed = found ? dynamic_cast<T*>(found) : nullptr;
       if (found && !typed) ctx.Warn("'" + path + "' is not a " + ShortTypeName(typeid(T)));
@@ -271,7 +270,7 @@ struct FieldCodec<Ref<T>> {
 };
 
 template <typename T>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct FieldCodec<std::shared_ptr<T>> {
   static void Read(const Json& v, std::shared_ptr<T>& out, LoadContext& ctx) {
     out.reset();
@@ -338,8 +337,7 @@ class StructFields {
 };
 
 template <typename S>
-  requires(std::is_class_v<S> && requires { typename S::IsDataStruct; })
-struct FieldCodec<S> {
+requires(std::is_class_v<S>&& requires { typename S::IsDataStruct; }) struct FieldCodec<S> {
   static void Read(const Json& v, S& out, LoadContext& ctx) { StructFields<S>::Read(v, out, ctx); }
   static Json Write(const S& s) { return StructFields<S>::Write(s); }
 };

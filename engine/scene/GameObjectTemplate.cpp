@@ -90,7 +90,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
   std::vector<std::pair<Component*, const Component*>> components;
   GameObject* root = CloneHierarchy(original, worldPositionStays ? nullptr : parent, map, components);
   if (worldPositionStays) {
-    root->GetTransform()->SetPositionAndRotation(original.GetTransform()->Position(), original.GetTransform()->Rotation());
+    root->GetTransform()->SetPositionAndRotation(original.GetTransform()->Position(),
+                                                 original.GetTransform()->Rotation());
     if (parent) root->GetTransform()->SetParent(parent, true);
   }
   ReferenceRemap remap = [&map](Object* o) -> Object* {

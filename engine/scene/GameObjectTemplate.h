@@ -26,7 +26,8 @@ class GameObjectTemplate : public Object {
 };
 
 // Under a parent: with worldPositionStays the template's pose is taken as a world pose.
-GameObject* Instantiate(const GameObjectTemplate& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObjectTemplate& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 GameObject* Instantiate(const GameObjectTemplate& original, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
 // A copy of a live hierarchy: registered fields are copied; references into the copied

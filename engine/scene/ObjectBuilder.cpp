@@ -42,7 +42,8 @@ void ReadProperty(LoadContext& ctx, const std::string& field, const Json& value,
 
 }  // namespace
 
-std::vector<GameObject*> ObjectBuilder::BuildAll(const Json& objects, Transform* parent, const std::string& parentPath) {
+std::vector<GameObject*> ObjectBuilder::BuildAll(const Json& objects, Transform* parent,
+                                                 const std::string& parentPath) {
   std::vector<GameObject*> made;
   if (!objects.is_array()) {
     _ctx.Warn("\"objects\" must be a list");
@@ -114,8 +115,7 @@ GameObject* ObjectBuilder::BuildTemplateRoot(const Json& objects, Transform* par
     const Json& entry = objects[i];
     if (entry.contains("parent") && entry["parent"].is_string() && _ctx.FindObject(entry["parent"].get<std::string>()))
       Build(entry, nullptr, "");
-    else
-      extraRoots = true;
+    else extraRoots = true;
   }
   if (extraRoots) _ctx.Warn("several roots; only the first is used");
   return root;

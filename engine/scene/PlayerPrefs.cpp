@@ -50,7 +50,8 @@ void PrefsStore::Load() {
       if (doc.contains(section) && !doc[section].is_object()) valid = false;
   }
   if (!valid) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = path + ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
@@ -83,7 +84,8 @@ void PrefsStore::Load() {
 }
 
 bool PrefsStore::Write() {
-  nlohmann::json doc = {{"int", nlohmann::json::object()}, {"float", nlohmann::json::object()},
+  nlohmann::json doc = {{"int", nlohmann::json::object()},
+                        {"float", nlohmann::json::object()},
                         {"string", nlohmann::json::object()}};
   for (const auto& [k, v] : values) {
     if (auto* i = std::get_if<int>(&v)) doc["int"][k] = *i;

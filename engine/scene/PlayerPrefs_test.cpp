@@ -97,8 +97,7 @@ TEST(PlayerPrefs, NumbersTheirTypeCannotHoldAreSkippedWithAWarning) {
   // that the next save wrote as null.
   TestWorld world;
   fs::path file = world.ProfileDir() / "prefs.json";
-  std::ofstream(file, std::ios::binary)
-      << R"({"int": {"big": 4294967296, "low": -2147483649, "ok": -2147483648},
+  std::ofstream(file, std::ios::binary) << R"({"int": {"big": 4294967296, "low": -2147483649, "ok": -2147483648},
              "float": {"huge": 1e39, "fine": 3.4e38}})";
   LogCapture log;
   PlayerPrefs::Reload();

@@ -168,7 +168,8 @@ std::vector<std::string> Resources::ListAssets(const std::string& folder) {
   fs::path dir = root / folder;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return out;
-  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     if (ec) break;
     if (!it->is_regular_file()) continue;
     fs::path rel = fs::relative(it->path(), root, ec);

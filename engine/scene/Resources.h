@@ -46,18 +46,16 @@ class Resources {
 
   template <typename T>
   static std::shared_ptr<T> Load(const std::string& path) {
-    return std::dynamic_pointer_cast<T>(Load(path, typeid(T), [](const Object& o) {
-      return dynamic_cast<const T*>(&o) != nullptr;
-    }));
+    return std::dynamic_pointer_cast<T>(
+        Load(path, typeid(T), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }));
   }
   // Every asset of type T under the folder (recursively), in path order.
   template <typename T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
     std::vector<std::shared_ptr<T>> out;
     for (const std::string& path : ListAssets(folder))
-      if (auto asset = std::dynamic_pointer_cast<T>(Load(path, typeid(T), [](const Object& o) {
-            return dynamic_cast<const T*>(&o) != nullptr;
-          }, /*quiet=*/true)))
+      if (auto asset = std::dynamic_pointer_cast<T>(Load(
+              path, typeid(T), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }, /*quiet=*/true)))
         out.push_back(std::move(asset));
     return out;
   }

@@ -15,7 +15,8 @@ struct Reward {
   std::string id;
   int amount = 0;
 };
-const bool rewardFields = StructFields<Reward>::Add("id", &Reward::id) && StructFields<Reward>::Add("amount", &Reward::amount);
+const bool rewardFields = StructFields<Reward>::Add("id", &Reward::id) &&
+                          StructFields<Reward>::Add("amount", &Reward::amount);
 
 class RewardTable : public DataAsset {
  public:
@@ -23,16 +24,19 @@ class RewardTable : public DataAsset {
   int version = 0;
   static const bool registered;
 };
-const bool RewardTable::registered =
-    TypeBuilder<RewardTable>("RewardTable").Field("rewards", &RewardTable::rewards).Field("version", &RewardTable::version).Done();
+const bool RewardTable::registered = TypeBuilder<RewardTable>("RewardTable")
+                                         .Field("rewards", &RewardTable::rewards)
+                                         .Field("version", &RewardTable::version)
+                                         .Done();
 
 }  // namespace
 
 TEST(Resources, LoadsTextAndDataAssetsAndCachesThem) {
   TestWorld world;
   world.WriteData("resources/Texts/Hello.txt", "hello\xd0\x9f");
-  world.WriteData("resources/Configs/Daily.json",
-                  R"({"type": "RewardTable", "version": 3, "rewards": [{"id": "coins", "amount": 50}, {"id": "gems"}]})");
+  world.WriteData(
+      "resources/Configs/Daily.json",
+      R"({"type": "RewardTable", "version": 3, "rewards": [{"id": "coins", "amount": 50}, {"id": "gems"}]})");
   auto text = Resources::Load<TextAsset>("Texts/Hello");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Text(), "hello\xd0\x9f");

@@ -43,7 +43,6 @@ class Door : public Behaviour {
   }
 };
 
-
 class Hatch : public Door {
  public:
   int depth = 0;
@@ -130,9 +129,9 @@ TEST_F(SceneLoadingTest, BuildsObjectsFieldsReferencesAndTemplateInstances) {
   GameObject* gate = GameObject::Find("Gate");
   ASSERT_NE(gate, nullptr);
   Door* gateDoor = gate->GetComponent<Door>();
-  EXPECT_EQ(gateDoor->_speed, 7);                  // override wins over the template's 2
-  EXPECT_EQ(gateDoor->partner.Get(), leftDoor);    // override references resolve in the scene
-  ASSERT_TRUE(gateDoor->hinge);                    // the template's own reference
+  EXPECT_EQ(gateDoor->_speed, 7);                // override wins over the template's 2
+  EXPECT_EQ(gateDoor->partner.Get(), leftDoor);  // override references resolve in the scene
+  ASSERT_TRUE(gateDoor->hinge);                  // the template's own reference
   EXPECT_EQ(gateDoor->hinge->GetTransform()->Position(), Vector3(9, 1, 0));
 }
 
@@ -269,7 +268,7 @@ TEST_F(SceneLoadingTest, TemplateInstancesAndClonesRemapInnerReferences) {
   EXPECT_EQ(copy->partner.Get(), copy);  // inner reference points at the copy
   EXPECT_EQ(copy->hinge.Get(), b->GetTransform()->Find("Hinge")->GetGameObject());
   EXPECT_EQ(copy->handle.Get(), outside->GetTransform());  // outer reference kept
-  EXPECT_EQ(copy->seenInAwake, "Door(Clone)(Clone)");  // Awake ran after the copy and rename
+  EXPECT_EQ(copy->seenInAwake, "Door(Clone)(Clone)");      // Awake ran after the copy and rename
 }
 
 TEST_F(SceneLoadingTest, AssetFieldsGetTheirOwnTypeAndBaseFieldsApplyWhateverTheRegistrationOrder) {
@@ -280,7 +279,7 @@ TEST_F(SceneLoadingTest, AssetFieldsGetTheirOwnTypeAndBaseFieldsApplyWhateverThe
   auto* hatch = GameObject::Find("H")->GetComponent<Hatch>();
   ASSERT_NE(hatch, nullptr);
   EXPECT_EQ(hatch->depth, 3);
-  EXPECT_EQ(hatch->_speed, 9);  // a field of the base
+  EXPECT_EQ(hatch->_speed, 9);      // a field of the base
   ASSERT_NE(hatch->lock, nullptr);  // not the same file read as a text asset
   EXPECT_EQ(hatch->lock->pins, 5);
 }
@@ -395,8 +394,8 @@ TEST_F(SceneLoadingTest, AMalformedObjectPropertyInATemplateOrAnInstanceIsReport
     ]})");
     LogCapture log;
     ASSERT_NE(SceneManager::LoadSceneNow(name), nullptr) << label;
-    const std::string inTemplate =
-        "template Prefabs/" + name + " (object '" + row.object + "', field '" + row.field + "')";
+    const std::string inTemplate = "template Prefabs/" + name + " (object '" + row.object + "', field '" + row.field +
+                                   "')";
     EXPECT_TRUE(log.Contains(inTemplate)) << label << "\nwanted: " << inTemplate;
     GameObject* placed = GameObject::Find("Placed");
     ASSERT_NE(placed, nullptr) << label;
@@ -439,11 +438,14 @@ TEST_F(SceneLoadingTest, MalformedEntriesAreReportedAndTheRestOfTheFileLoads) {
       {R"({"name": 5})", "scene Bad (object 'GameObject', field 'name'): expected a text"},
       {R"({"name": "P", "position": ["x", 1, 2]})", "(object 'P', field 'position'): expected a number"},
       {R"({"name": "R", "rotation": [0, "y", 0]})", "(object 'R', field 'rotation'): bad value"},
-      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})", "(object 'C', field 'Door.codes'): number out of range"},
-      {R"({"template": "Prefabs/Loop"})", "template Prefabs/Loop (object 'L'): the template 'Prefabs/Loop' instances itself"},
+      {R"({"name": "C", "components": [{"type": "Door", "codes": [1e30]}]})",
+       "(object 'C', field 'Door.codes'): number out of range"},
+      {R"({"template": "Prefabs/Loop"})",
+       "template Prefabs/Loop (object 'L'): the template 'Prefabs/Loop' instances itself"},
       {R"({"template": "Prefabs/Door", "overrides": {"Hinge": 5}})", "override of 'Door/Hinge' must be an object"},
   };
-  world.WriteData("resources/Prefabs/Loop.json", R"({"objects": [{"name": "L", "children": [{"template": "Prefabs/Loop"}]}]})");
+  world.WriteData("resources/Prefabs/Loop.json",
+                  R"({"objects": [{"name": "L", "children": [{"template": "Prefabs/Loop"}]}]})");
   for (const Row& row : rows) {
     world.WriteData("scenes/Bad.json", std::string(R"({"objects": [)") + row.entry + R"(, {"name": "Good"}]})");
     LogCapture log;

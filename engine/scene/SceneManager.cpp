@@ -177,7 +177,8 @@ bool Knows(const std::string& name) {
     return false;
   }
   if (!SceneManager::SceneFileExists(name)) {
-    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build list or does not exist");
+    Log::Error("Scene '" + name +
+               "' couldn't be loaded because it has not been added to the build list or does not exist");
     return false;
   }
   return true;

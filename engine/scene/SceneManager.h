@@ -38,7 +38,7 @@ class SceneManager {
   static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                         LoadSceneMode mode = LoadSceneMode::Single);
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   // Builds the scene now, inside the current frame (boot and tests).
   static Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -54,7 +54,7 @@ class SceneManager {
 
   // The build list.
   static int SceneCountInBuildSettings();
-  static std::string BuildSceneName(int index);  // empty when out of range
+  static std::string BuildSceneName(int index);      // empty when out of range
   static int BuildIndexOf(const std::string& name);  // -1 when not listed
   static bool SceneFileExists(const std::string& name);
 };

@@ -26,8 +26,10 @@ Registry& R() {
 // The engine's own base types, so that components can name them as bases.
 const bool builtins = [] {
   TypeBuilder<Component>("Component");
-  TypeBuilder<Behaviour>("Behaviour").Base<Component>().Property<bool>(
-      "enabled", [](const Behaviour& b) { return b.Enabled(); }, [](Behaviour& b, bool v) { b.SetEnabled(v); });
+  TypeBuilder<Behaviour>("Behaviour")
+      .Base<Component>()
+      .Property<bool>(
+          "enabled", [](const Behaviour& b) { return b.Enabled(); }, [](Behaviour& b, bool v) { b.SetEnabled(v); });
   TypeBuilder<DataAsset>("DataAsset");
   return true;
 }();

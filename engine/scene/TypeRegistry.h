@@ -103,8 +103,7 @@ class TypeBuilder {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       if constexpr (std::is_base_of_v<Component, T>)
         _info->create = [] { return std::unique_ptr<Object>(MakeComponent<T>().release()); };
-      else
-        _info->create = [] { return std::unique_ptr<Object>(new T()); };
+      else _info->create = [] { return std::unique_ptr<Object>(new T()); };
     }
   }
 

@@ -19,7 +19,16 @@ struct AdImpression {
   AdRevenuePrecision precision = AdRevenuePrecision::Estimated;
 };
 
-enum class AdErrorCode { Internal = 0, NotReady, NoFill, NotInitialized, AlreadyDisplayed, IntervalNotPassed, Disabled, ShowFailed };
+enum class AdErrorCode {
+  Internal = 0,
+  NotReady,
+  NoFill,
+  NotInitialized,
+  AlreadyDisplayed,
+  IntervalNotPassed,
+  Disabled,
+  ShowFailed
+};
 
 struct AdError {
   AdErrorCode code = AdErrorCode::Internal;

@@ -15,8 +15,8 @@ struct AdKindEvents {
   Event<const AdImpression&> Impression;  // revenue paid, with the impression's data
   Event<const AdError&> FailedToShow;
   Event<> Clicked;
-  Event<> Completed;                      // the reward was earned
-  Event<> Closed;                         // hidden
+  Event<> Completed;  // the reward was earned
+  Event<> Closed;     // hidden
 };
 
 }  // namespace Engine::Sdk

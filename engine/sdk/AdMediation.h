@@ -19,10 +19,10 @@ namespace Engine::Sdk {
 
 struct FullscreenAdState {
   AdType type = AdType::None;
-  std::string label;        // "Test advertisement · Interstitial"
-  float secondsLeft = 0;    // until the ad closes itself
-  Rect screen;              // the whole screen, pixels, top-left origin
-  Rect closeButton;         // top-right corner
+  std::string label;      // "Test advertisement · Interstitial"
+  float secondsLeft = 0;  // until the ad closes itself
+  Rect screen;            // the whole screen, pixels, top-left origin
+  Rect closeButton;       // top-right corner
 };
 
 struct BannerState {

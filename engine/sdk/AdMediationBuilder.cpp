@@ -13,7 +13,9 @@ AdMediationBuilder::AdMediationBuilder() : _bannerSize(AdMediationState::Current
 }
 
 AdSize AdMediationBuilder::PresetBannerSize() const { return AdMediationState::Current().settings.bannerSize; }
-AdFormats AdMediationBuilder::PresetAllowedFormats() const { return AdMediationState::Current().settings.allowedFormats; }
+AdFormats AdMediationBuilder::PresetAllowedFormats() const {
+  return AdMediationState::Current().settings.allowedFormats;
+}
 int AdMediationBuilder::PresetManagerCount() const { return AdMediationState::Current().settings.managerCount; }
 
 AdMediationBuilder& AdMediationBuilder::WithAdUnit(AdType type, std::string id) {

@@ -207,7 +207,8 @@ void AdMediationManager::Show(AdType type, const std::string& placement) {
     s.display->start = Time::UnscaledTime();
     auto& sched = SdkScheduler::Current();
     const bool watched = s.display->outcome.result == AdShowResult::Watched;
-    s.display->endTimer = sched.Schedule(s.display->length, [watched] { AdMediationState::Current().EndDisplay(watched); });
+    s.display->endTimer = sched.Schedule(s.display->length,
+                                         [watched] { AdMediationState::Current().EndDisplay(watched); });
     if (s.display->outcome.clickAfter >= 0 && s.display->outcome.clickAfter < s.display->length)
       s.display->clickTimer = sched.Schedule(s.display->outcome.clickAfter, [self, type] {
         if (auto m = self.lock()) m->Events(type).Clicked.Invoke();
@@ -256,10 +257,12 @@ void AdMediationManager::BannerLoad(const std::shared_ptr<AdBannerView>& view) {
 }
 
 void AdMediationManager::OpenDebugger() const {
-  std::string text = fmt::format("Ad mediation stand-in debugger, manager {}: initialised {}", _config.index, _initialized);
+  std::string text = fmt::format("Ad mediation stand-in debugger, manager {}: initialised {}", _config.index,
+                                 _initialized);
   for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
     const Kind& kind = KindOf(type);
-    text += fmt::format("; {} enabled {} ready {} unit \"{}\"", AdTypeName(type), kind.enabled, IsReady(type), AdUnit(type));
+    text += fmt::format("; {} enabled {} ready {} unit \"{}\"", AdTypeName(type), kind.enabled, IsReady(type),
+                        AdUnit(type));
   }
   Log::Info(text);
 }

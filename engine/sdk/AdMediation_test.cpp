@@ -66,7 +66,10 @@ TEST(AdMediationScript, ScriptedShowsRaiseTheirEventsInOrder) {
   };
   const std::vector<Case> cases = {
       {"interstitial watched", AdType::Interstitial, {}, {"Shown", "Impression", "Closed"}},
-      {"interstitial tapped", AdType::Interstitial, {AdShowResult::Watched, 2.0f, 1.0f}, {"Shown", "Impression", "Clicked", "Closed"}},
+      {"interstitial tapped",
+       AdType::Interstitial,
+       {AdShowResult::Watched, 2.0f, 1.0f},
+       {"Shown", "Impression", "Clicked", "Closed"}},
       {"reward granted", AdType::Rewarded, {}, {"Shown", "Impression", "Completed", "Closed"}},
       {"rewarded closed early", AdType::Rewarded, {AdShowResult::ClosedEarly, 1.0f}, {"Shown", "Impression", "Closed"}},
       {"rewarded fails to show", AdType::Rewarded, {AdShowResult::FailToShow}, {"FailedToShow"}},
@@ -87,7 +90,8 @@ TEST(AdMediationScript, ScriptedShowsRaiseTheirEventsInOrder) {
     EXPECT_TRUE(log.names.empty()) << "events must not arrive inside Show";
     EXPECT_FALSE(manager->IsReady(c.type));
     local.runtime().RunFor(6.0f);  // the show, its close and no reload yet past the load latency
-    std::vector<std::string> shown(log.names.begin(), log.names.begin() + std::min(log.names.size(), c.expected.size()));
+    std::vector<std::string> shown(log.names.begin(),
+                                   log.names.begin() + std::min(log.names.size(), c.expected.size()));
     EXPECT_EQ(shown, c.expected);
     EXPECT_TRUE(log.allOnMainThread);
     EXPECT_FALSE(AdMediation::IsFullscreenAdOnScreen());
@@ -201,15 +205,18 @@ TEST_F(AdMediationTest, FullscreenAdPausesTheGameLikeAnotherActivity) {
 
 TEST_F(AdMediationTest, InitialisationListeners) {
   int early = 0, late = 0;
-  auto manager = AdMediation::BuildManager().WithCompletionListener([&](const AdInitialConfiguration& c) {
-    EXPECT_TRUE(c.manager && c.manager->IsInitialized());
-    ++early;
-  }).Build();
+  auto manager = AdMediation::BuildManager()
+                     .WithCompletionListener([&](const AdInitialConfiguration& c) {
+                       EXPECT_TRUE(c.manager && c.manager->IsInitialized());
+                       ++early;
+                     })
+                     .Build();
   runtime().RunFor(0.4f);
   EXPECT_EQ(early, 0);
   runtime().RunFor(0.2f);
   EXPECT_EQ(early, 1);
-  auto again = AdMediation::BuildManager().WithCompletionListener([&](const AdInitialConfiguration&) { ++late; }).Build();
+  auto again =
+      AdMediation::BuildManager().WithCompletionListener([&](const AdInitialConfiguration&) { ++late; }).Build();
   EXPECT_EQ(late, 1) << "a listener given after initialisation runs at once";
   EXPECT_EQ(again, manager);
   EXPECT_EQ(early, 1);
@@ -223,8 +230,11 @@ TEST(AdMediationPreset, SecondManagerOfThePreset) {
   TestWorld local;
   SdkSettings::Current().ads.managerCount = 2;
   auto main = AdMediation::BuildManager().WithMediationExtras("key", "LDU").Build();
-  auto promo = AdMediation::BuildManager().WithManagerAtIndex(1).ClearMediationExtras()
-                   .WithEnabledFormats(AdFormats::Interstitial).Build();
+  auto promo = AdMediation::BuildManager()
+                   .WithManagerAtIndex(1)
+                   .ClearMediationExtras()
+                   .WithEnabledFormats(AdFormats::Interstitial)
+                   .Build();
   ASSERT_TRUE(promo);
   EXPECT_NE(main, promo);
   EXPECT_TRUE(promo->MediationExtras().empty());

@@ -10,7 +10,8 @@
 namespace Engine::Sdk {
 
 namespace {
-const bool axisNames = EnumNames<MeshBendAxis>::Register({{MeshBendAxis::X, "X"}, {MeshBendAxis::Y, "Y"}, {MeshBendAxis::Z, "Z"}});
+const bool axisNames = EnumNames<MeshBendAxis>::Register(
+    {{MeshBendAxis::X, "X"}, {MeshBendAxis::Y, "Y"}, {MeshBendAxis::Z, "Z"}});
 const bool directionNames = EnumNames<MeshBendDirection>::Register(
     {{MeshBendDirection::Positive, "Positive"}, {MeshBendDirection::Negative, "Negative"}});
 }  // namespace
@@ -43,7 +44,9 @@ bool AdPlacement::Click() {
 }
 
 void AdPlacement::BendMesh() {
-  _appliedBend = meshSegments > 0 ? (meshBendDirection == MeshBendDirection::Negative ? -meshBendAmount : meshBendAmount) : 0;
+  _appliedBend = meshSegments > 0
+                     ? (meshBendDirection == MeshBendDirection::Negative ? -meshBendAmount : meshBendAmount)
+                     : 0;
 }
 
 }  // namespace Engine::Sdk

@@ -55,7 +55,8 @@ TEST(AdPlacement, FieldsComeFromDataFiles) {
   auto* board = GameObject::Create("Screen")->AddComponent<AdPlacement>();
   LoadContext context("test");
   EXPECT_TRUE(type->Apply(*board, Json::parse(R"({"_placementId":"video-1","_format":"Video_16_9",
-      "meshSegments":8,"meshBendAmount":0.5,"meshBendAxis":"Z","meshBendDirection":"Negative"})"), context));
+      "meshSegments":8,"meshBendAmount":0.5,"meshBendAxis":"Z","meshBendDirection":"Negative"})"),
+                          context));
   EXPECT_EQ(board->PlacementId(), "video-1");
   EXPECT_EQ(board->meshBendAxis, MeshBendAxis::Z);
   board->BendMesh();

@@ -8,15 +8,15 @@ namespace Engine::Sdk {
 
 namespace {
 constexpr std::array<std::pair<AdPosition, const char*>, 10> kPositions{{{AdPosition::TopCenter, "TopCenter"},
-                                                                          {AdPosition::TopLeft, "TopLeft"},
-                                                                          {AdPosition::TopRight, "TopRight"},
-                                                                          {AdPosition::BottomCenter, "BottomCenter"},
-                                                                          {AdPosition::BottomLeft, "BottomLeft"},
-                                                                          {AdPosition::BottomRight, "BottomRight"},
-                                                                          {AdPosition::MiddleCenter, "MiddleCenter"},
-                                                                          {AdPosition::MiddleLeft, "MiddleLeft"},
-                                                                          {AdPosition::MiddleRight, "MiddleRight"},
-                                                                          {AdPosition::Undefined, "Undefined"}}};
+                                                                         {AdPosition::TopLeft, "TopLeft"},
+                                                                         {AdPosition::TopRight, "TopRight"},
+                                                                         {AdPosition::BottomCenter, "BottomCenter"},
+                                                                         {AdPosition::BottomLeft, "BottomLeft"},
+                                                                         {AdPosition::BottomRight, "BottomRight"},
+                                                                         {AdPosition::MiddleCenter, "MiddleCenter"},
+                                                                         {AdPosition::MiddleLeft, "MiddleLeft"},
+                                                                         {AdPosition::MiddleRight, "MiddleRight"},
+                                                                         {AdPosition::Undefined, "Undefined"}}};
 constexpr std::array<std::pair<AdSize, const char*>, 4> kSizes{{{AdSize::Unset, "Unset"},
                                                                 {AdSize::Banner, "Banner"},
                                                                 {AdSize::Leaderboard, "Leaderboard"},
@@ -59,12 +59,24 @@ Rect BannerRect(AdPosition position, AdSize size, int screenWidth, int screenHei
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   float x = std::round((W - w) * 0.5f), y = H - h;
   switch (position) {
-    case AdPosition::TopLeft: x = 0; y = 0; break;
+    case AdPosition::TopLeft:
+      x = 0;
+      y = 0;
+      break;
     case AdPosition::TopCenter: y = 0; break;
-    case AdPosition::TopRight: x = W - w; y = 0; break;
-    case AdPosition::MiddleLeft: x = 0; y = std::round((H - h) * 0.5f); break;
+    case AdPosition::TopRight:
+      x = W - w;
+      y = 0;
+      break;
+    case AdPosition::MiddleLeft:
+      x = 0;
+      y = std::round((H - h) * 0.5f);
+      break;
     case AdPosition::MiddleCenter: y = std::round((H - h) * 0.5f); break;
-    case AdPosition::MiddleRight: x = W - w; y = std::round((H - h) * 0.5f); break;
+    case AdPosition::MiddleRight:
+      x = W - w;
+      y = std::round((H - h) * 0.5f);
+      break;
     case AdPosition::BottomLeft: x = 0; break;
     case AdPosition::BottomRight: x = W - w; break;
     default: break;  // bottom-centre, undefined

@@ -19,8 +19,8 @@ enum class AdShowResult {
 
 struct AdShowOutcome {
   AdShowResult result = AdShowResult::Watched;
-  float length = -1.0f;      // s on screen (for ClosedEarly: until the close); negative: the settings'
-  float clickAfter = -1.0f;  // s after the show when the player taps the ad; negative: no tap
+  float length = -1.0f;                    // s on screen (for ClosedEarly: until the close); negative: the settings'
+  float clickAfter = -1.0f;                // s after the show when the player taps the ad; negative: no tap
   std::string error = "Stand-in failure";  // FailToShow's message
 };
 

@@ -7,11 +7,11 @@ namespace Engine::Sdk {
 
 namespace {
 constexpr std::array<std::pair<AdType, const char*>, 6> kNames{{{AdType::Banner, "Banner"},
-                                                                 {AdType::Interstitial, "Interstitial"},
-                                                                 {AdType::Rewarded, "Rewarded"},
-                                                                 {AdType::AppOpen, "AppOpen"},
-                                                                 {AdType::Native, "Native"},
-                                                                 {AdType::None, "None"}}};
+                                                                {AdType::Interstitial, "Interstitial"},
+                                                                {AdType::Rewarded, "Rewarded"},
+                                                                {AdType::AppOpen, "AppOpen"},
+                                                                {AdType::Native, "Native"},
+                                                                {AdType::None, "None"}}};
 }
 
 const char* AdTypeName(AdType type) {

@@ -69,14 +69,16 @@ std::string Utf8Prefix(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, std::min(i, text.size())));
 }
 
-std::string Analytics::FilePath() { return (std::filesystem::path(Application::ProfilePath()) / "analytics.ndjson").string(); }
+std::string Analytics::FilePath() {
+  return (std::filesystem::path(Application::ProfilePath()) / "analytics.ndjson").string();
+}
 
 bool Analytics::LogEvent(std::string_view name) { return LogEvent(name, {}); }
 
 bool Analytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   if (!ValidName(name)) {
-    Log::Error(fmt::format("Analytics: event \"{}\" refused: names are 1 to {} characters long",
-                           Utf8Prefix(name, 60), kMaxNameLength));
+    Log::Error(fmt::format("Analytics: event \"{}\" refused: names are 1 to {} characters long", Utf8Prefix(name, 60),
+                           kMaxNameLength));
     return false;
   }
   nlohmann::json params = nlohmann::json::object();

@@ -50,7 +50,8 @@ std::size_t AnalyticsUploader::Queued() const {
 
 bool AnalyticsUploader::WaitUntilIdle(float timeoutSeconds) {
   std::unique_lock lock(_mutex);
-  return _idle.wait_for(lock, std::chrono::duration<float>(timeoutSeconds), [this] { return _queue.empty() && !_busy; });
+  return _idle.wait_for(lock, std::chrono::duration<float>(timeoutSeconds),
+                        [this] { return _queue.empty() && !_busy; });
 }
 
 void AnalyticsUploader::Loop() {
@@ -66,8 +67,7 @@ void AnalyticsUploader::Loop() {
       _busy = true;
       if (_queue.empty()) std::swap(drops, _unreportedDrops);
     }
-    if (drops > 0)
-      Log::Warning(fmt::format("Analytics: the upload queue was full; {} events were not posted", drops));
+    if (drops > 0) Log::Warning(fmt::format("Analytics: the upload queue was full; {} events were not posted", drops));
     std::string error;
     bool ok = false;
     try {

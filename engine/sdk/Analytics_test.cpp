@@ -29,7 +29,9 @@ std::vector<nlohmann::json> ReadLines() {
 TEST(Analytics, EachEventIsOneTypedJsonLine) {
   TestWorld world;
   world.runtime().RunFrames(3);
-  EXPECT_TRUE(Analytics::LogEvent("level_up", {{"level", 3}, {"hero", "knight"}, {"time", 12.5}, {"coins", std::int64_t{5'000'000'000}}}));
+  EXPECT_TRUE(
+      Analytics::LogEvent("level_up",
+                          {{"level", 3}, {"hero", "knight"}, {"time", 12.5}, {"coins", std::int64_t{5'000'000'000}}}));
   EXPECT_TRUE(Analytics::LogEvent(Analytics::EventScreenView, {{Analytics::ParameterScreenClass, "game.scene"},
                                                                {Analytics::ParameterScreenName, "Меню"}}));
   EXPECT_TRUE(Analytics::LogEvent("start"));

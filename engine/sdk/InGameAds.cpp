@@ -19,7 +19,8 @@ bool InGameAds::Consent() { return State().consent; }
 void InGameAds::Start() {
   if (State().started) return;
   State().started = true;
-  Log::Info(State().consent ? "In-game ads stand-in: started with consent" : "In-game ads stand-in: started without consent");
+  Log::Info(State().consent ? "In-game ads stand-in: started with consent"
+                            : "In-game ads stand-in: started without consent");
 }
 void InGameAds::Stop() { State().started = false; }
 bool InGameAds::IsStarted() { return State().started; }

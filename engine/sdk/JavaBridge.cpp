@@ -87,7 +87,8 @@ bool JavaBridge::CallStatic(const std::string& className, const std::string& met
   return Refuse("no static method matches " + Describe(className, method, args));
 }
 
-bool JavaBridge::CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) {
+bool JavaBridge::CallStatic(const std::string& className, const std::string& method,
+                            const std::vector<JavaValue>& args) {
   JavaValue ignored;
   return CallStatic(className, method, args, ignored);
 }
@@ -133,7 +134,8 @@ std::vector<JavaCall> JavaBridge::CallsTo(const std::string& className, const st
 
 void JavaBridge::RunOnDeviceThread(float delaySeconds, std::function<void()> action) {
   auto& state = State();
-  SdkScheduler::Current().Schedule(delaySeconds, [&state, action = std::move(action)] { state.deviceThread.Post(action); });
+  SdkScheduler::Current().Schedule(delaySeconds,
+                                   [&state, action = std::move(action)] { state.deviceThread.Post(action); });
 }
 
 void JavaBridge::InvokeListener(const std::shared_ptr<JavaProxy>& listener, const std::string& method,

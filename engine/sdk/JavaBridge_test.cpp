@@ -63,7 +63,8 @@ TEST(JavaBridge, ReviewPluginAnswersOffTheMainThread) {
 TEST(JavaBridge, UpdatePluginReportsSkipOrADownload) {
   {
     TestWorld world;
-    auto listener = std::make_shared<RecordingListener>("com.orbexplugins.appupdate.AppUpdateListener", "onSkippedAppUpdate");
+    auto listener = std::make_shared<RecordingListener>("com.orbexplugins.appupdate.AppUpdateListener",
+                                                        "onSkippedAppUpdate");
     ASSERT_TRUE(JavaBridge::CallStatic(kUpdateBridgeClass, "check", {listener}));
     world.runtime().Step();
     ASSERT_TRUE(listener->latch.WaitFor());
@@ -75,13 +76,15 @@ TEST(JavaBridge, UpdatePluginReportsSkipOrADownload) {
   plugins.updateBytes = 1000;
   plugins.updateProgressSteps = 2;
   plugins.updateStepSeconds = 0.5f;
-  auto listener = std::make_shared<RecordingListener>("com.orbexplugins.appupdate.AppUpdateListener", "onSkippedAppUpdate");
+  auto listener = std::make_shared<RecordingListener>("com.orbexplugins.appupdate.AppUpdateListener",
+                                                      "onSkippedAppUpdate");
   ASSERT_TRUE(JavaBridge::CallStatic(kUpdateBridgeClass, "check", {listener}));
   world.runtime().RunFor(2.0f);
   ASSERT_TRUE(listener->latch.WaitFor());
   EXPECT_TRUE(listener->latch.AllOffMainThread());
-  EXPECT_EQ(listener->Recorded(), (std::vector<std::string>{"onBeginLoadAppUpdate 1000L", "onLoadProgressAppUpdated 500L",
-                                                            "onLoadProgressAppUpdated 1000L", "onSkippedAppUpdate"}));
+  EXPECT_EQ(listener->Recorded(),
+            (std::vector<std::string>{"onBeginLoadAppUpdate 1000L", "onLoadProgressAppUpdated 500L",
+                                      "onLoadProgressAppUpdated 1000L", "onSkippedAppUpdate"}));
 }
 
 TEST(JavaBridge, VibrationCallsAreRecorded) {
@@ -97,7 +100,8 @@ TEST(JavaBridge, VibrationCallsAreRecorded) {
   ASSERT_EQ(patterns.size(), 1u);
   EXPECT_EQ(std::get<std::vector<std::int64_t>>(patterns[0].args[0]), (std::vector<std::int64_t>{0, 100, 50, 100}));
   std::vector<std::string> order;
-  for (const auto& call : JavaBridge::Calls()) order.push_back(call.method + " " + DescribeJavaValue(call.args.empty() ? JavaValue{} : call.args[0]));
+  for (const auto& call : JavaBridge::Calls())
+    order.push_back(call.method + " " + DescribeJavaValue(call.args.empty() ? JavaValue{} : call.args[0]));
   EXPECT_EQ(order, (std::vector<std::string>{"Vibrate 200L", "VibratePattern [0, 100, 50, 100]", "Stop null",
                                              "Vibrate \"long\""}));
 }
@@ -123,7 +127,8 @@ TEST(JavaBridge, RefusalsAreLogged) {
   const Case cases[] = {
       {"desktop platform", RuntimePlatform::LinuxPlayer, kVibrationClass, "Stop", "exists only on Android"},
       {"iPhone", RuntimePlatform::IPhonePlayer, kVibrationClass, "Stop", "exists only on Android"},
-      {"unknown class", RuntimePlatform::Android, "com.example.Missing", "Stop", "class not found: com.example.Missing"},
+      {"unknown class", RuntimePlatform::Android, "com.example.Missing", "Stop",
+       "class not found: com.example.Missing"},
       {"unknown method", RuntimePlatform::Android, kReviewBridgeClass, "open", "no static method matches"},
       {"launch without a listener", RuntimePlatform::Android, kReviewBridgeClass, "launch", "no static method matches"},
   };
@@ -133,7 +138,8 @@ TEST(JavaBridge, RefusalsAreLogged) {
     options.application.platform = c.platform;
     TestWorld world(options);
     LogCapture logs;
-    EXPECT_EQ(JavaBridge::HasClass(c.className), c.platform == RuntimePlatform::Android && std::string(c.name) != "unknown class");
+    EXPECT_EQ(JavaBridge::HasClass(c.className),
+              c.platform == RuntimePlatform::Android && std::string(c.name) != "unknown class");
     EXPECT_FALSE(JavaBridge::CallStatic(c.className, c.method, {}));
     EXPECT_TRUE(logs.Contains(c.logged));
   }

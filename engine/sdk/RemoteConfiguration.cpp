@@ -154,7 +154,8 @@ void RemoteConfiguration::FetchAndActivateAsync(Completion completion) {
   } else if (!IsHttpUrl(settings.url)) {
     Log::Error("Remote config: the values address is not an http(s) address");
   }
-  SdkScheduler::Current().Schedule(settings.fetchLatency, [&state, settings, files, completion = std::move(completion)] {
+  SdkScheduler::Current().Schedule(settings.fetchLatency, [&state, settings, files,
+                                                           completion = std::move(completion)] {
     state.worker.Post([&state, settings, files, completion] {
       bool fail;
       {

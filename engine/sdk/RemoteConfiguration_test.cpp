@@ -120,7 +120,8 @@ TEST(RemoteConfigurationFailure, FailuresKeepTheDefaults) {
   };
   const Case cases[] = {
       {"failure switch", [](TestWorld&) { RemoteConfiguration::SetFailFetches(true); }, "fetch failure switched on"},
-      {"malformed file", [](TestWorld& w) { w.WriteData("remote-config.json", "{\"factor\": 4"); }, "not a JSON object"},
+      {"malformed file", [](TestWorld& w) { w.WriteData("remote-config.json", "{\"factor\": 4"); },
+       "not a JSON object"},
       {"not an object", [](TestWorld& w) { w.WriteData("remote-config.json", "[1,2]"); }, "not a JSON object"},
       {"no file", [](TestWorld&) { SdkSettings::Current().remoteConfig.file = "absent.json"; }, "no values file"},
       {"path leaves the folders", [](TestWorld&) { SdkSettings::Current().remoteConfig.file = "../secret.json"; },
@@ -154,9 +155,7 @@ TEST(RemoteConfigurationFailure, FailuresKeepTheDefaults) {
 
 TEST_F(RemoteConfigurationTest, ActivateUsesTheValuesFetchedInAnEarlierSession) {
   bool activated = false;
-  {
-    std::ofstream(world.ProfileDir() / "remote-config.fetched.json") << R"({"factor":"7"})";
-  }
+  { std::ofstream(world.ProfileDir() / "remote-config.fetched.json") << R"({"factor":"7"})"; }
   SdkTestLatch first, second;
   RemoteConfiguration::ActivateAsync([&](bool result) {
     activated = result;

@@ -13,34 +13,34 @@
 namespace Engine::Sdk {
 
 struct AdStandInSettings {
-  float initLatency = 0.5f;           // s: from build to the completion listener
-  float loadLatency = 1.0f;           // s: from a load request to loaded / failed to load
-  float retryDelay = 10.0f;           // s: after a failed load, before the next request
-  float fill = 1.0f;                  // 0..1: share of load requests answered with an ad
-  float showLength = 5.0f;            // s: a fullscreen ad on screen before it closes itself
-  bool rewardedWatchedToEnd = true;   // false: rewarded ads close early, without a reward
-  float interstitialInterval = 0.0f;  // s: least time between an interstitial's close and the next show
+  float initLatency = 0.5f;             // s: from build to the completion listener
+  float loadLatency = 1.0f;             // s: from a load request to loaded / failed to load
+  float retryDelay = 10.0f;             // s: after a failed load, before the next request
+  float fill = 1.0f;                    // 0..1: share of load requests answered with an ad
+  float showLength = 5.0f;              // s: a fullscreen ad on screen before it closes itself
+  bool rewardedWatchedToEnd = true;     // false: rewarded ads close early, without a reward
+  float interstitialInterval = 0.0f;    // s: least time between an interstitial's close and the next show
   float bannerRefreshInterval = 30.0f;  // s: a visible banner's next impression
-  int managerCount = 1;               // managers in the preset
+  int managerCount = 1;                 // managers in the preset
   AdFormats allowedFormats = AdFormats::All;
   AdSize bannerSize = AdSize::Banner;  // the preset's banner size
   // A fullscreen ad covers the game as another activity would: focus and pause go to the game.
   bool pauseGameWhileFullscreen = true;
-  std::uint32_t seed = 1;             // fill decisions
+  std::uint32_t seed = 1;  // fill decisions
   std::string networkName = "StandInNetwork";
   double revenuePerImpression = 0.0005;
 };
 
 struct AnalyticsSettings {
-  std::string endpoint;     // http(s) address that receives each event as JSON; empty = file only
-  int queueLimit = 256;     // events waiting to be posted; the oldest are dropped beyond it
+  std::string endpoint;  // http(s) address that receives each event as JSON; empty = file only
+  int queueLimit = 256;  // events waiting to be posted; the oldest are dropped beyond it
   float timeoutSeconds = 5.0f;
 };
 
 struct RemoteConfigSettings {
   std::string file = "remote-config.json";  // looked up in the profile folder, then in data/
-  std::string url;                           // when set, fetched over HTTP instead of the file
-  float fetchLatency = 0.5f;                 // s: before the fetch starts on the worker
+  std::string url;                          // when set, fetched over HTTP instead of the file
+  float fetchLatency = 0.5f;                // s: before the fetch starts on the worker
   bool failFetches = false;
 };
 
@@ -54,11 +54,11 @@ struct ReviewSettings {
 struct PluginSettings {
   std::string deviceLanguage = "English";  // the device locale's display language
   bool reviewSucceeds = true;
-  float reviewLatency = 1.0f;              // s: until the review plug-in answers
-  bool updateAvailable = false;            // true: a download runs before the update step ends
+  float reviewLatency = 1.0f;    // s: until the review plug-in answers
+  bool updateAvailable = false;  // true: a download runs before the update step ends
   std::int64_t updateBytes = 20'000'000;
   int updateProgressSteps = 4;
-  float updateStepSeconds = 0.5f;          // s: between progress reports
+  float updateStepSeconds = 0.5f;  // s: between progress reports
 };
 
 struct SdkSettings {

@@ -40,8 +40,8 @@ float HitDistance(const Ray& ray, const std::array<Vector3, 4>& corners) {
 
 std::array<Vector3, 4> AdBoard::Corners(const Sdk::AdPlacement& placement) {
   const Transform* t = placement.GetGameObject()->GetTransform();
-  return {t->TransformPoint({-0.5f, -0.5f, 0}), t->TransformPoint({-0.5f, 0.5f, 0}),
-          t->TransformPoint({0.5f, 0.5f, 0}), t->TransformPoint({0.5f, -0.5f, 0})};
+  return {t->TransformPoint({-0.5f, -0.5f, 0}), t->TransformPoint({-0.5f, 0.5f, 0}), t->TransformPoint({0.5f, 0.5f, 0}),
+          t->TransformPoint({0.5f, -0.5f, 0})};
 }
 
 Sdk::AdPlacement* AdBoard::At(Vector2 screenPoint) {

@@ -101,7 +101,9 @@ TEST_F(SdkOverlayTest, ABannerTapClicksTheBannerOnlyWhereItIs) {
 }
 
 TEST_F(SdkOverlayTest, AMouseClickOrTheBackKeyEndsACancellableMovieAndNothingElseDoes) {
-  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi", {}));
+  ASSERT_TRUE(
+      Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi",
+                                              {}));
   struct Case {
     const char* name;
     Sdk::MovieControlMode mode;
@@ -110,7 +112,10 @@ TEST_F(SdkOverlayTest, AMouseClickOrTheBackKeyEndsACancellableMovieAndNothingEls
   };
   const Case cases[] = {
       {"mouse click", Sdk::MovieControlMode::CancelOnInput,
-       [](ScriptedInput& s, bool down) { down ? (s.MouseMove({400, 300}), s.MouseDown(0)) : s.MouseUp(0); }, true},
+       [](ScriptedInput& s, bool down) {
+         down ? (s.MouseMove({400, 300}), s.MouseDown(0)) : s.MouseUp(0);
+       },
+       true},
       {"back key", Sdk::MovieControlMode::CancelOnInput,
        [](ScriptedInput& s, bool down) { down ? s.KeyDown(KeyCode::Escape) : s.KeyUp(KeyCode::Escape); }, true},
       {"another key", Sdk::MovieControlMode::CancelOnInput,
@@ -121,7 +126,8 @@ TEST_F(SdkOverlayTest, AMouseClickOrTheBackKeyEndsACancellableMovieAndNothingEls
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     uiLog.clear();
-    ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", Color::Black(), c.mode, Sdk::MovieScalingMode::AspectFit));
+    ASSERT_TRUE(
+        Sdk::MoviePlayer::PlayFullScreen("splash.avi", Color::Black(), c.mode, Sdk::MovieScalingMode::AspectFit));
     ScriptedInput& input = InputSystem::Current().Scripted();
     c.input(input, true);
     runtime().Step();
@@ -153,19 +159,39 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
   constexpr int kFinger = 7;
   const InputKind kinds[] = {
       {"key", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Space, p); },
-       [] { return Seen{Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)}; }},
+       [] {
+         return Seen{Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)};
+       }},
       {"mouse button", [](InputSystem& in, bool p) { in.QueueMouseButton(1, p); },
-       [] { return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)}; }},
+       [] {
+         return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)};
+       }},
       {"button axis from a gamepad", [](InputSystem& in, bool p) { in.Scripted().GamepadControl("buttonSouth", p); },
-       [] { return Seen{Input::GetButton("Jump"), Input::GetButtonDown("Jump")}; }},
+       [] {
+         return Seen{Input::GetButton("Jump"), Input::GetButtonDown("Jump")};
+       }},
       {"key axis", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::D, p); },
-       [] { return Seen{Input::GetAxis("Horizontal") != 0, Input::GetButtonDown("Horizontal")}; }},
-      {"gamepad stick", [](InputSystem& in, bool p) { in.Scripted().GamepadStick("leftStick", {0, p ? -1.0f : 0}); },
-       [] { return Seen{Input::GetAxisRaw("Vertical") != 0, Input::GetButtonDown("Vertical")}; }},
-      {"scripted axis", [](InputSystem& in, bool p) { in.Scripted().Axis("Mouse X", {p ? 0.7f : 0, 0}); },
-       [] { return Seen{Input::GetAxis("Mouse X") != 0, false}; }},
+       [] {
+         return Seen{Input::GetAxis("Horizontal") != 0, Input::GetButtonDown("Horizontal")};
+       }},
+      {"gamepad stick",
+       [](InputSystem& in, bool p) {
+         in.Scripted().GamepadStick("leftStick", {0, p ? -1.0f : 0});
+       },
+       [] {
+         return Seen{Input::GetAxisRaw("Vertical") != 0, Input::GetButtonDown("Vertical")};
+       }},
+      {"scripted axis",
+       [](InputSystem& in, bool p) {
+         in.Scripted().Axis("Mouse X", {p ? 0.7f : 0, 0});
+       },
+       [] {
+         return Seen{Input::GetAxis("Mouse X") != 0, false};
+       }},
       {"touch",
-       [](InputSystem& in, bool p) { in.QueueTouch(kFinger, p ? TouchAction::Down : TouchAction::Up, {40, 40}); },
+       [](InputSystem& in, bool p) {
+         in.QueueTouch(kFinger, p ? TouchAction::Down : TouchAction::Up, {40, 40});
+       },
        [] {
          Seen seen;
          for (const Touch& t : Input::Touches()) {
@@ -177,9 +203,16 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
        }},
       {"action", [](InputSystem& in, bool p) { in.QueueKey(KeyCode::Return, p); },
        // A held action is canceled when the ad comes up.
-       [&] { return Seen{confirm.IsPressed(), confirm.WasPerformedThisFrame()}; }},
-      {"on-screen stick", [&](InputSystem&, bool p) { onScreenStick.SendValue({p ? 1.0f : 0, 0}); },
-       [] { return Seen{Input::GetAxisRaw("Horizontal") != 0, Input::GetButtonDown("Horizontal")}; }},
+       [&] {
+         return Seen{confirm.IsPressed(), confirm.WasPerformedThisFrame()};
+       }},
+      {"on-screen stick",
+       [&](InputSystem&, bool p) {
+         onScreenStick.SendValue({p ? 1.0f : 0, 0});
+       },
+       [] {
+         return Seen{Input::GetAxisRaw("Horizontal") != 0, Input::GetButtonDown("Horizontal")};
+       }},
   };
   InputSystem& input = InputSystem::Current();
   const InputKind* current = nullptr;
@@ -190,7 +223,6 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
     everSeen.held = everSeen.held || now.held;
     everSeen.down = everSeen.down || now.down;
     everSeen.up = everSeen.up || now.up;
-
   });
   auto frames = [&](int count) {
     everSeen = {};
@@ -230,7 +262,8 @@ TEST_F(SdkOverlayTest, WhileAnInterstitialShowsTheGameGetsNoInputAndNoPhantomPre
     EXPECT_TRUE(seen.down || kind.name == std::string("scripted axis"));
     kind.set(input, false);
     frames(2);
-    EXPECT_FALSE(Input::GetKey(KeyCode::Escape) || Input::GetKeyUp(KeyCode::Escape)) << "the back press stayed the ad's";
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape) || Input::GetKeyUp(KeyCode::Escape))
+        << "the back press stayed the ad's";
   }
   current = nullptr;
   EXPECT_EQ(std::count(uiLog.begin(), uiLog.end(), "GameUi:click"), 2)

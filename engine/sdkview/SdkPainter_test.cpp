@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GameWindow.h"
@@ -17,7 +18,6 @@
 #include "engine/sdkview/SdkViewTest.h"
 #include "engine/testing/VirtualDisplay.h"
 #include "engine/video/TestMovieWriter.h"
-#include "engine/core/Application.h"
 
 namespace Engine::SdkView {
 namespace {
@@ -102,7 +102,9 @@ TEST_F(SdkPainterTest, BannersAreStripsAtTheirPositions) {
 
 TEST_F(SdkPainterTest, TheMovieAndTheReviewSheetShowWhileTheyRun) {
   // A 16:9 movie of half a second on an 800 x 600 screen: fitted, with bars above and below.
-  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi", {}));
+  ASSERT_TRUE(
+      Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "splash.avi",
+                                              {}));
   const Color background{0.2f, 0.3f, 0.9f, 1};
   ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("splash.avi", background, Sdk::MovieControlMode::Hidden,
                                                Sdk::MovieScalingMode::AspectFit));
@@ -232,8 +234,9 @@ void DrawMovieInAWindow() {
   ASSERT_TRUE(windowed.Open());
   Engine::Testing::TestMovie movie;
   movie.frames = std::vector<Color>(24, Color{1, 0, 0, 1});
-  ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(
-      std::filesystem::path(Application::StreamingAssetsPath()) / "red.avi", movie));
+  ASSERT_TRUE(
+      Engine::Testing::TestMovieWriter::Write(std::filesystem::path(Application::StreamingAssetsPath()) / "red.avi",
+                                              movie));
   ASSERT_TRUE(Sdk::MoviePlayer::PlayFullScreen("red.avi", Color::White(), Sdk::MovieControlMode::Hidden,
                                                Sdk::MovieScalingMode::AspectFit));
   world.runtime().RunFrames(3);
@@ -254,7 +257,8 @@ TEST(SdkPainterWindowed, ShowsAMovieFittedOnItsBackground) {
     return;
   }
   if (Engine::Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
-  EXPECT_TRUE(Engine::Testing::RunSelfUnderVirtualDisplay("SdkPainterWindowed.ShowsAMovieFittedOnItsBackground", 200, 300));
+  EXPECT_TRUE(
+      Engine::Testing::RunSelfUnderVirtualDisplay("SdkPainterWindowed.ShowsAMovieFittedOnItsBackground", 200, 300));
 }
 
 TEST(SdkPainterWindowed, ShowsAScriptedInterstitialInAWindow) {
@@ -263,8 +267,8 @@ TEST(SdkPainterWindowed, ShowsAScriptedInterstitialInAWindow) {
     return;
   }
   if (Engine::Testing::FindXvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
-  EXPECT_TRUE(Engine::Testing::RunSelfUnderVirtualDisplay("SdkPainterWindowed.ShowsAScriptedInterstitialInAWindow", 640,
-                                                          360));
+  EXPECT_TRUE(
+      Engine::Testing::RunSelfUnderVirtualDisplay("SdkPainterWindowed.ShowsAScriptedInterstitialInAWindow", 640, 360));
 }
 
 }  // namespace

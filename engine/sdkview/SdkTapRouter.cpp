@@ -33,10 +33,8 @@ Sdk::AdPlacement* ClickableBoardAt(Vector2 screenPoint) {
 bool SdkTapRouter::Route(Vector2 screenPoint) {
   Sdk::FullscreenAdState ad;
   if (Sdk::AdMediation::TryGetFullscreenAd(ad)) {
-    if (ad.closeButton.Contains(ToTopLeft(screenPoint)))
-      Sdk::AdMediation::CloseFullscreenAd();
-    else
-      Sdk::AdMediation::ClickFullscreenAd();
+    if (ad.closeButton.Contains(ToTopLeft(screenPoint))) Sdk::AdMediation::CloseFullscreenAd();
+    else Sdk::AdMediation::ClickFullscreenAd();
     return true;
   }
   if (Sdk::MoviePlayer::IsPlaying()) {
@@ -68,10 +66,8 @@ bool SdkTapRouter::TakesAllInput() {
 
 void SdkTapRouter::KeyDown(KeyCode key) {
   if (key != KeyCode::Escape) return;
-  if (Sdk::AdMediation::IsFullscreenAdOnScreen())
-    Sdk::AdMediation::CloseFullscreenAd();
-  else if (Sdk::MoviePlayer::IsPlaying())
-    Sdk::MoviePlayer::Tap();  // ends a movie that any input cancels
+  if (Sdk::AdMediation::IsFullscreenAdOnScreen()) Sdk::AdMediation::CloseFullscreenAd();
+  else if (Sdk::MoviePlayer::IsPlaying()) Sdk::MoviePlayer::Tap();  // ends a movie that any input cancels
 }
 
 }  // namespace Engine::SdkView

@@ -13,8 +13,7 @@ void LogUnobserved(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Write(LogType::Exception, "Unobserved task exception: " + DemangledTypeName(typeid(e)) + ": " + e.what(),
-               "");
+    Log::Write(LogType::Exception, "Unobserved task exception: " + DemangledTypeName(typeid(e)) + ": " + e.what(), "");
   } catch (...) {
     Log::Write(LogType::Exception, "Unobserved task exception of an unknown type", "");
   }

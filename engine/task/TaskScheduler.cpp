@@ -36,9 +36,7 @@ bool TaskScheduler::IsDue(Wait& wait) {
   switch (wait.kind) {
     case Kind::NextFrame: return Time::FrameCount() > wait.frame;
     case Kind::Delay: return ClockNow(wait.clock) >= wait.due;
-    case Kind::Until:
-      try {
-        return wait.until();
+    case Kind::Until: try { return wait.until();
       } catch (...) {
         wait.outcome->error = std::current_exception();  // reaches the awaiting task
         return true;
@@ -53,10 +51,8 @@ void TaskScheduler::ResumeDue() {
   current.swap(_waits);
   std::vector<std::coroutine_handle<>> due;
   for (Wait& wait : current) {
-    if (IsDue(wait))
-      due.push_back(wait.handle);
-    else
-      _waits.push_back(std::move(wait));
+    if (IsDue(wait)) due.push_back(wait.handle);
+    else _waits.push_back(std::move(wait));
   }
   for (auto handle : due) handle.resume();  // task bodies keep their own exceptions
 }

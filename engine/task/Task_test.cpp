@@ -207,7 +207,10 @@ TEST_F(TaskTest, UnobservedErrorsAreLoggedOnce) {
 
   // Forgetting an already failed task logs at once.
   errors.clear();
-  auto immediate = []() -> Task<> { throw std::logic_error("bad"); co_return; };
+  auto immediate = []() -> Task<> {
+    throw std::logic_error("bad");
+    co_return;
+  };
   auto failed = immediate();
   failed.Forget();
   EXPECT_EQ(errors.size(), 1u);

@@ -60,7 +60,9 @@ FrameWait DelaySeconds(float seconds, DelayType clock, CancellationToken token) 
   return FrameWait(std::move(wait));
 }
 
-FrameWait NextFrame(CancellationToken token) { return FrameWait(MakeWait(TaskScheduler::Kind::NextFrame, std::move(token))); }
+FrameWait NextFrame(CancellationToken token) {
+  return FrameWait(MakeWait(TaskScheduler::Kind::NextFrame, std::move(token)));
+}
 
 FrameWait WaitUntil(std::function<bool()> condition, CancellationToken token) {
   auto wait = MakeWait(TaskScheduler::Kind::Until, std::move(token));

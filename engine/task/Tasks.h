@@ -55,9 +55,9 @@ FrameWait WaitWhile(std::function<bool()> condition, CancellationToken token = {
 // Waits for an asynchronous operation (a scene or resource load) that reports IsDone().
 // The wait shares ownership of the operation until it ends.
 template <typename Operation>
-  requires requires(const Operation& op) {
-    { op.IsDone() } -> std::convertible_to<bool>;
-  }
+requires requires(const Operation& op) {
+  { op.IsDone() } -> std::convertible_to<bool>;
+}
 FrameWait WaitUntilDone(std::shared_ptr<Operation> operation, CancellationToken token = {}) {
   return WaitUntil([operation = std::move(operation)] { return !operation || operation->IsDone(); }, std::move(token));
 }

@@ -15,10 +15,8 @@ ScopedTimeZone::ScopedTimeZone(const std::string& zone) {
 }
 
 ScopedTimeZone::~ScopedTimeZone() {
-  if (_hadZone)
-    setenv("TZ", _oldZone.c_str(), 1);
-  else
-    unsetenv("TZ");
+  if (_hadZone) setenv("TZ", _oldZone.c_str(), 1);
+  else unsetenv("TZ");
   tzset();
 }
 

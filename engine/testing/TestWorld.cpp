@@ -35,8 +35,9 @@ void TestWorld::WriteData(const std::string& relativePath, const std::string& co
 
 LogCapture::LogCapture(bool quiet) : _quiet(quiet) {
   if (_quiet) Log::SetEcho(false);
-  _handler = Log::MessageReceived().Add(
-      [this](const std::string& text, const std::string&, LogType type) { _lines.push_back({text, type}); });
+  _handler = Log::MessageReceived().Add([this](const std::string& text, const std::string&, LogType type) {
+    _lines.push_back({text, type});
+  });
 }
 
 LogCapture::~LogCapture() {

@@ -82,11 +82,11 @@ float Evaluate(Ease ease, float t, float overshoot, float period) {
 }
 
 const char* Name(Ease ease) {
-  static const char* const names[] = {
-      "Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",     "OutQuad",     "InOutQuad",
-      "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",   "InOutQuart",  "InExpo",
-      "OutExpo",   "InOutExpo",  "InBack",       "OutBack",   "InOutBack",  "InElastic",   "OutElastic",
-      "InOutElastic", "InBounce", "OutBounce",   "InOutBounce"};
+  static const char* const names[] = {"Linear",     "InSine",       "OutSine",    "InOutSine", "InQuad",
+                                      "OutQuad",    "InOutQuad",    "InCubic",    "OutCubic",  "InOutCubic",
+                                      "InQuart",    "OutQuart",     "InOutQuart", "InExpo",    "OutExpo",
+                                      "InOutExpo",  "InBack",       "OutBack",    "InOutBack", "InElastic",
+                                      "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
   auto i = static_cast<std::size_t>(ease);
   return i < std::size(names) ? names[i] : "Unknown";
 }

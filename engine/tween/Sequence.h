@@ -27,13 +27,21 @@ class Sequence : public TweenApi<Sequence, SequenceCore> {
   explicit Sequence(std::shared_ptr<SequenceCore> core) : TweenApi(std::move(core)) {}
   operator Tween() const { return Tween(_core); }  // NOLINT: a sequence is a tween
 
-  Sequence& Append(const Tween& tween) { return Edit([&](SequenceCore& c) { c.Append(tween.Internal()); }); }
-  Sequence& Join(const Tween& tween) { return Edit([&](SequenceCore& c) { c.Join(tween.Internal()); }); }
+  Sequence& Append(const Tween& tween) {
+    return Edit([&](SequenceCore& c) { c.Append(tween.Internal()); });
+  }
+  Sequence& Join(const Tween& tween) {
+    return Edit([&](SequenceCore& c) { c.Join(tween.Internal()); });
+  }
   Sequence& Insert(float atSeconds, const Tween& tween) {
     return Edit([&](SequenceCore& c) { c.Insert(atSeconds, tween.Internal()); });
   }
-  Sequence& AppendInterval(float seconds) { return Edit([&](SequenceCore& c) { c.AppendInterval(seconds); }); }
-  Sequence& PrependInterval(float seconds) { return Edit([&](SequenceCore& c) { c.PrependInterval(seconds); }); }
+  Sequence& AppendInterval(float seconds) {
+    return Edit([&](SequenceCore& c) { c.AppendInterval(seconds); });
+  }
+  Sequence& PrependInterval(float seconds) {
+    return Edit([&](SequenceCore& c) { c.PrependInterval(seconds); });
+  }
   Sequence& AppendCallback(TweenCallback callback) {
     return Edit([&](SequenceCore& c) { c.InsertCallback(c.duration, std::move(callback)); });
   }

@@ -27,7 +27,8 @@ bool SequenceCore::Insert(float at, const std::shared_ptr<TweenCore>& tween) {
   at = std::max(at, 0.0f);
   tween->SetParent(this);
   Item item{at, tween, nullptr, _nextOrder++};
-  auto pos = std::upper_bound(_items.begin(), _items.end(), item, [](const Item& a, const Item& b) { return a.start < b.start; });
+  auto pos = std::upper_bound(_items.begin(), _items.end(), item,
+                              [](const Item& a, const Item& b) { return a.start < b.start; });
   _items.insert(pos, std::move(item));
   _lastInsertTime = at;
   duration = std::max(duration, at + tween->FullDuration());
@@ -54,7 +55,8 @@ bool SequenceCore::InsertCallback(float at, TweenCallback callback) {
   if (!CanEdit("add a callback")) return false;
   at = std::max(at, 0.0f);
   Item item{at, nullptr, std::move(callback), _nextOrder++};
-  auto pos = std::upper_bound(_items.begin(), _items.end(), item, [](const Item& a, const Item& b) { return a.start < b.start; });
+  auto pos = std::upper_bound(_items.begin(), _items.end(), item,
+                              [](const Item& a, const Item& b) { return a.start < b.start; });
   _items.insert(pos, std::move(item));
   duration = std::max(duration, at);
   return true;

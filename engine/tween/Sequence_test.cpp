@@ -41,7 +41,9 @@ struct Sample {
 TEST_F(SequenceTest, AppendIntervalAndJoinPlaceTweensOnTheTimeline) {
   Sequence s = Tweens::CreateSequence();
   s.Append(Linear(a, 10, 1, "a")).AppendInterval(0.5f).Append(Linear(b, 10, 1, "b")).Join(Linear(c, 10, 0.5f, "c"));
-  s.InsertCallback(1.25f, [this] { journal.push_back("callback"); }).OnComplete([this] { journal.push_back("sequence.complete"); });
+  s.InsertCallback(1.25f, [this] { journal.push_back("callback"); }).OnComplete([this] {
+    journal.push_back("sequence.complete");
+  });
   EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
 
   const Sample samples[] = {{0.5f, 5, 0, 0}, {1.25f, 10, 0, 0}, {1.75f, 10, 2.5f, 5}, {2.5f, 10, 10, 10}};

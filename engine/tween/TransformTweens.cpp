@@ -47,7 +47,8 @@ Tween Euler(Transform* t, Get3 get, Set3 set, Vector3 end, float duration, Rotat
   auto core = MakeOn(t, get, set, end, duration);
   if (mode == RotateMode::Fast) {
     core->SetEndAdjust([](const Vector3& start, Vector3& endValue) {
-      for (int axis = 0; axis < 3; ++axis) endValue[axis] = start[axis] + Mathf::DeltaAngle(start[axis], endValue[axis]);
+      for (int axis = 0; axis < 3; ++axis)
+        endValue[axis] = start[axis] + Mathf::DeltaAngle(start[axis], endValue[axis]);
     });
   }
   return Start(core);
@@ -65,9 +66,15 @@ Tween Vibrate(Transform* t, Get3 get, Set3 set, Vibration vibration, float durat
 }  // namespace
 
 Tween Move(Transform* t, Vector3 end, float d) { return On(t, &Transform::Position, &Transform::SetPosition, end, d); }
-Tween MoveX(Transform* t, float end, float d) { return Axis(t, &Transform::Position, &Transform::SetPosition, 0, end, d); }
-Tween MoveY(Transform* t, float end, float d) { return Axis(t, &Transform::Position, &Transform::SetPosition, 1, end, d); }
-Tween MoveZ(Transform* t, float end, float d) { return Axis(t, &Transform::Position, &Transform::SetPosition, 2, end, d); }
+Tween MoveX(Transform* t, float end, float d) {
+  return Axis(t, &Transform::Position, &Transform::SetPosition, 0, end, d);
+}
+Tween MoveY(Transform* t, float end, float d) {
+  return Axis(t, &Transform::Position, &Transform::SetPosition, 1, end, d);
+}
+Tween MoveZ(Transform* t, float end, float d) {
+  return Axis(t, &Transform::Position, &Transform::SetPosition, 2, end, d);
+}
 Tween LocalMove(Transform* t, Vector3 end, float d) {
   return On(t, &Transform::LocalPosition, &Transform::SetLocalPosition, end, d);
 }
@@ -87,11 +94,19 @@ Tween BlendableLocalMoveBy(Transform* t, Vector3 by, float d) {
   return Blendable(t, by, d, [](Transform& tr, Vector3 delta) { tr.SetLocalPosition(tr.LocalPosition() + delta); });
 }
 
-Tween Scale(Transform* t, Vector3 end, float d) { return On(t, &Transform::LocalScale, &Transform::SetLocalScale, end, d); }
+Tween Scale(Transform* t, Vector3 end, float d) {
+  return On(t, &Transform::LocalScale, &Transform::SetLocalScale, end, d);
+}
 Tween Scale(Transform* t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
-Tween ScaleX(Transform* t, float end, float d) { return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 0, end, d); }
-Tween ScaleY(Transform* t, float end, float d) { return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 1, end, d); }
-Tween ScaleZ(Transform* t, float end, float d) { return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 2, end, d); }
+Tween ScaleX(Transform* t, float end, float d) {
+  return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 0, end, d);
+}
+Tween ScaleY(Transform* t, float end, float d) {
+  return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 1, end, d);
+}
+Tween ScaleZ(Transform* t, float end, float d) {
+  return Axis(t, &Transform::LocalScale, &Transform::SetLocalScale, 2, end, d);
+}
 Tween BlendableScaleBy(Transform* t, Vector3 by, float d) {
   return Blendable(t, by, d, [](Transform& tr, Vector3 delta) { tr.SetLocalScale(tr.LocalScale() + delta); });
 }
@@ -110,14 +125,16 @@ Tween LocalRotateQuaternion(Transform* t, Quaternion end, float d) {
 }
 
 Tween PunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-  return Vibrate(t, &Transform::LocalPosition, &Transform::SetLocalPosition, Vibration::Punch(punch, d, vibrato, elasticity), d);
+  return Vibrate(t, &Transform::LocalPosition, &Transform::SetLocalPosition,
+                 Vibration::Punch(punch, d, vibrato, elasticity), d);
 }
 Tween PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
   return Vibrate(t, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles,
                  Vibration::Punch(punch, d, vibrato, elasticity), d);
 }
 Tween PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
-  return Vibrate(t, &Transform::LocalScale, &Transform::SetLocalScale, Vibration::Punch(punch, d, vibrato, elasticity), d);
+  return Vibrate(t, &Transform::LocalScale, &Transform::SetLocalScale, Vibration::Punch(punch, d, vibrato, elasticity),
+                 d);
 }
 Tween ShakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   return Vibrate(t, &Transform::LocalPosition, &Transform::SetLocalPosition,
@@ -128,8 +145,8 @@ Tween ShakeRotation(Transform* t, float d, Vector3 strength, int vibrato, float 
                  Vibration::Shake(strength, d, vibrato, randomness, fadeOut), d);
 }
 Tween ShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-  return Vibrate(t, &Transform::LocalScale, &Transform::SetLocalScale, Vibration::Shake(strength, d, vibrato, randomness, fadeOut),
-                 d);
+  return Vibrate(t, &Transform::LocalScale, &Transform::SetLocalScale,
+                 Vibration::Shake(strength, d, vibrato, randomness, fadeOut), d);
 }
 
 }  // namespace Engine::Tweens

@@ -28,52 +28,98 @@ class TweenApi {
   bool operator==(const TweenApi& other) const { return _core == other._core; }
 
   // --- settings ---
-  Self& SetDelay(float seconds) { return Set([&](Core& c) { c.delay = seconds; }); }
+  Self& SetDelay(float seconds) {
+    return Set([&](Core& c) { c.delay = seconds; });
+  }
   Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
     return Set([&](Core& c) {
       c.loops = loops == 0 ? 1 : loops;
       c.loopType = type;
     });
   }
-  Self& SetEase(Ease ease) { return Set([&](Core& c) { c.ease = ease, c.customEase = nullptr; }); }
+  Self& SetEase(Ease ease) {
+    return Set([&](Core& c) { c.ease = ease, c.customEase = nullptr; });
+  }
   // overshoot: Back's overshoot or Elastic's amplitude; period: Elastic's period.
   Self& SetEase(Ease ease, float overshoot, float period = Eases::kCurveDefault) {
     return Set([&](Core& c) { c.ease = ease, c.overshoot = overshoot, c.period = period, c.customEase = nullptr; });
   }
-  Self& SetEase(EaseCurve curve) { return Set([&](Core& c) { c.customEase = std::move(curve); }); }
-  Self& SetRelative(bool relative = true) { return Set([&](Core& c) { c.relative = relative; }); }
-  Self& SetSpeedBased(bool speedBased = true) { return Set([&](Core& c) { c.speedBased = speedBased; }); }
+  Self& SetEase(EaseCurve curve) {
+    return Set([&](Core& c) { c.customEase = std::move(curve); });
+  }
+  Self& SetRelative(bool relative = true) {
+    return Set([&](Core& c) { c.relative = relative; });
+  }
+  Self& SetSpeedBased(bool speedBased = true) {
+    return Set([&](Core& c) { c.speedBased = speedBased; });
+  }
   // true: advance by unscaled time, so it plays while the game is paused.
-  Self& SetUpdate(bool independentOfTimeScale) { return Set([&](Core& c) { c.unscaledTime = independentOfTimeScale; }); }
-  Self& SetAutoKill(bool autoKill) { return Set([&](Core& c) { c.autoKill = autoKill; }); }
+  Self& SetUpdate(bool independentOfTimeScale) {
+    return Set([&](Core& c) { c.unscaledTime = independentOfTimeScale; });
+  }
+  Self& SetAutoKill(bool autoKill) {
+    return Set([&](Core& c) { c.autoKill = autoKill; });
+  }
   Self& SetLink(const Object* object) {
     return Set([&](Core& c) { c.link = object ? object->Life() : nullptr; });
   }
-  Self& SetTarget(const void* target) { return Set([&](Core& c) { c.target = target; }); }
+  Self& SetTarget(const void* target) {
+    return Set([&](Core& c) { c.target = target; });
+  }
 
   // --- callbacks (each replaces the previous one of its kind) ---
-  Self& OnStart(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onStart = std::move(f); }); }
-  Self& OnPlay(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onPlay = std::move(f); }); }
-  Self& OnPause(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onPause = std::move(f); }); }
-  Self& OnUpdate(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onUpdate = std::move(f); }); }
-  Self& OnStepComplete(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onStepComplete = std::move(f); }); }
-  Self& OnComplete(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onComplete = std::move(f); }); }
-  Self& OnKill(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onKill = std::move(f); }); }
-  Self& OnRewind(TweenCallback f) { return Set([&](Core& c) { c.callbacks.onRewind = std::move(f); }); }
+  Self& OnStart(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onStart = std::move(f); });
+  }
+  Self& OnPlay(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onPlay = std::move(f); });
+  }
+  Self& OnPause(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onPause = std::move(f); });
+  }
+  Self& OnUpdate(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onUpdate = std::move(f); });
+  }
+  Self& OnStepComplete(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onStepComplete = std::move(f); });
+  }
+  Self& OnComplete(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onComplete = std::move(f); });
+  }
+  Self& OnKill(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onKill = std::move(f); });
+  }
+  Self& OnRewind(TweenCallback f) {
+    return Set([&](Core& c) { c.callbacks.onRewind = std::move(f); });
+  }
   // The completion callback now set, so a caller can chain its own after it.
   TweenCallback CompleteCallback() const { return _core ? _core->callbacks.onComplete : TweenCallback{}; }
 
   // --- control ---
-  void Play() const { Do([](Core& c) { c.Play(); }); }
-  void Pause() const { Do([](Core& c) { c.Pause(); }); }
-  void TogglePause() const { Do([](Core& c) { c.IsPlaying() ? c.Pause() : c.Play(); }); }
+  void Play() const {
+    Do([](Core& c) { c.Play(); });
+  }
+  void Pause() const {
+    Do([](Core& c) { c.Pause(); });
+  }
+  void TogglePause() const {
+    Do([](Core& c) { c.IsPlaying() ? c.Pause() : c.Play(); });
+  }
   // Back to the start values, paused; with includeDelay the delay is waited again.
-  void Rewind(bool includeDelay = true) const { Do([&](Core& c) { c.Rewind(includeDelay); }); }
-  void Restart(bool includeDelay = true) const { Do([&](Core& c) { c.Restart(includeDelay); }); }
+  void Rewind(bool includeDelay = true) const {
+    Do([&](Core& c) { c.Rewind(includeDelay); });
+  }
+  void Restart(bool includeDelay = true) const {
+    Do([&](Core& c) { c.Restart(includeDelay); });
+  }
   // To the end values now, with the complete callbacks (killed after if auto-kill).
-  void Complete() const { Do([](Core& c) { c.Complete(); }); }
+  void Complete() const {
+    Do([](Core& c) { c.Complete(); });
+  }
   // Stops for good; with complete, jumps to the end (running its callbacks) first.
-  void Kill(bool complete = false) const { Do([&](Core& c) { c.Kill(complete); }); }
+  void Kill(bool complete = false) const {
+    Do([&](Core& c) { c.Kill(complete); });
+  }
 
   // --- state ---
   bool IsActive() const { return _core && _core->IsActive(); }

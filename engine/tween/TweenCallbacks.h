@@ -7,8 +7,8 @@ namespace Engine {
 using TweenCallback = std::function<void()>;
 
 struct TweenCallbacks {
-  TweenCallback onStart;         // first start, after the delay
-  TweenCallback onPlay;          // resumed after a pause
+  TweenCallback onStart;  // first start, after the delay
+  TweenCallback onPlay;   // resumed after a pause
   TweenCallback onPause;
   TweenCallback onUpdate;        // every update that moved it
   TweenCallback onStepComplete;  // every finished cycle

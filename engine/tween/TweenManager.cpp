@@ -84,7 +84,8 @@ bool TweenManager::IsTweening(const void* target) const {
 
 int TweenManager::ActiveCount() const {
   auto live = [](const auto& t) { return t->IsActive() && !t->IsNested(); };
-  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), live) + std::count_if(_added.begin(), _added.end(), live));
+  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), live) +
+                          std::count_if(_added.begin(), _added.end(), live));
 }
 
 std::vector<std::shared_ptr<TweenCore>> TweenManager::PausedTweens() const {

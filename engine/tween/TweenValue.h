@@ -15,10 +15,8 @@ struct TweenValue {
   static T Add(const T& start, const T& change) { return start + change; }
   static T At(const T& start, const T& change, float progress) { return start + change * progress; }
   static float Distance(const T& change) {
-    if constexpr (std::is_arithmetic_v<T>)
-      return std::abs(static_cast<float>(change));
-    else
-      return glm::length(change);
+    if constexpr (std::is_arithmetic_v<T>) return std::abs(static_cast<float>(change));
+    else return glm::length(change);
   }
 };
 
@@ -26,7 +24,9 @@ template <>
 struct TweenValue<Color> {
   static Color Change(const Color& a, const Color& b) { return {b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a}; }
   static Color Add(const Color& a, const Color& c) { return {a.r + c.r, a.g + c.g, a.b + c.b, a.a + c.a}; }
-  static Color At(const Color& a, const Color& c, float p) { return {a.r + c.r * p, a.g + c.g * p, a.b + c.b * p, a.a + c.a * p}; }
+  static Color At(const Color& a, const Color& c, float p) {
+    return {a.r + c.r * p, a.g + c.g * p, a.b + c.b * p, a.a + c.a * p};
+  }
   static float Distance(const Color& c) { return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a); }
 };
 

@@ -134,7 +134,11 @@ TEST_F(TweenTest, ControlAndKillSemantics) {
   const ControlCase cases[] = {
       {"kill leaves the value", [](Tween& t) { t.Kill(); }, 5, {"kill"}, false},
       {"kill completing jumps to the end", [](Tween& t) { t.Kill(true); }, 10, {"step", "complete", "kill"}, false},
-      {"complete runs callbacks then auto-kills", [](Tween& t) { t.Complete(); }, 10, {"step", "complete", "kill"}, false},
+      {"complete runs callbacks then auto-kills",
+       [](Tween& t) { t.Complete(); },
+       10,
+       {"step", "complete", "kill"},
+       false},
       {"rewind goes back to the start, paused", [](Tween& t) { t.Rewind(); }, 0, {}, true},
       {"a second kill does nothing", [](Tween& t) { t.Kill(), t.Kill(); }, 5, {"kill"}, false},
   };
@@ -193,7 +197,8 @@ TEST_F(TweenTest, FailingCallbacksAndSettersAreContained) {
     if (type == LogType::Error) errors.push_back(text);
   });
   Tween noisy = Linear(10, 1).OnUpdate([] { throw std::runtime_error("ui gone"); });
-  Tween broken = Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("no target"); }, 1.0f, 1.0f);
+  Tween broken = Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("no target"); }, 1.0f,
+                                   1.0f);
   RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(value, 5) << "a throwing callback does not stop its tween";
   EXPECT_FALSE(broken.IsActive()) << "a throwing setter kills its tween";

@@ -11,8 +11,7 @@ void AspectRatioFitter::Apply() {
   RectTransform* rt = RectTransform::Ensure(GetGameObject());
   const float ratio = _aspectRatio > 0.001f ? _aspectRatio : 0.001f;
   switch (_aspectMode) {
-    case AspectMode::None:
-      return;
+    case AspectMode::None: return;
     case AspectMode::WidthControlsHeight:
       rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rt->GetRect().width / ratio);
       return;

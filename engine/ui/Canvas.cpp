@@ -151,9 +151,8 @@ void Canvas::ForceUpdateCanvases() { UISystem::Get().Rebuild(); }
 
 namespace {
 const bool renderModeNames = EnumNames<RenderMode>::Register({{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                                                               {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-                                                               {RenderMode::WorldSpace, "WorldSpace"}});
+                                                              {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                                                              {RenderMode::WorldSpace, "WorldSpace"}});
 }
-
 
 }  // namespace Engine::UI

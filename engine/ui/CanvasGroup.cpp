@@ -56,5 +56,4 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
   return allowed;
 }
 
-
 }  // namespace Engine::UI

@@ -12,8 +12,7 @@ namespace Engine::UI {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen, float dpi) const {
   switch (_uiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-      return _scaleFactor > 0 ? _scaleFactor : 1.0f;
+    case ScaleMode::ConstantPixelSize: return _scaleFactor > 0 ? _scaleFactor : 1.0f;
     case ScaleMode::ScaleWithScreenSize: {
       if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
       const float w = screen.x / _referenceResolution.x;
@@ -24,10 +23,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen, float dpi) const {
           const float logWeighted = std::log2(w) + (std::log2(h) - std::log2(w)) * match;
           return std::exp2(logWeighted);
         }
-        case ScreenMatchMode::Expand:
-          return std::min(w, h);
-        case ScreenMatchMode::Shrink:
-          return std::max(w, h);
+        case ScreenMatchMode::Expand: return std::min(w, h);
+        case ScreenMatchMode::Shrink: return std::max(w, h);
       }
       return 1.0f;
     }
@@ -70,6 +67,5 @@ const bool names = EnumNames<CanvasScaler::ScaleMode>::Register(
                                                             {CanvasScaler::Unit::Points, "Points"},
                                                             {CanvasScaler::Unit::Picas, "Picas"}});
 }  // namespace
-
 
 }  // namespace Engine::UI

@@ -12,7 +12,8 @@ void ContentSizeFitter::Fit(int axis) {
   const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
   if (mode == FitMode::Unconstrained) return;
   RectTransform* rt = RectTransform::Ensure(GetGameObject());
-  const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+  const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                              : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

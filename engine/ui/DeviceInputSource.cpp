@@ -42,10 +42,12 @@ void DeviceInputSource::Sample() {
   std::erase(_typed, '\n');
   _keys.clear();
   static const std::pair<KeyCode, UIKey> keys[] = {
-      {KeyCode::Return, UIKey::Submit},     {KeyCode::KeypadEnter, UIKey::Submit}, {KeyCode::Escape, UIKey::Cancel},
-      {KeyCode::Backspace, UIKey::Backspace}, {KeyCode::Delete, UIKey::Delete},    {KeyCode::LeftArrow, UIKey::Left},
-      {KeyCode::RightArrow, UIKey::Right},  {KeyCode::UpArrow, UIKey::Up},         {KeyCode::DownArrow, UIKey::Down},
-      {KeyCode::Home, UIKey::Home},         {KeyCode::End, UIKey::End},            {KeyCode::Tab, UIKey::Tab}};
+      {KeyCode::Return, UIKey::Submit},    {KeyCode::KeypadEnter, UIKey::Submit},
+      {KeyCode::Escape, UIKey::Cancel},    {KeyCode::Backspace, UIKey::Backspace},
+      {KeyCode::Delete, UIKey::Delete},    {KeyCode::LeftArrow, UIKey::Left},
+      {KeyCode::RightArrow, UIKey::Right}, {KeyCode::UpArrow, UIKey::Up},
+      {KeyCode::DownArrow, UIKey::Down},   {KeyCode::Home, UIKey::Home},
+      {KeyCode::End, UIKey::End},          {KeyCode::Tab, UIKey::Tab}};
   for (const auto& [code, key] : keys)
     if (input.KeyWentDown(code)) _keys.push_back(key);
 }

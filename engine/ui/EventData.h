@@ -20,14 +20,14 @@ struct RaycastResult {
   Ref<GameObject> gameObject;
   BaseRaycaster* module = nullptr;  // valid during the frame of the raycast
   float distance = 0;
-  int depth = 0;          // draw order inside its canvas (later draws over earlier)
+  int depth = 0;  // draw order inside its canvas (later draws over earlier)
   int sortingOrder = 0;
-  int renderOrder = 0;    // the canvas's creation order
+  int renderOrder = 0;  // the canvas's creation order
   bool overlay = false;
   float cameraDepth = 0;
   Vector3 worldPosition{0, 0, 0};
   Vector2 screenPosition{0, 0};
-  int index = 0;          // place in the sorted list
+  int index = 0;  // place in the sorted list
 
   bool IsValid() const { return gameObject.IsAlive(); }
   int Layer() const { return gameObject ? gameObject->Layer() : 0; }

@@ -30,7 +30,9 @@ bool Topmost(const RaycastResult& a, const RaycastResult& b) {
 }
 }  // namespace
 
-GameObject* BaseEventData::SelectedObject() const { return _eventSystem ? _eventSystem->CurrentSelectedGameObject() : nullptr; }
+GameObject* BaseEventData::SelectedObject() const {
+  return _eventSystem ? _eventSystem->CurrentSelectedGameObject() : nullptr;
+}
 
 EventSystem* EventSystem::Current() {
   auto& list = Systems().list;
@@ -113,6 +115,5 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   StandaloneInputModule* module = CurrentInputModule();
   return module && module->IsPointerOverGameObject(pointerId);
 }
-
 
 }  // namespace Engine::UI

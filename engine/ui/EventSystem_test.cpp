@@ -38,11 +38,13 @@ TEST_F(EventSystemTest, RaycastsFindTheTopmostGraphicThatTakesHits) {
        [](GameObject* canvas, GameObject*) { canvas->GetComponent<Canvas>()->SetSortingOrder(-1); }, "Back"},
       {"equal order: the later canvas wins",
        [](GameObject* canvas, GameObject*) { canvas->GetComponent<Canvas>()->SetSortingOrder(0); }, "Front"},
-      {"raycast target off", [](GameObject*, GameObject* front) { front->GetComponent<Image>()->SetRaycastTarget(false); },
-       "Back"},
+      {"raycast target off",
+       [](GameObject*, GameObject* front) { front->GetComponent<Image>()->SetRaycastTarget(false); }, "Back"},
       {"inactive object", [](GameObject*, GameObject* front) { front->SetActive(false); }, "Back"},
-      {"disabled image", [](GameObject*, GameObject* front) { front->GetComponent<Image>()->SetEnabled(false); }, "Back"},
-      {"disabled canvas", [](GameObject* canvas, GameObject*) { canvas->GetComponent<Canvas>()->SetEnabled(false); }, "Back"},
+      {"disabled image", [](GameObject*, GameObject* front) { front->GetComponent<Image>()->SetEnabled(false); },
+       "Back"},
+      {"disabled canvas", [](GameObject* canvas, GameObject*) { canvas->GetComponent<Canvas>()->SetEnabled(false); },
+       "Back"},
       {"group not blocking",
        [](GameObject* canvas, GameObject*) { canvas->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "Back"},
       {"group ignoring a non-blocking parent group",
@@ -51,8 +53,8 @@ TEST_F(EventSystemTest, RaycastsFindTheTopmostGraphicThatTakesHits) {
          front->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
        },
        "Front"},
-      {"transparent group still blocks", [](GameObject* canvas, GameObject*) { canvas->AddComponent<CanvasGroup>()->SetAlpha(0); },
-       "Front"},
+      {"transparent group still blocks",
+       [](GameObject* canvas, GameObject*) { canvas->AddComponent<CanvasGroup>()->SetAlpha(0); }, "Front"},
       {"outside the parent's mask",
        [](GameObject* canvas, GameObject* front) {
          GameObject* maskObject = GameObject::Create("MaskArea");
@@ -148,9 +150,9 @@ TEST_F(EventSystemTest, DragEventsPassTheThresholdThenEndWithADrop) {
   Events();
   Input().Drag({150, 150}, {450, 150}, 3, 0);
   RunQueuedInput();
-  const std::vector<std::string> expected = {
-      "Source:enter", "Source:down", "Source:exit", "Source:beginDrag", "Source:drag",    "Source:drag",
-      "Target:enter", "Source:drag", "Source:up",   "Target:drop",      "Source:endDrag", "Target:exit"};
+  const std::vector<std::string> expected = {"Source:enter", "Source:down", "Source:exit",    "Source:beginDrag",
+                                             "Source:drag",  "Source:drag", "Target:enter",   "Source:drag",
+                                             "Source:up",    "Target:drop", "Source:endDrag", "Target:exit"};
   EXPECT_EQ(log, expected);
 }
 

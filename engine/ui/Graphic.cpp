@@ -36,7 +36,8 @@ bool Graphic::PassesRaycastFilters(Vector2 screenPoint, const IUICamera* eventCa
     for (const auto& component : t->GetGameObject()->Components()) {
       auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
       if (!filter || component->IsDestroyRequested()) continue;
-      if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->Enabled()) continue;
+      if (auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->Enabled())
+        continue;
       if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
         if (groupsIgnored) continue;
         if (group->IgnoreParentGroups()) groupsIgnored = true;
@@ -49,10 +50,10 @@ bool Graphic::PassesRaycastFilters(Vector2 screenPoint, const IUICamera* eventCa
 
 bool Graphic::IsHitBy(Vector2 screenPoint, const IUICamera* eventCamera) const {
   if (!IsActiveAndEnabled() || !_raycastTarget || !GetCanvas()) return false;
-  if (!RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, eventCamera, _raycastPadding))
+  if (!RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, eventCamera,
+                                                          _raycastPadding))
     return false;
   return PassesRaycastFilters(screenPoint, eventCamera);
 }
-
 
 }  // namespace Engine::UI

@@ -45,7 +45,8 @@ void GraphicRaycaster::Visit(Transform* t, Vector2 screenPoint, int& depth, std:
     hit.cameraDepth = camera ? camera->ViewDepth() : 0;
     hit.screenPosition = screenPoint;
     Vector3 world{screenPoint.x, screenPoint.y, 0};
-    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), screenPoint, camera, world)) {
+    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), screenPoint, camera,
+                                                                 world)) {
       hit.worldPosition = world;
       if (camera) {
         Vector3 origin, direction;
@@ -64,6 +65,5 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   int depth = 0;
   Visit(GetTransform(), screenPoint, depth, results);
 }
-
 
 }  // namespace Engine::UI

@@ -21,14 +21,16 @@ float Image::PixelsPerUnitScale() const {
 float Image::PreferredWidth() const {
   const auto& sprite = OverrideSprite();
   if (!sprite) return 0;
-  if (_type == Type::Sliced || _type == Type::Tiled) return (sprite->Border().x + sprite->Border().z) * PixelsPerUnitScale();
+  if (_type == Type::Sliced || _type == Type::Tiled)
+    return (sprite->Border().x + sprite->Border().z) * PixelsPerUnitScale();
   return sprite->TextureRect().width * PixelsPerUnitScale();
 }
 
 float Image::PreferredHeight() const {
   const auto& sprite = OverrideSprite();
   if (!sprite) return 0;
-  if (_type == Type::Sliced || _type == Type::Tiled) return (sprite->Border().y + sprite->Border().w) * PixelsPerUnitScale();
+  if (_type == Type::Sliced || _type == Type::Tiled)
+    return (sprite->Border().y + sprite->Border().w) * PixelsPerUnitScale();
   return sprite->TextureRect().height * PixelsPerUnitScale();
 }
 
@@ -72,6 +74,5 @@ const bool names = EnumNames<Image::Type>::Register({{Image::Type::Simple, "Simp
                                                            {Image::FillMethod::Radial180, "Radial180"},
                                                            {Image::FillMethod::Radial360, "Radial360"}});
 }  // namespace
-
 
 }  // namespace Engine::UI

@@ -8,10 +8,10 @@
 // In data files the mode is the field "imageType" ("type" names the component).
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutDirty.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/render/Sprite.h"
 
 namespace Engine::UI {
 

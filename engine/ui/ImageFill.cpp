@@ -90,8 +90,7 @@ std::vector<Polygon> VisiblePolygons(Image::FillMethod method, int origin, float
     case Image::FillMethod::Vertical:
       if (origin == 1) return {{{0, 1 - a}, {0, 1}, {1, 1}, {1, 1 - a}}};
       return {{{0, 0}, {0, a}, {1, a}, {1, 0}}};
-    default:
-      break;
+    default: break;
   }
   // Counter-clockwise fills start at the low end of the sweep, clockwise ones at the high end.
   const Sweep sweep = RadialSweep(method, ((origin % 4) + 4) % 4);

@@ -55,8 +55,10 @@ std::vector<Tile> Tiles(Rect r, const Engine::Sprite& sprite, float scale, bool 
     return out;
   }
   // Borders as a sliced image keeps them: at their size, shrunk when the rect is smaller.
-  const float xs[4] = {r.x, r.x + std::min(b.x * scale, r.width / 2), r.XMax() - std::min(b.z * scale, r.width / 2), r.XMax()};
-  const float ys[4] = {r.y, r.y + std::min(b.y * scale, r.height / 2), r.YMax() - std::min(b.w * scale, r.height / 2), r.YMax()};
+  const float xs[4] = {r.x, r.x + std::min(b.x * scale, r.width / 2), r.XMax() - std::min(b.z * scale, r.width / 2),
+                       r.XMax()};
+  const float ys[4] = {r.y, r.y + std::min(b.y * scale, r.height / 2), r.YMax() - std::min(b.w * scale, r.height / 2),
+                       r.YMax()};
   const float us[4] = {uv.x, uv.x + uv.width * b.x / px.width, uv.XMax() - uv.width * b.z / px.width, uv.XMax()};
   const float vs[4] = {uv.y, uv.y + uv.height * b.y / px.height, uv.YMax() - uv.height * b.w / px.height, uv.YMax()};
   const Vector2 centreTile = Vector2{centreWidth, centreHeight} * scale;

@@ -29,7 +29,9 @@ char32_t ToLower(char32_t c) {
   if (c >= 0x400 && c <= 0x40F) return c + 80;
   return c;
 }
-bool IsHidden(InputField::ContentType t) { return t == InputField::ContentType::Password || t == InputField::ContentType::Pin; }
+bool IsHidden(InputField::ContentType t) {
+  return t == InputField::ContentType::Password || t == InputField::ContentType::Pin;
+}
 constexpr std::u32string_view kEmailPunctuation = U"!#$%&'*+-/=?^_`{|}~.";
 }  // namespace
 
@@ -75,10 +77,8 @@ char32_t InputField::Validate(const std::u32string& text, std::size_t pos, char3
     case ContentType::Standard:
     case ContentType::Autocorrected:
     case ContentType::Password:
-    case ContentType::Custom:
-      return ch;
-    case ContentType::Pin:
-      return IsAsciiDigit(ch) ? ch : 0;
+    case ContentType::Custom: return ch;
+    case ContentType::Pin: return IsAsciiDigit(ch) ? ch : 0;
     case ContentType::IntegerNumber:
       if (IsAsciiDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
       if (ch == U'-' && pos == 0 && (text.empty() || text[0] != U'-')) return ch;
@@ -86,11 +86,11 @@ char32_t InputField::Validate(const std::u32string& text, std::size_t pos, char3
     case ContentType::DecimalNumber:
       if (IsAsciiDigit(ch)) return (pos == 0 && !text.empty() && text[0] == U'-') ? 0 : ch;
       if (ch == U'-' && pos == 0 && (text.empty() || text[0] != U'-')) return ch;
-      if ((ch == U'.' || ch == U',') && text.find(U'.') == std::u32string::npos && !(pos == 0 && !text.empty() && text[0] == U'-'))
+      if ((ch == U'.' || ch == U',') && text.find(U'.') == std::u32string::npos &&
+          !(pos == 0 && !text.empty() && text[0] == U'-'))
         return U'.';
       return 0;
-    case ContentType::Alphanumeric:
-      return IsLetterOrDigit(ch) ? ch : 0;
+    case ContentType::Alphanumeric: return IsLetterOrDigit(ch) ? ch : 0;
     case ContentType::Name: {
       if (UnicodeClass::IsLetter(ch)) {
         const bool wordStart = pos == 0 || before == U' ';

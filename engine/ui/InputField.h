@@ -18,7 +18,10 @@ namespace Engine::UI {
 
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler, public ISubmitHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler {
  public:
   // Standard / Autocorrected: anything; IntegerNumber: digits, '-' first; DecimalNumber: and
   // one '.'; Alphanumeric: letters and digits; Name: letters with single spaces or
@@ -27,7 +30,18 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   // A letter is a Unicode letter of any script (capitalising changes ASCII and Cyrillic only).
   // A digit is any Unicode decimal digit for Alphanumeric and EmailAddress, but only ASCII 0-9
   // for IntegerNumber, DecimalNumber and Pin, whose text must parse as a number.
-  enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+  enum class ContentType {
+    Standard,
+    Autocorrected,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin,
+    Custom
+  };
   enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
   const std::string& GetText() const { return _text; }

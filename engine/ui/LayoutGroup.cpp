@@ -36,7 +36,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-  const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+  const float required = requiredSpaceWithoutPadding +
+                         static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
   const float available = Rect()->GetRect().Size()[axis];
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? _padding.left : _padding.top) + surplus * AlignmentOnAxis(axis);
@@ -48,7 +49,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position, float size) {
   if (!child) return;
-  child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position, size);
+  child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position,
+                                       size);
 }
 
 }  // namespace Engine::UI

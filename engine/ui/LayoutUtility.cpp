@@ -30,19 +30,25 @@ float Property(const RectTransform* rect, float (*get)(const ILayoutElement&), f
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
-                   : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+  return axis == 0 ? Property(
+                         rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+                   : Property(
+                         rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  const float preferred = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                                    : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+  const float preferred = axis == 0 ? Property(
+                                          rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                                    : Property(
+                                          rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
   return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
-                   : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+  return axis == 0 ? Property(
+                         rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+                   : Property(
+                         rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 }  // namespace Engine::UI

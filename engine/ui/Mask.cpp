@@ -14,5 +14,4 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const IUICamera* eventCam
                                                             eventCamera);
 }
 
-
 }  // namespace Engine::UI

@@ -13,8 +13,8 @@ void OnScreenStick::SetControlPath(std::string path) {
 }
 
 bool OnScreenStick::LocalPoint(const PointerEventData& eventData, Vector2& out) const {
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform::Ensure(GetGameObject()), eventData.position,
-                                                                  eventData.pressEventCamera, out);
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform::Ensure(GetGameObject()),
+                                                                  eventData.position, eventData.pressEventCamera, out);
 }
 
 void OnScreenStick::Publish() {

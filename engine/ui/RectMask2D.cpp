@@ -14,5 +14,4 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const IUICamera* ev
                                                             eventCamera, -_padding);
 }
 
-
 }  // namespace Engine::UI

@@ -180,5 +180,4 @@ void RectTransform::Stretch() {
   SetAnchoredPosition({0, 0});
 }
 
-
 }  // namespace Engine::UI

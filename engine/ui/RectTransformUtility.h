@@ -11,10 +11,10 @@ class IUICamera;
 
 class RectTransformUtility {
  public:
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const IUICamera* camera,
-                                                 Vector2& localPoint);
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const IUICamera* camera,
-                                                 Vector3& worldPoint);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                 const IUICamera* camera, Vector2& localPoint);
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                 const IUICamera* camera, Vector3& worldPoint);
   // padding grows the rectangle (left, bottom, right, top; negative shrinks).
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const IUICamera* camera,
                                            Vector4 padding = {0, 0, 0, 0});

@@ -19,7 +19,8 @@ std::string Lower(std::string_view s) {
 }
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -52,8 +53,14 @@ std::optional<Tag> ReadTag(std::string_view body) {
     return tag;
   }
   const std::string lower = Lower(body);
-  if (lower == "b") { tag.kind = Tag::Bold; return tag; }
-  if (lower == "i") { tag.kind = Tag::Italic; return tag; }
+  if (lower == "b") {
+    tag.kind = Tag::Bold;
+    return tag;
+  }
+  if (lower == "i") {
+    tag.kind = Tag::Italic;
+    return tag;
+  }
   if (lower.starts_with("color=")) {
     tag.kind = Tag::ColorTag;
     const std::string value(Unquote(body.substr(6)));
@@ -86,14 +93,26 @@ std::optional<Tag> ReadTag(std::string_view body) {
 }  // namespace
 
 bool RichText::ParseColorName(std::string_view value, Color& out) {
-  static const std::pair<const char*, Color> names[] = {
-      {"black", {0, 0, 0, 1}},       {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-      {"green", {0, 0.5f, 0, 1}},    {"lime", {0, 1, 0, 1}},           {"blue", {0, 0, 1, 1}},
-      {"yellow", {1, 1, 0, 1}},      {"cyan", {0, 1, 1, 1}},           {"aqua", {0, 1, 1, 1}},
-      {"magenta", {1, 0, 1, 1}},     {"grey", {0.5f, 0.5f, 0.5f, 1}},  {"gray", {0.5f, 0.5f, 0.5f, 1}},
-      {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},   {"brown", {0.647f, 0.165f, 0.165f, 1}},
-      {"navy", {0, 0, 0.5f, 1}},     {"teal", {0, 0.5f, 0.5f, 1}},     {"olive", {0.5f, 0.5f, 0, 1}},
-      {"maroon", {0.5f, 0, 0, 1}},   {"silver", {0.75f, 0.75f, 0.75f, 1}}};
+  static const std::pair<const char*, Color> names[] = {{"black", {0, 0, 0, 1}},
+                                                        {"white", {1, 1, 1, 1}},
+                                                        {"red", {1, 0, 0, 1}},
+                                                        {"green", {0, 0.5f, 0, 1}},
+                                                        {"lime", {0, 1, 0, 1}},
+                                                        {"blue", {0, 0, 1, 1}},
+                                                        {"yellow", {1, 1, 0, 1}},
+                                                        {"cyan", {0, 1, 1, 1}},
+                                                        {"aqua", {0, 1, 1, 1}},
+                                                        {"magenta", {1, 0, 1, 1}},
+                                                        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+                                                        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+                                                        {"orange", {1, 0.647f, 0, 1}},
+                                                        {"purple", {0.5f, 0, 0.5f, 1}},
+                                                        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+                                                        {"navy", {0, 0, 0.5f, 1}},
+                                                        {"teal", {0, 0.5f, 0.5f, 1}},
+                                                        {"olive", {0.5f, 0.5f, 0, 1}},
+                                                        {"maroon", {0.5f, 0, 0, 1}},
+                                                        {"silver", {0.75f, 0.75f, 0.75f, 1}}};
   const std::string lower = Lower(value);
   for (const auto& [name, color] : names)
     if (lower == name) {
@@ -123,8 +142,7 @@ std::vector<TextSpan> RichText::Parse(std::string_view text, bool richText, Colo
     if (!spans.empty() && spans.back().sprite.empty() && spans.back().bold == span.bold &&
         spans.back().italic == span.italic && spans.back().color == span.color && spans.back().size == span.size)
       spans.back().text += span.text;
-    else
-      spans.push_back(std::move(span));
+    else spans.push_back(std::move(span));
     pending.clear();
   };
 
@@ -184,7 +202,8 @@ std::vector<TextSpan> RichText::Parse(std::string_view text, bool richText, Colo
 
 std::string RichText::Strip(std::string_view text, bool richText) {
   std::string out;
-  for (const TextSpan& span : Parse(text, richText, Color::White(), 14.0f, FontStyle::Normal)) out += Utf8::Encode(span.text);
+  for (const TextSpan& span : Parse(text, richText, Color::White(), 14.0f, FontStyle::Normal))
+    out += Utf8::Encode(span.text);
   return out;
 }
 

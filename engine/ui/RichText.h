@@ -14,8 +14,8 @@
 namespace Engine::UI {
 
 struct TextSpan {
-  std::u32string text;   // empty for an inline sprite
-  std::string sprite;    // the inline sprite's name (or index as text)
+  std::u32string text;  // empty for an inline sprite
+  std::string sprite;   // the inline sprite's name (or index as text)
   bool bold = false;
   bool italic = false;
   Color color = Color::White();

@@ -15,14 +15,20 @@ struct ParseCase {
   std::vector<float> sizes;
 };
 
-std::string Describe(const TextSpan& s) { return s.sprite.empty() ? Utf8::Encode(s.text) : "[sprite:" + s.sprite + "]"; }
+std::string Describe(const TextSpan& s) {
+  return s.sprite.empty() ? Utf8::Encode(s.text) : "[sprite:" + s.sprite + "]";
+}
 
 TEST(RichTextTest, SplitsMarkupIntoStyledSpans) {
   const ParseCase cases[] = {
       {"plain", "Hello", {"Hello"}, {false}, {14}},
       {"bold word", "a <b>bold</b> b", {"a ", "bold", " b"}, {false, true, false}, {14, 14, 14}},
       {"nested size in bold", "<b>x<size=30>y</size></b>", {"x", "y"}, {true, true}, {14, 30}},
-      {"inline sprite with quoted name", "100 <sprite name=\"Coins\">", {"100 ", "[sprite:Coins]"}, {false, false}, {14, 14}},
+      {"inline sprite with quoted name",
+       "100 <sprite name=\"Coins\">",
+       {"100 ", "[sprite:Coins]"},
+       {false, false},
+       {14, 14}},
       {"sprite by short form", "<sprite=\"Gems\">!", {"[sprite:Gems]", "!"}, {false, false}, {14, 14}},
       {"unknown tag stays literal", "<blink>x</blink>", {"<blink>x</blink>"}, {false}, {14}},
       {"closing without opening stays literal", "a</b>", {"a</b>"}, {false}, {14}},
@@ -44,8 +50,8 @@ TEST(RichTextTest, SplitsMarkupIntoStyledSpans) {
 }
 
 TEST(RichTextTest, ColoursByHexAndName) {
-  const auto spans = RichText::Parse("<color=#FF000080>r</color><color=yellow>y</color><color=nope>n", true, Color::White(),
-                                     14, FontStyle::Normal);
+  const auto spans = RichText::Parse("<color=#FF000080>r</color><color=yellow>y</color><color=nope>n", true,
+                                     Color::White(), 14, FontStyle::Normal);
   ASSERT_EQ(spans.size(), 3u);
   EXPECT_EQ(spans[0].color, (Color{1, 0, 0, 128 / 255.0f}));
   EXPECT_EQ(spans[1].color, (Color{1, 1, 0, 1}));

@@ -181,10 +181,11 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!_dragging || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !_content) return;
+  if (!_dragging || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !_content)
+    return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, eventData.pressEventCamera,
-                                                                local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position,
+                                                                eventData.pressEventCamera, local))
     return;
   Vector2 position = _contentStartPosition + (local - _pointerStartLocal);
   const Vector2 offset = CalculateOffset(position - _content->AnchoredPosition());
@@ -229,8 +230,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (_movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = _velocity[axis];
-        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, _elasticity,
-                                           dt, std::numeric_limits<float>::infinity());
+        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, _elasticity, dt,
+                                           std::numeric_limits<float>::infinity());
         if (std::abs(speed) < 1) speed = 0;
         _velocity[axis] = speed;
       } else if (_inertia) {

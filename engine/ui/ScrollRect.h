@@ -87,7 +87,7 @@ class ScrollRect : public Behaviour,
   bool _horizontal = true;
   bool _vertical = true;
   MovementType _movementType = MovementType::Elastic;
-  float _elasticity = 0.1f;         // s
+  float _elasticity = 0.1f;  // s
   bool _inertia = true;
   float _decelerationRate = 0.135f;  // velocity kept after one second
   float _scrollSensitivity = 1.0f;

@@ -64,7 +64,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
   if (!handle || !IsInteractable()) return;
   Vector2 local;
   if (RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.pressPosition, eventData.pressEventCamera) &&
-      RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.pressPosition, eventData.pressEventCamera, local))
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.pressPosition,
+                                                               eventData.pressEventCamera, local))
     _grabOffset = local[Axis()] - handle->GetRect().Center()[Axis()];
 }
 
@@ -74,7 +75,8 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
   if (!area || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !IsInteractable())
     return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera, local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera,
+                                                                local))
     return;
   const Rect rect = area->GetRect();
   const int axis = Axis();

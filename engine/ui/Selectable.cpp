@@ -87,10 +87,22 @@ void Selectable::DoStateTransition(SelectionState state) {
   std::shared_ptr<Engine::Sprite> sprite;
   switch (state) {
     case SelectionState::Normal: break;
-    case SelectionState::Highlighted: tint = _colors.highlightedColor; sprite = _spriteState.highlightedSprite; break;
-    case SelectionState::Pressed: tint = _colors.pressedColor; sprite = _spriteState.pressedSprite; break;
-    case SelectionState::Selected: tint = _colors.selectedColor; sprite = _spriteState.selectedSprite; break;
-    case SelectionState::Disabled: tint = _colors.disabledColor; sprite = _spriteState.disabledSprite; break;
+    case SelectionState::Highlighted:
+      tint = _colors.highlightedColor;
+      sprite = _spriteState.highlightedSprite;
+      break;
+    case SelectionState::Pressed:
+      tint = _colors.pressedColor;
+      sprite = _spriteState.pressedSprite;
+      break;
+    case SelectionState::Selected:
+      tint = _colors.selectedColor;
+      sprite = _spriteState.selectedSprite;
+      break;
+    case SelectionState::Disabled:
+      tint = _colors.disabledColor;
+      sprite = _spriteState.disabledSprite;
+      break;
   }
   Graphic* graphic = _targetGraphic.Get();
   if (!graphic) return;
@@ -209,33 +221,31 @@ void Selectable::OnMove(AxisEventData& eventData) {
 }
 
 namespace {
-const bool names =
-    EnumNames<Selectable::Transition>::Register({{Selectable::Transition::None, "None"},
-                                                 {Selectable::Transition::ColorTint, "ColorTint"},
-                                                 {Selectable::Transition::SpriteSwap, "SpriteSwap"},
-                                                 {Selectable::Transition::Animation, "Animation"}}) &&
-    EnumNames<Navigation::Mode>::Register({{Navigation::Mode::None, "None"},
-                                           {Navigation::Mode::Horizontal, "Horizontal"},
-                                           {Navigation::Mode::Vertical, "Vertical"},
-                                           {Navigation::Mode::Automatic, "Automatic"},
-                                           {Navigation::Mode::Explicit, "Explicit"}}) &&
-    StructFields<ColorBlock>::Add("normalColor", &ColorBlock::normalColor) &&
-    StructFields<ColorBlock>::Add("highlightedColor", &ColorBlock::highlightedColor) &&
-    StructFields<ColorBlock>::Add("pressedColor", &ColorBlock::pressedColor) &&
-    StructFields<ColorBlock>::Add("selectedColor", &ColorBlock::selectedColor) &&
-    StructFields<ColorBlock>::Add("disabledColor", &ColorBlock::disabledColor) &&
-    StructFields<ColorBlock>::Add("colorMultiplier", &ColorBlock::colorMultiplier) &&
-    StructFields<ColorBlock>::Add("fadeDuration", &ColorBlock::fadeDuration) &&
-    StructFields<SpriteState>::Add("highlightedSprite", &SpriteState::highlightedSprite) &&
-    StructFields<SpriteState>::Add("pressedSprite", &SpriteState::pressedSprite) &&
-    StructFields<SpriteState>::Add("selectedSprite", &SpriteState::selectedSprite) &&
-    StructFields<SpriteState>::Add("disabledSprite", &SpriteState::disabledSprite) &&
-    StructFields<Navigation>::Add("mode", &Navigation::mode) &&
-    StructFields<Navigation>::Add("selectOnUp", &Navigation::selectOnUp) &&
-    StructFields<Navigation>::Add("selectOnDown", &Navigation::selectOnDown) &&
-    StructFields<Navigation>::Add("selectOnLeft", &Navigation::selectOnLeft) &&
-    StructFields<Navigation>::Add("selectOnRight", &Navigation::selectOnRight);
+const bool names = EnumNames<Selectable::Transition>::Register({{Selectable::Transition::None, "None"},
+                                                                {Selectable::Transition::ColorTint, "ColorTint"},
+                                                                {Selectable::Transition::SpriteSwap, "SpriteSwap"},
+                                                                {Selectable::Transition::Animation, "Animation"}}) &&
+                   EnumNames<Navigation::Mode>::Register({{Navigation::Mode::None, "None"},
+                                                          {Navigation::Mode::Horizontal, "Horizontal"},
+                                                          {Navigation::Mode::Vertical, "Vertical"},
+                                                          {Navigation::Mode::Automatic, "Automatic"},
+                                                          {Navigation::Mode::Explicit, "Explicit"}}) &&
+                   StructFields<ColorBlock>::Add("normalColor", &ColorBlock::normalColor) &&
+                   StructFields<ColorBlock>::Add("highlightedColor", &ColorBlock::highlightedColor) &&
+                   StructFields<ColorBlock>::Add("pressedColor", &ColorBlock::pressedColor) &&
+                   StructFields<ColorBlock>::Add("selectedColor", &ColorBlock::selectedColor) &&
+                   StructFields<ColorBlock>::Add("disabledColor", &ColorBlock::disabledColor) &&
+                   StructFields<ColorBlock>::Add("colorMultiplier", &ColorBlock::colorMultiplier) &&
+                   StructFields<ColorBlock>::Add("fadeDuration", &ColorBlock::fadeDuration) &&
+                   StructFields<SpriteState>::Add("highlightedSprite", &SpriteState::highlightedSprite) &&
+                   StructFields<SpriteState>::Add("pressedSprite", &SpriteState::pressedSprite) &&
+                   StructFields<SpriteState>::Add("selectedSprite", &SpriteState::selectedSprite) &&
+                   StructFields<SpriteState>::Add("disabledSprite", &SpriteState::disabledSprite) &&
+                   StructFields<Navigation>::Add("mode", &Navigation::mode) &&
+                   StructFields<Navigation>::Add("selectOnUp", &Navigation::selectOnUp) &&
+                   StructFields<Navigation>::Add("selectOnDown", &Navigation::selectOnDown) &&
+                   StructFields<Navigation>::Add("selectOnLeft", &Navigation::selectOnLeft) &&
+                   StructFields<Navigation>::Add("selectOnRight", &Navigation::selectOnRight);
 }  // namespace
-
 
 }  // namespace Engine::UI

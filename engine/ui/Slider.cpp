@@ -108,7 +108,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   const float length = rect.Size()[Axis()];
   if (length <= 0) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera, local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera,
+                                                                local))
     return;
   const float start = Axis() == 0 ? rect.x : rect.y;
   const float t = std::clamp((local[Axis()] - start) / length, 0.0f, 1.0f);

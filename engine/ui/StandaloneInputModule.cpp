@@ -71,7 +71,8 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject(EventSystem& system)
   GameObject* selected = system.CurrentSelectedGameObject();
   if (!selected) return false;
   BaseEventData data(&system);
-  ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                 [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
   return data.Used();
 }
 
@@ -98,7 +99,8 @@ void StandaloneInputModule::ProcessPointer(EventSystem& system, const PointerSam
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
     if (!IsMouse(data.pointerId) && !sample.pressed) over = nullptr;
     HandlePointerExitAndEnter(data, over);
-    data.enterEventCamera = over && data.pointerCurrentRaycast.module ? data.pointerCurrentRaycast.module->EventCamera() : nullptr;
+    data.enterEventCamera = over && data.pointerCurrentRaycast.module ? data.pointerCurrentRaycast.module->EventCamera()
+                                                                      : nullptr;
   }
   ProcessDrag(system, data);
 
@@ -126,24 +128,26 @@ void StandaloneInputModule::ProcessPress(EventSystem& system, Pointer& pointer, 
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != system.CurrentSelectedGameObject())
       system.SetSelectedGameObject(nullptr, data);
 
-    GameObject* newPressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) {
+      h.OnPointerDown(data);
+    });
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const float now = static_cast<float>(Time::UnscaledTime());
     if (newPressed && newPressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds)
       ++data.clickCount;
-    else
-      data.clickCount = 1;
+    else data.clickCount = 1;
     data.clickTime = now;
 
     data.pointerPress = newPressed;
     data.rawPointerPress = over;
-    data.pressEventCamera = data.pointerCurrentRaycast.module ? data.pointerCurrentRaycast.module->EventCamera() : nullptr;
+    data.pressEventCamera = data.pointerCurrentRaycast.module ? data.pointerCurrentRaycast.module->EventCamera()
+                                                              : nullptr;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = data.pointerDrag.Get())
-      ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-          drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+      ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(data);
+      });
   }
 
   if (released) {
@@ -261,6 +265,5 @@ void StandaloneInputModule::SendNavigation(EventSystem& system, UIInputSource& s
   if (GameObject* still = system.CurrentSelectedGameObject(); still && !data.Used() && source.KeyDown(UIKey::Cancel))
     ExecuteEvents::Execute<ICancelHandler>(still, [&](ICancelHandler& h) { h.OnCancel(data); });
 }
-
 
 }  // namespace Engine::UI

@@ -67,23 +67,23 @@ float Text::PreferredHeight() const {
 }
 
 namespace {
-const bool names =
-    EnumNames<TextAnchor>::Register({{TextAnchor::UpperLeft, "UpperLeft"},
-                                     {TextAnchor::UpperCenter, "UpperCenter"},
-                                     {TextAnchor::UpperRight, "UpperRight"},
-                                     {TextAnchor::MiddleLeft, "MiddleLeft"},
-                                     {TextAnchor::MiddleCenter, "MiddleCenter"},
-                                     {TextAnchor::MiddleRight, "MiddleRight"},
-                                     {TextAnchor::LowerLeft, "LowerLeft"},
-                                     {TextAnchor::LowerCenter, "LowerCenter"},
-                                     {TextAnchor::LowerRight, "LowerRight"}}) &&
-    EnumNames<FontStyle>::Register({{FontStyle::Normal, "Normal"},
-                                    {FontStyle::Bold, "Bold"},
-                                    {FontStyle::Italic, "Italic"},
-                                    {FontStyle::BoldAndItalic, "BoldAndItalic"}}) &&
-    EnumNames<HorizontalWrapMode>::Register({{HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}}) &&
-    EnumNames<VerticalWrapMode>::Register({{VerticalWrapMode::Truncate, "Truncate"}, {VerticalWrapMode::Overflow, "Overflow"}});
+const bool names = EnumNames<TextAnchor>::Register({{TextAnchor::UpperLeft, "UpperLeft"},
+                                                    {TextAnchor::UpperCenter, "UpperCenter"},
+                                                    {TextAnchor::UpperRight, "UpperRight"},
+                                                    {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                                    {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                                    {TextAnchor::MiddleRight, "MiddleRight"},
+                                                    {TextAnchor::LowerLeft, "LowerLeft"},
+                                                    {TextAnchor::LowerCenter, "LowerCenter"},
+                                                    {TextAnchor::LowerRight, "LowerRight"}}) &&
+                   EnumNames<FontStyle>::Register({{FontStyle::Normal, "Normal"},
+                                                   {FontStyle::Bold, "Bold"},
+                                                   {FontStyle::Italic, "Italic"},
+                                                   {FontStyle::BoldAndItalic, "BoldAndItalic"}}) &&
+                   EnumNames<HorizontalWrapMode>::Register(
+                       {{HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}}) &&
+                   EnumNames<VerticalWrapMode>::Register(
+                       {{VerticalWrapMode::Truncate, "Truncate"}, {VerticalWrapMode::Overflow, "Overflow"}});
 }  // namespace
-
 
 }  // namespace Engine::UI

@@ -3,7 +3,17 @@
 // row * 3 + column (rows top to bottom, columns left to right).
 namespace Engine::UI {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // A number outside the nine (from a data file) reads as UpperLeft.
 inline int AnchorIndex(TextAnchor a) {

@@ -20,7 +20,7 @@ struct Atom {
 
 struct Line {
   std::vector<Atom> atoms;
-  float width = 0;    // without trailing spaces
+  float width = 0;  // without trailing spaces
   float height = 0;
   float ascent = 0;
 };

@@ -36,7 +36,7 @@ struct TextGenerationSettings {
 struct TextRun {
   std::u32string text;  // empty for an inline sprite
   std::string sprite;
-  Vector2 position;     // left end on the baseline, local to the rectangle's space
+  Vector2 position;  // left end on the baseline, local to the rectangle's space
   float width = 0;
   float size = 0;
   Color color;
@@ -47,11 +47,11 @@ struct TextRun {
 
 struct TextLayout {
   std::vector<TextRun> runs;
-  int lineCount = 0;          // lines shown
-  float fontSizeUsed = 0;     // the base size after best fit
-  float width = 0;            // widest shown line
-  float height = 0;           // shown lines
-  bool truncated = false;     // lines were dropped
+  int lineCount = 0;       // lines shown
+  float fontSizeUsed = 0;  // the base size after best fit
+  float width = 0;         // widest shown line
+  float height = 0;        // shown lines
+  bool truncated = false;  // lines were dropped
 };
 
 class TextGenerator {

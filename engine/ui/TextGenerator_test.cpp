@@ -54,8 +54,8 @@ struct AlignCase {
 TEST_F(TextGeneratorTest, PlacesTheBlockByAlignment) {
   // "abcd" at size 10 is 20 wide, one line 12.5 high, ascent 10, in a 100 x 50 rectangle.
   const AlignCase cases[] = {
-      {TextAnchor::UpperLeft, {0, 40}},         {TextAnchor::UpperCenter, {40, 40}},
-      {TextAnchor::UpperRight, {80, 40}},       {TextAnchor::MiddleCenter, {40, 50 - 18.75f - 10}},
+      {TextAnchor::UpperLeft, {0, 40}},           {TextAnchor::UpperCenter, {40, 40}},
+      {TextAnchor::UpperRight, {80, 40}},         {TextAnchor::MiddleCenter, {40, 50 - 18.75f - 10}},
       {TextAnchor::LowerRight, {80, 12.5f - 10}},
   };
   for (const auto& c : cases) {
@@ -91,13 +91,13 @@ TEST_F(TextGeneratorTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST_F(TextGeneratorTest, StyledRunsAndInlineSpritesAdvanceTheLine) {
-  const TextLayout layout =
-      TextGenerator::Generate("ab<size=20>c</size><sprite name=\"Coins\">d", Settings(), Rect{0, 0, 200, 100});
+  const TextLayout layout = TextGenerator::Generate("ab<size=20>c</size><sprite name=\"Coins\">d", Settings(),
+                                                    Rect{0, 0, 200, 100});
   ASSERT_EQ(layout.runs.size(), 4u);
   EXPECT_EQ(layout.runs[1].size, 20);
   EXPECT_EQ(layout.runs[2].sprite, "Coins");
   EXPECT_FLOAT_EQ(layout.runs[2].position.x, 10 + 10);  // after "ab" (2 x 5) and "c" (10)
-  EXPECT_FLOAT_EQ(layout.runs[3].position.x, 20 + 10);   // the sprite is one size (10) wide
+  EXPECT_FLOAT_EQ(layout.runs[3].position.x, 20 + 10);  // the sprite is one size (10) wide
   // The tallest run sets the line: ascent 20 below the top.
   EXPECT_FLOAT_EQ(layout.runs[0].position.y, 100 - 20);
 }

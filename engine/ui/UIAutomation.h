@@ -8,7 +8,9 @@
 
 #include "engine/core/MathTypes.h"
 
-namespace Engine { class GameObject; }
+namespace Engine {
+class GameObject;
+}
 
 namespace Engine::UI {
 

@@ -27,7 +27,7 @@ class UIInputSource {
   virtual void Sample() = 0;
   virtual const std::vector<PointerSample>& Pointers() const = 0;
   virtual const std::string& TypedText() const = 0;  // UTF-8 typed this frame
-  virtual bool KeyDown(UIKey key) const = 0;          // went down this frame
+  virtual bool KeyDown(UIKey key) const = 0;         // went down this frame
 };
 
 }  // namespace Engine::UI

@@ -24,7 +24,8 @@ namespace {
 void AddLocalQuad(PaintLayer& layer, const Transform* t, Rect local, Color color, std::shared_ptr<Texture2D> texture,
                   Rect uv) {
   const Vector3 corners[4] = {t->TransformPoint({local.x, local.y, 0}), t->TransformPoint({local.x, local.YMax(), 0}),
-                              t->TransformPoint({local.XMax(), local.YMax(), 0}), t->TransformPoint({local.XMax(), local.y, 0})};
+                              t->TransformPoint({local.XMax(), local.YMax(), 0}),
+                              t->TransformPoint({local.XMax(), local.y, 0})};
   layer.AddQuad(corners, color, std::move(texture), uv);
 }
 
@@ -34,8 +35,10 @@ void AddSliced(PaintLayer& layer, const Transform* t, Rect r, Color color, const
   const Vector4 b = sprite.Border();  // left, bottom, right, top pixels
   const Rect uv = sprite.UvRect();
   const Rect px = sprite.TextureRect();
-  const float xs[4] = {r.x, r.x + std::min(b.x * scale, r.width / 2), r.XMax() - std::min(b.z * scale, r.width / 2), r.XMax()};
-  const float ys[4] = {r.y, r.y + std::min(b.y * scale, r.height / 2), r.YMax() - std::min(b.w * scale, r.height / 2), r.YMax()};
+  const float xs[4] = {r.x, r.x + std::min(b.x * scale, r.width / 2), r.XMax() - std::min(b.z * scale, r.width / 2),
+                       r.XMax()};
+  const float ys[4] = {r.y, r.y + std::min(b.y * scale, r.height / 2), r.YMax() - std::min(b.w * scale, r.height / 2),
+                       r.YMax()};
   const float us[4] = {uv.x, uv.x + uv.width * b.x / px.width, uv.XMax() - uv.width * b.z / px.width, uv.XMax()};
   const float vs[4] = {uv.y, uv.y + uv.height * b.y / px.height, uv.YMax() - uv.height * b.w / px.height, uv.YMax()};
   for (int row = 0; row < 3; ++row)
@@ -53,8 +56,8 @@ void AddSliced(PaintLayer& layer, const Transform* t, Rect r, Color color, const
 // sprite is cut rather than squeezed.
 void AddFilled(PaintLayer& layer, const Transform* t, Rect r, Color color, const std::shared_ptr<Texture2D>& texture,
                Rect uv, const Image& image) {
-  const auto polygons =
-      ImageFill::VisiblePolygons(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+  const auto polygons = ImageFill::VisiblePolygons(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(),
+                                                   image.FillClockwise());
   for (const ImageFill::Polygon& polygon : polygons) {
     const std::size_t n = polygon.size();
     for (std::size_t i = 1; i + 1 < n; i += 2) {
@@ -85,16 +88,14 @@ void PaintImage(PaintLayer& layer, const Image& image, Color color) {
       break;
     case Image::Type::Tiled:
       if (sprite) {
-        for (const ImageTiling::Tile& tile : ImageTiling::Tiles(r, *sprite, image.PixelsPerUnitScale(), image.FillCenter()))
+        for (const ImageTiling::Tile& tile :
+             ImageTiling::Tiles(r, *sprite, image.PixelsPerUnitScale(), image.FillCenter()))
           AddLocalQuad(layer, t, tile.position, color, texture, tile.uv);
         return;
       }
       break;
-    case Image::Type::Filled:
-      AddFilled(layer, t, r, color, texture, uv, image);
-      return;
-    case Image::Type::Simple:
-      break;
+    case Image::Type::Filled: AddFilled(layer, t, r, color, texture, uv, image); return;
+    case Image::Type::Simple: break;
   }
   AddLocalQuad(layer, t, r, color, std::move(texture), uv);
 }
@@ -134,7 +135,8 @@ void UIPainter::Paint(PaintList& list) {
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
       PaintImage(*layer, *image, item.color);
     } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-      AddLocalQuad(*layer, raw->GetTransform(), raw->GetRectTransform()->GetRect(), item.color, raw->Texture(), raw->UvRect());
+      AddLocalQuad(*layer, raw->GetTransform(), raw->GetRectTransform()->GetRect(), item.color, raw->Texture(),
+                   raw->UvRect());
     } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
       PaintText(*layer, *text);
     }

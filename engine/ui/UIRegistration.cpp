@@ -22,8 +22,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -69,21 +69,25 @@ const bool enumNames =
                                                   {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
                                                   {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
                                                   {GridLayoutGroup::Corner::LowerRight, "LowerRight"}}) &&
-    EnumNames<GridLayoutGroup::Axis>::Register({{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
-                                                {GridLayoutGroup::Axis::Vertical, "Vertical"}}) &&
-    EnumNames<GridLayoutGroup::Constraint>::Register({{GridLayoutGroup::Constraint::Flexible, "Flexible"},
-                                                      {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
-                                                      {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}}) &&
+    EnumNames<GridLayoutGroup::Axis>::Register(
+        {{GridLayoutGroup::Axis::Horizontal, "Horizontal"}, {GridLayoutGroup::Axis::Vertical, "Vertical"}}) &&
+    EnumNames<GridLayoutGroup::Constraint>::Register(
+        {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
+         {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+         {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}}) &&
     EnumNames<ContentSizeFitter::FitMode>::Register({{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
                                                      {ContentSizeFitter::FitMode::MinSize, "MinSize"},
                                                      {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}}) &&
-    EnumNames<AspectRatioFitter::AspectMode>::Register({{AspectRatioFitter::AspectMode::None, "None"},
-                                                        {AspectRatioFitter::AspectMode::WidthControlsHeight, "WidthControlsHeight"},
-                                                        {AspectRatioFitter::AspectMode::HeightControlsWidth, "HeightControlsWidth"},
-                                                        {AspectRatioFitter::AspectMode::FitInParent, "FitInParent"},
-                                                        {AspectRatioFitter::AspectMode::EnvelopeParent, "EnvelopeParent"}}) &&
-    StructFields<RectOffset>::Add("left", &RectOffset::left) && StructFields<RectOffset>::Add("right", &RectOffset::right) &&
-    StructFields<RectOffset>::Add("top", &RectOffset::top) && StructFields<RectOffset>::Add("bottom", &RectOffset::bottom);
+    EnumNames<AspectRatioFitter::AspectMode>::Register(
+        {{AspectRatioFitter::AspectMode::None, "None"},
+         {AspectRatioFitter::AspectMode::WidthControlsHeight, "WidthControlsHeight"},
+         {AspectRatioFitter::AspectMode::HeightControlsWidth, "HeightControlsWidth"},
+         {AspectRatioFitter::AspectMode::FitInParent, "FitInParent"},
+         {AspectRatioFitter::AspectMode::EnvelopeParent, "EnvelopeParent"}}) &&
+    StructFields<RectOffset>::Add("left", &RectOffset::left) &&
+    StructFields<RectOffset>::Add("right", &RectOffset::right) &&
+    StructFields<RectOffset>::Add("top", &RectOffset::top) &&
+    StructFields<RectOffset>::Add("bottom", &RectOffset::bottom);
 }  // namespace
 
 const bool RectTransform::registered =
@@ -99,7 +103,9 @@ const bool RectTransform::registered =
 const bool Canvas::registered = TypeBuilder<Canvas>("Canvas")
                                     .Base<Behaviour>()
                                     .Field("renderMode", &Canvas::_renderMode)
-                                    .Property<int>("sortingOrder", [](const Canvas& c) { return c._sortingOrder; }, &Canvas::SetSortingOrder)
+                                    .Property<int>(
+                                        "sortingOrder", [](const Canvas& c) { return c._sortingOrder; },
+                                        &Canvas::SetSortingOrder)
                                     .Field("overrideSorting", &Canvas::_overrideSorting)
                                     .Field("worldCamera", &Canvas::_worldCamera)
                                     .Field("planeDistance", &Canvas::_planeDistance)
@@ -118,14 +124,13 @@ const bool CanvasScaler::registered = TypeBuilder<CanvasScaler>("CanvasScaler")
                                           .Field("referencePixelsPerUnit", &CanvasScaler::_referencePixelsPerUnit)
                                           .Done();
 
-const bool CanvasGroup::registered =
-    TypeBuilder<CanvasGroup>("CanvasGroup")
-        .Base<Behaviour>()
-        .Property<float>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
-        .Field("interactable", &CanvasGroup::_interactable)
-        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups)
-        .Done();
+const bool CanvasGroup::registered = TypeBuilder<CanvasGroup>("CanvasGroup")
+                                         .Base<Behaviour>()
+                                         .Property<float>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+                                         .Field("interactable", &CanvasGroup::_interactable)
+                                         .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+                                         .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups)
+                                         .Done();
 
 const bool Graphic::registered = TypeBuilder<Graphic>("Graphic")
                                      .Base<Behaviour>()
@@ -178,7 +183,8 @@ const bool BaseRaycaster::registered = TypeBuilder<BaseRaycaster>("BaseRaycaster
 
 const bool GraphicRaycaster::registered = TypeBuilder<GraphicRaycaster>("GraphicRaycaster")
                                               .Base<BaseRaycaster>()
-                                              .Field("ignoreReversedGraphics", &GraphicRaycaster::_ignoreReversedGraphics)
+                                              .Field("ignoreReversedGraphics",
+                                                     &GraphicRaycaster::_ignoreReversedGraphics)
                                               .Done();
 
 const bool EventSystem::registered = TypeBuilder<EventSystem>("EventSystem")
@@ -190,7 +196,8 @@ const bool EventSystem::registered = TypeBuilder<EventSystem>("EventSystem")
 
 const bool StandaloneInputModule::registered = TypeBuilder<StandaloneInputModule>("StandaloneInputModule")
                                                    .Base<Behaviour>()
-                                                   .Field("forceModuleActive", &StandaloneInputModule::_forceModuleActive)
+                                                   .Field("forceModuleActive",
+                                                          &StandaloneInputModule::_forceModuleActive)
                                                    .Done();
 
 const bool Selectable::registered = TypeBuilder<Selectable>("Selectable")
@@ -203,10 +210,13 @@ const bool Selectable::registered = TypeBuilder<Selectable>("Selectable")
                                         .Field("navigation", &Selectable::_navigation)
                                         .Done();
 
-const bool Button::registered = TypeBuilder<Button>("Button").Base<Selectable>().Field("onClick", &Button::_onClickBound).Done();
+const bool Button::registered =
+    TypeBuilder<Button>("Button").Base<Selectable>().Field("onClick", &Button::_onClickBound).Done();
 
-const bool ToggleGroup::registered =
-    TypeBuilder<ToggleGroup>("ToggleGroup").Base<Behaviour>().Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff).Done();
+const bool ToggleGroup::registered = TypeBuilder<ToggleGroup>("ToggleGroup")
+                                         .Base<Behaviour>()
+                                         .Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff)
+                                         .Done();
 
 const bool Toggle::registered = TypeBuilder<Toggle>("Toggle")
                                     .Base<Selectable>()
@@ -237,19 +247,19 @@ const bool Scrollbar::registered = TypeBuilder<Scrollbar>("Scrollbar")
                                        .Field("handleRect", &Scrollbar::_handleRect)
                                        .Done();
 
-const bool InputField::registered =
-    TypeBuilder<InputField>("InputField")
-        .Base<Selectable>()
-        .Property<std::string>("text", [](const InputField& f) { return f._text; },
-                               [](InputField& f, std::string v) { f.SetTextWithoutNotify(v); })
-        .Field("characterLimit", &InputField::_characterLimit)
-        .Field("contentType", &InputField::_contentType)
-        .Field("lineType", &InputField::_lineType)
-        .Field("readOnly", &InputField::_readOnly)
-        .Field("textComponent", &InputField::_textComponent)
-        .Field("placeholder", &InputField::_placeholder)
-        .Field("onEndEdit", &InputField::_onEndEditBound)
-        .Done();
+const bool InputField::registered = TypeBuilder<InputField>("InputField")
+                                        .Base<Selectable>()
+                                        .Property<std::string>(
+                                            "text", [](const InputField& f) { return f._text; },
+                                            [](InputField& f, std::string v) { f.SetTextWithoutNotify(v); })
+                                        .Field("characterLimit", &InputField::_characterLimit)
+                                        .Field("contentType", &InputField::_contentType)
+                                        .Field("lineType", &InputField::_lineType)
+                                        .Field("readOnly", &InputField::_readOnly)
+                                        .Field("textComponent", &InputField::_textComponent)
+                                        .Field("placeholder", &InputField::_placeholder)
+                                        .Field("onEndEdit", &InputField::_onEndEditBound)
+                                        .Done();
 
 const bool ScrollRect::registered = TypeBuilder<ScrollRect>("ScrollRect")
                                         .Base<Behaviour>()

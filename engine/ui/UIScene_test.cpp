@@ -29,9 +29,7 @@ class ClickCounter : public Behaviour {
 
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
-  void Start() override {
-    button->OnClick().Add(Delegate<void()>(this, &ClickCounter::Count));
-  }
+  void Start() override { button->OnClick().Add(Delegate<void()>(this, &ClickCounter::Count)); }
 
  private:
   void Count() {

@@ -87,7 +87,8 @@ void UISystem::Rebuild() {
     _screen = screen;
     _safeArea = safeArea;
     for (Canvas* canvas : roots) {
-      if (auto* scaler = canvas->GetGameObject()->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaler->Apply();
+      if (auto* scaler = canvas->GetGameObject()->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        scaler->Apply();
       canvas->UpdateRootRect();
       if (screenChanged || !canvas->_laidOutAsRoot) canvas->SetLayoutDirty();
     }

@@ -114,9 +114,18 @@ std::shared_ptr<Engine::Sprite> TallSprite() {
 }
 
 const Change kChanges[] = {
-    {"MoveRect", [](LayoutPassTest& t) { RectTransform::Of(t.badge)->SetAnchoredPosition({520, 480}); }},
-    {"MoveTransform", [](LayoutPassTest& t) { t.badge->GetTransform()->Translate({5, 0, 0}); }},
-    {"ResizeRect", [](LayoutPassTest& t) { RectTransform::Of(t.panel)->SetSizeDelta({320, 380}); }},
+    {"MoveRect",
+     [](LayoutPassTest& t) {
+       RectTransform::Of(t.badge)->SetAnchoredPosition({520, 480});
+     }},
+    {"MoveTransform",
+     [](LayoutPassTest& t) {
+       t.badge->GetTransform()->Translate({5, 0, 0});
+     }},
+    {"ResizeRect",
+     [](LayoutPassTest& t) {
+       RectTransform::Of(t.panel)->SetSizeDelta({320, 380});
+     }},
     {"StretchRect", [](LayoutPassTest& t) { RectTransform::Of(t.badge)->Stretch(); }},
     {"ChangeText", [](LayoutPassTest& t) { t.label->SetText("Hello\nagain\nand again"); }},
     {"ChangeFontSize", [](LayoutPassTest& t) { t.label->SetFontSize(30); }},
@@ -124,7 +133,10 @@ const Change kChanges[] = {
     {"ChangeImageType", [](LayoutPassTest& t) { t.icon->SetType(Image::Type::Sliced); },
      [](LayoutPassTest& t) { t.icon->SetSprite(TallSprite()); }},
     {"ChangeSpacing", [](LayoutPassTest& t) { t.column->SetSpacing(12); }},
-    {"ChangePadding", [](LayoutPassTest& t) { t.column->SetPadding({5, 5, 20, 0}); }},
+    {"ChangePadding",
+     [](LayoutPassTest& t) {
+       t.column->SetPadding({5, 5, 20, 0});
+     }},
     {"ChangePreferredHeight", [](LayoutPassTest& t) { t.element->SetPreferredHeight(80); }},
     {"IgnoreLayout", [](LayoutPassTest& t) { t.element->SetIgnoreLayout(true); }},
     {"ReorderSiblings", [](LayoutPassTest& t) { t.row->GetTransform()->SetAsLastSibling(); }},
@@ -140,7 +152,8 @@ const Change kChanges[] = {
      }},
     {"AddComponent",
      [](LayoutPassTest& t) { t.icon->GetGameObject()->AddComponent<LayoutElement>()->SetMinHeight(70); }},
-    {"AddFitter", [](LayoutPassTest& t) {
+    {"AddFitter",
+     [](LayoutPassTest& t) {
        t.badge->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
      }},
     {"RemoveComponent", [](LayoutPassTest& t) { Object::Destroy(t.element); }},
@@ -152,9 +165,15 @@ const Change kChanges[] = {
     {"DisableGraphic", [](LayoutPassTest& t) { t.label->SetEnabled(false); }},
     {"DeactivateObject", [](LayoutPassTest& t) { t.row->SetActive(false); }},
     {"DestroyObject", [](LayoutPassTest& t) { Object::Destroy(t.row); }},
-    {"AddObject", [](LayoutPassTest& t) { t.MakeImage("Extra", t.panel, {0, 0}, {100, 25}); }},
+    {"AddObject",
+     [](LayoutPassTest& t) {
+       t.MakeImage("Extra", t.panel, {0, 0}, {100, 25});
+     }},
     {"ResizeScreen", [](LayoutPassTest&) { Screen::SetSize(1024, 768); }},
-    {"SetSafeArea", [](LayoutPassTest&) { Screen::SetSafeArea({0, 40, 1280, 640}); }},
+    {"SetSafeArea",
+     [](LayoutPassTest&) {
+       Screen::SetSafeArea({0, 40, 1280, 640});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, LayoutChangeTest, ::testing::ValuesIn(kChanges),

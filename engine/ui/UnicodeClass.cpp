@@ -14,8 +14,8 @@ struct CodePointRange {
 
 template <std::size_t N>
 bool InRanges(const CodePointRange (&ranges)[N], char32_t c) {
-  const CodePointRange* after =
-      std::upper_bound(std::begin(ranges), std::end(ranges), c, [](char32_t v, const CodePointRange& r) { return v < r.first; });
+  const CodePointRange* after = std::upper_bound(std::begin(ranges), std::end(ranges), c,
+                                                 [](char32_t v, const CodePointRange& r) { return v < r.first; });
   return after != std::begin(ranges) && c <= std::prev(after)->last;
 }
 

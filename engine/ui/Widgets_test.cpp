@@ -197,8 +197,8 @@ TEST_F(WidgetTest, InputFieldContentRules) {
 
 TEST_F(WidgetTest, InputFieldLettersOfEveryScriptAndDigitsThatParse) {
   using Type = InputField::ContentType;
-  const Type types[] = {Type::IntegerNumber, Type::DecimalNumber, Type::Pin, Type::Alphanumeric, Type::Name,
-                        Type::EmailAddress};
+  const Type types[] = {Type::IntegerNumber, Type::DecimalNumber, Type::Pin,
+                        Type::Alphanumeric,  Type::Name,          Type::EmailAddress};
   struct Row {
     const char* name;
     const char* character;
@@ -214,7 +214,8 @@ TEST_F(WidgetTest, InputFieldLettersOfEveryScriptAndDigitsThatParse) {
       {"CJK ideograph", "\u4E2D", letter},
       {"Hiragana", "\u3042", letter},
       {"Arabic-Indic digit: a digit, but no number parses it", "\u0663", {Type::Alphanumeric, Type::EmailAddress}},
-      {"ASCII digit", "7",
+      {"ASCII digit",
+       "7",
        {Type::IntegerNumber, Type::DecimalNumber, Type::Pin, Type::Alphanumeric, Type::EmailAddress}},
       {"address punctuation", "!", {Type::EmailAddress}},
       {"inverted question mark", "\u00BF", {}},

@@ -48,14 +48,9 @@ bool MovieDecoder::NextFrame(std::vector<std::uint8_t>* rgba, double& dueSeconds
   if (_failed || _ended || !_source) return false;
   std::string why;
   switch (_source->Next(rgba, dueSeconds, why)) {
-    case MovieSource::Read::Frame:
-      ++_framesRead;
-      return true;
-    case MovieSource::Read::End:
-      _ended = true;
-      return false;
-    case MovieSource::Read::Error:
-      break;
+    case MovieSource::Read::Frame: ++_framesRead; return true;
+    case MovieSource::Read::End: _ended = true; return false;
+    case MovieSource::Read::Error: break;
   }
   return Fail(why);
 }

@@ -35,7 +35,8 @@ OpenMovieSource MovieDecoderPlugin::Opener() {
     }
     _open = reinterpret_cast<OpenMovieSource>(dlsym(library, kOpenMovieSourceSymbol));
     if (!_open)
-      _error = fmt::format("movies cannot be decoded: the decoder {} has no {}", _file.string(), kOpenMovieSourceSymbol);
+      _error = fmt::format("movies cannot be decoded: the decoder {} has no {}", _file.string(),
+                           kOpenMovieSourceSymbol);
   });
   return _open;
 }

@@ -43,8 +43,9 @@ TEST(MovieDecoder, DecodesEveryFrameInOrderFromEachContainer) {
     Testing::TestWorld world;
     LogCapture log;
     const auto file = world.DataDir() / row.file;
-    ASSERT_TRUE(TestMovieWriter::Write(file, {.encoder = row.encoder, .container = row.container, .width = 48,
-                                              .height = 32, .fps = 10, .frames = colours}))
+    ASSERT_TRUE(TestMovieWriter::Write(
+        file,
+        {.encoder = row.encoder, .container = row.container, .width = 48, .height = 32, .fps = 10, .frames = colours}))
         << row.file;
     MovieDecoder decoder;
     ASSERT_TRUE(decoder.Open(file.string(), row.file)) << row.file;

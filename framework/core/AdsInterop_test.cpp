@@ -8,8 +8,8 @@
 #include "framework/core/AdsInterop.h"
 
 using namespace ORBEX;
-using ORBEX::ADS::Core::AdsInterop;
 using Engine::Testing::TestWorld;
+using ORBEX::ADS::Core::AdsInterop;
 
 namespace {
 constexpr AdTypeFlags kPreset = AdTypeFlags::Small | AdTypeFlags::Interstitial | AdTypeFlags::Rewarded;

@@ -24,7 +24,8 @@ class AgentObject : public Engine::Behaviour {
   }
   // True when the agent exists, or once it was made from the template at `prefabPath`.
   static bool CheckAgent(const std::string& prefabPath) {
-    return CheckAgentFrom(prefabPath, [](const Engine::GameObjectTemplate& prefab) { ServiceContainer::Instantiate(prefab); });
+    return CheckAgentFrom(prefabPath,
+                          [](const Engine::GameObjectTemplate& prefab) { ServiceContainer::Instantiate(prefab); });
   }
   // The same, with the copy made on the service canvas (first child with `addBeginning`).
   static bool CheckUIAgent(const std::string& prefabPath, bool addBeginning = false) {

@@ -16,10 +16,16 @@ using V = Alignment::vAlignment;
 using H = Alignment::hAlignment;
 
 const bool enumsRegistered = [] {
-  Engine::EnumNames<V>::Register(
-      {{V::none, "none"}, {V::top, "top"}, {V::center, "center"}, {V::bottom, "bottom"}, {V::centerRelative, "centerRelative"}});
-  Engine::EnumNames<H>::Register(
-      {{H::none, "none"}, {H::left, "left"}, {H::center, "center"}, {H::right, "right"}, {H::centerRelative, "centerRelative"}});
+  Engine::EnumNames<V>::Register({{V::none, "none"},
+                                  {V::top, "top"},
+                                  {V::center, "center"},
+                                  {V::bottom, "bottom"},
+                                  {V::centerRelative, "centerRelative"}});
+  Engine::EnumNames<H>::Register({{H::none, "none"},
+                                  {H::left, "left"},
+                                  {H::center, "center"},
+                                  {H::right, "right"},
+                                  {H::centerRelative, "centerRelative"}});
   return true;
 }();
 

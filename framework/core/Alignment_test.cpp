@@ -61,7 +61,8 @@ TEST_F(AlignmentTest, PositionsByModeAndTheirOffsetsBack) {
 
 TEST_F(AlignmentTest, RelativeOffsetOfACameraWithNoReachIsZero) {
   camera->SetOrthographicSize(0);
-  Engine::Vector2 offset = Alignment::CalculateOffsetForPosition({4, 4, 0}, camera, H::centerRelative, V::centerRelative);
+  Engine::Vector2 offset = Alignment::CalculateOffsetForPosition({4, 4, 0}, camera, H::centerRelative,
+                                                                 V::centerRelative);
   EXPECT_EQ(offset, Engine::Vector2(0, 0));
 }
 

@@ -20,9 +20,7 @@ class BufferManager {
     if (const T* value = std::any_cast<T>(&it->second)) return *value;
     return defVar;
   }
-  static std::string GetVar(const std::string& key, const char* defVar) {
-    return GetVar<std::string>(key, defVar);
-  }
+  static std::string GetVar(const std::string& key, const char* defVar) { return GetVar<std::string>(key, defVar); }
   template <typename T>
   static void SetVar(const std::string& key, T value) {
     if (!Table()) Table() = std::make_unique<std::unordered_map<std::string, std::any>>();

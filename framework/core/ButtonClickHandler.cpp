@@ -17,7 +17,8 @@ void ButtonClickHandler::Awake() {
   rectTransform = GetComponent<Engine::UI::RectTransform>();
   button = GetComponent<Engine::UI::Button>();
   if (button) button->OnClick().Add({this, &ButtonClickHandler::OnButtonClick});
-  if (auto* animator = GetComponent<Engine::Animator>()) animator->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+  if (auto* animator = GetComponent<Engine::Animator>())
+    animator->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
   if (center_pivot) RectTransformUtils::CenterPivot(rectTransform.Get());
 }
 

@@ -12,7 +12,8 @@ struct BlockerEvents final : Engine::RuntimeSystem {
 BlockerEvents& Events() { return Engine::Runtime::Current().GetSystem<BlockerEvents>(); }
 }  // namespace
 
-const bool CanvasBlocker::registered = Engine::TypeBuilder<CanvasBlocker>("CanvasBlocker").Base<Engine::Behaviour>().Done();
+const bool CanvasBlocker::registered =
+    Engine::TypeBuilder<CanvasBlocker>("CanvasBlocker").Base<Engine::Behaviour>().Done();
 
 Engine::Event<bool>& CanvasBlocker::OnCanvasLocked() { return Events().locked; }
 Engine::Event<>& CanvasBlocker::OnClick() { return Events().clicked; }

@@ -82,7 +82,8 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 
 // --- roots and canvases ---
 
-CanvasConstructor::CanvasConstructor(const std::string& nameObj) : CanvasConstructor(nameObj, ServiceContainer::canvas()) {}
+CanvasConstructor::CanvasConstructor(const std::string& nameObj)
+    : CanvasConstructor(nameObj, ServiceContainer::canvas()) {}
 
 CanvasConstructor::CanvasConstructor(const std::string& nameObj, RectTransform* canvasRect) {
   RectTransform* rt = nullptr;
@@ -99,7 +100,8 @@ std::shared_ptr<Engine::UI::Font> CanvasConstructor::defaultFont() {
     try {
       slot.font = Engine::UI::Font::Default();
     } catch (const std::exception& e) {
-      Engine::Log::Warning(std::string("CanvasConstructor: no built-in font, texts keep the engine default: ") + e.what());
+      Engine::Log::Warning(std::string("CanvasConstructor: no built-in font, texts keep the engine default: ") +
+                           e.what());
     }
   }
   return slot.font;
@@ -198,9 +200,10 @@ Engine::UI::Text* CanvasConstructor::AddText(RectTransform* parent, Engine::Vect
   return text;
 }
 
-Engine::UI::Text* CanvasConstructor::AddText(RectTransform* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                                             float height) {
-  return AddText(parent, {anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y}, Engine::Rect{0, 0, 0, height}, 0.5f, 0.5f);
+Engine::UI::Text* CanvasConstructor::AddText(RectTransform* parent, Engine::Vector2 anchorMin,
+                                             Engine::Vector2 anchorMax, float height) {
+  return AddText(parent, {anchorMin.x, anchorMin.y, anchorMax.x, anchorMax.y}, Engine::Rect{0, 0, 0, height}, 0.5f,
+                 0.5f);
 }
 
 Engine::UI::Text* CanvasConstructor::AddText(const std::string& label, RectTransform* parent, float height,

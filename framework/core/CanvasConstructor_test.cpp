@@ -24,8 +24,8 @@
 
 using namespace ORBEX;
 using Engine::Vector2;
-using Engine::UI::RectTransform;
 using Engine::Testing::TestWorld;
+using Engine::UI::RectTransform;
 
 namespace {
 
@@ -124,7 +124,8 @@ TEST_F(CanvasConstructorTest, AButtonCallsItsActionWhenTapped) {
   auto* label = button->GetGameObject()->GetComponentInChildren<Engine::UI::Text>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetText(), "Go");
-  EXPECT_EQ(button->GetComponent<Engine::UI::Image>()->GetColor(), (Engine::Color{190 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1}));
+  EXPECT_EQ(button->GetComponent<Engine::UI::Image>()->GetColor(),
+            (Engine::Color{190 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1}));
   world.runtime().Step();
   Tap(RectTransform::Of(button->GetGameObject()));
   EXPECT_EQ(clicks, 1);
@@ -134,16 +135,18 @@ TEST_F(CanvasConstructorTest, AToggleMovesItsFlagAndReportsOnlyLaterChanges) {
   RectTransform* root = CanvasConstructor::CreateSimpleCanvas();
   std::vector<bool> heard;
   CanvasConstructor::ChangeToggle* sender = nullptr;
-  Engine::UI::Toggle* toggle = CanvasConstructor::AddToggle(root, "Sound", true, [&](CanvasConstructor::ChangeToggle& s, bool on) {
-    sender = &s;
-    heard.push_back(on);
-  });
+  Engine::UI::Toggle* toggle = CanvasConstructor::AddToggle(root, "Sound", true,
+                                                            [&](CanvasConstructor::ChangeToggle& s, bool on) {
+                                                              sender = &s;
+                                                              heard.push_back(on);
+                                                            });
   auto* flag = toggle->GetGameObject()->GetTransform()->Find("Flag")->GetGameObject();
   auto* flagRect = RectTransform::Of(flag);
   EXPECT_TRUE(heard.empty());  // the initial value is not reported
   EXPECT_EQ(flagRect->AnchorMin(), Vector2(0, 0));
   EXPECT_EQ(flagRect->AnchorMax(), Vector2(0.5f, 1));
-  EXPECT_EQ(flag->GetComponent<Engine::UI::Image>()->GetColor(), (Engine::Color{150 / 255.0f, 220 / 255.0f, 160 / 255.0f, 1}));
+  EXPECT_EQ(flag->GetComponent<Engine::UI::Image>()->GetColor(),
+            (Engine::Color{150 / 255.0f, 220 / 255.0f, 160 / 255.0f, 1}));
   EXPECT_EQ(toggle->TargetGraphic(), flag->GetComponent<Engine::UI::Image>());
 
   world.runtime().Step();
@@ -154,7 +157,8 @@ TEST_F(CanvasConstructorTest, AToggleMovesItsFlagAndReportsOnlyLaterChanges) {
   EXPECT_EQ(sender->toggle.Get(), toggle);
   EXPECT_EQ(flagRect->AnchorMin(), Vector2(0.5f, 0));
   EXPECT_EQ(flagRect->AnchorMax(), Vector2(1, 1));
-  EXPECT_EQ(flag->GetComponent<Engine::UI::Image>()->GetColor(), (Engine::Color{215 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1}));
+  EXPECT_EQ(flag->GetComponent<Engine::UI::Image>()->GetColor(),
+            (Engine::Color{215 / 255.0f, 160 / 255.0f, 160 / 255.0f, 1}));
   Tap(RectTransform::Of(toggle->GetGameObject()));
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/CanvasBlocker.h"
 #include "framework/core/NoInternetPlug.h"
 #include "framework/core/ORBEXSettings.h"
@@ -20,7 +21,6 @@
 #include "framework/core/PauseManager.h"
 #include "framework/core/PointerClickHandler.h"
 #include "framework/core/ToggleButton.h"
-#include "engine/ui/Toggle.h"
 
 using namespace ORBEX;
 
@@ -102,7 +102,7 @@ TEST_F(ClickComponentsTest, PauseButtonsSetAndTogglePause) {
     const char* button;
     bool pausedBefore, pausedAfter;
   };
-  const Row rows[] = {{"Canvas/Pause", false, true},  {"Canvas/Pause", true, true},   {"Canvas/Resume", true, false},
+  const Row rows[] = {{"Canvas/Pause", false, true},   {"Canvas/Pause", true, true},   {"Canvas/Resume", true, false},
                       {"Canvas/Resume", false, false}, {"Canvas/Toggle", false, true}, {"Canvas/Toggle", true, false}};
   for (const Row& row : rows) {
     PauseManager::SetPause(row.pausedBefore);

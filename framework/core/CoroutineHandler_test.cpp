@@ -76,10 +76,13 @@ TEST_F(CoroutineHandlerTest, InvokeAndRepeatingCallsFollowTheirClocks) {
 
 TEST_F(CoroutineHandlerTest, InvalidArgumentsAndTooShortDelays) {
   EXPECT_THROW(DelayedCallHandler::Invoke(this, {}, 1), std::invalid_argument);
-  EXPECT_THROW(DelayedCallHandler::InvokeRepeating(this, [] {}, 0), std::invalid_argument);
+  EXPECT_THROW(DelayedCallHandler::InvokeRepeating(
+                   this, [] {}, 0),
+               std::invalid_argument);
   bool ran = false;
   world.runtime().Step();
-  Engine::RoutineHandle none = DelayedCallHandler::Invoke(this, [&] { ran = true; }, 0.01f);
+  Engine::RoutineHandle none = DelayedCallHandler::Invoke(
+      this, [&] { ran = true; }, 0.01f);
   EXPECT_FALSE(none.IsRunning());
   world.runtime().RunFrames(2);
   EXPECT_TRUE(ran);
@@ -88,10 +91,13 @@ TEST_F(CoroutineHandlerTest, InvalidArgumentsAndTooShortDelays) {
 TEST_F(CoroutineHandlerTest, AFailingCallbackIsLoggedAndARepeatingWaitGoesOn) {
   LogCapture log;
   int calls = 0;
-  CoroutineHandler::Start(Instructions::Seconds(0.2f), [&] {
-    ++calls;
-    throw std::runtime_error("tick failed");
-  }, true, true);
+  CoroutineHandler::Start(
+      Instructions::Seconds(0.2f),
+      [&] {
+        ++calls;
+        throw std::runtime_error("tick failed");
+      },
+      true, true);
   world.runtime().RunFor(0.65f);
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(log.Contains("CoroutineHandler runtime_error - tick failed"));
@@ -112,7 +118,8 @@ TEST_F(CoroutineHandlerTest, AWaitOnAnInstructionAlreadyOverCallsAtOnceAndRepeat
       if (++made > 50) throw std::runtime_error("the wait spun within one frame");
       return over();
     };
-    Engine::RoutineHandle handle = CoroutineHandler::Start(guarded, [&] { ++calls; }, true, c.repeating);
+    Engine::RoutineHandle handle = CoroutineHandler::Start(
+        guarded, [&] { ++calls; }, true, c.repeating);
     EXPECT_EQ(calls, c.callsWithinStart);
     world.runtime().RunFrames(3);
     EXPECT_EQ(calls, c.callsThreeFramesLater);

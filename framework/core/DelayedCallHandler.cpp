@@ -23,8 +23,8 @@ Engine::RoutineHandle DelayedCallHandler::Invoke(const void*, std::function<void
   return CoroutineHandler::Start(Delay(time, realtime), std::move(callback), !undestroyable, false);
 }
 
-Engine::RoutineHandle DelayedCallHandler::InvokeRepeating(const void*, std::function<void()> callback, float repeat_rate,
-                                                          bool realtime, bool undestroyable) {
+Engine::RoutineHandle DelayedCallHandler::InvokeRepeating(const void*, std::function<void()> callback,
+                                                          float repeat_rate, bool realtime, bool undestroyable) {
   if (!callback) throw std::invalid_argument("callback");
   if (!(repeat_rate > 0)) throw std::invalid_argument("cannot be zero (repeat_rate)");
   return CoroutineHandler::Start(Delay(repeat_rate, realtime), std::move(callback), !undestroyable, true);
@@ -34,7 +34,8 @@ Engine::RoutineHandle DelayedCallHandler::DelayedCall(std::function<void()> call
   return CoroutineHandler::Start(Instructions::RealSeconds(t), std::move(callback), !undestroyable, false);
 }
 
-Engine::RoutineHandle DelayedCallHandler::DelayedCallScaled(std::function<void()> callback, float t, bool undestroyable) {
+Engine::RoutineHandle DelayedCallHandler::DelayedCallScaled(std::function<void()> callback, float t,
+                                                            bool undestroyable) {
   return CoroutineHandler::Start(Instructions::Seconds(t), std::move(callback), !undestroyable, false);
 }
 

@@ -17,8 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/OrderedViewsManager.h"
 #include "framework/core/PanelTestFixture.h"
-#include "framework/core/PausePanel.h"
 #include "framework/core/PauseManager.h"
+#include "framework/core/PausePanel.h"
 #include "framework/core/PointerClickHandler.h"
 #include "framework/core/SettingsPanel.h"
 
@@ -43,7 +43,8 @@ class DialoguePanelTest : public ORBEX::Testing::PanelTestFixture {
        "children": [
         {"name": "Dialog", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
           {"type": ")" + type + R"(", "pannel": "Canvas/Dialog/Window",
-           "blocker": "Canvas/Dialog/Blocker")" + fields + R"(}],
+           "blocker": "Canvas/Dialog/Blocker")" +
+                                               fields + R"(}],
          "children": [
           {"name": "Blocker", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                                              {"type": "Image", "color": [0, 0, 0, 0.5]}]},

@@ -23,7 +23,8 @@ std::shared_ptr<DoSmoothInstruction> DoSmoothInstruction::Make(float current, fl
   return s;
 }
 
-std::shared_ptr<DoSmoothInstruction> DoSmoothInstruction::Make(Engine::Vector3 current, Engine::Vector3 target, float duration,
+std::shared_ptr<DoSmoothInstruction> DoSmoothInstruction::Make(Engine::Vector3 current, Engine::Vector3 target,
+                                                               float duration,
                                                                std::function<void(Engine::Vector3)> onChange) {
   auto s = std::make_shared<DoSmoothInstruction>();
   s->_changeVector = std::move(onChange);

@@ -6,13 +6,12 @@
 
 namespace ORBEX {
 
-const bool EndlessRotation::registered =
-    Engine::TypeBuilder<EndlessRotation>("EndlessRotation")
-        .Base<Engine::Behaviour>()
-        .Property<Engine::Vector3>(
-            "current_speed", [](const EndlessRotation& r) { return r.speed(); },
-            [](EndlessRotation& r, Engine::Vector3 v) { r.SetSpeed(v); })
-        .Done();
+const bool EndlessRotation::registered = Engine::TypeBuilder<EndlessRotation>("EndlessRotation")
+                                             .Base<Engine::Behaviour>()
+                                             .Property<Engine::Vector3>(
+                                                 "current_speed", [](const EndlessRotation& r) { return r.speed(); },
+                                                 [](EndlessRotation& r, Engine::Vector3 v) { r.SetSpeed(v); })
+                                             .Done();
 
 EndlessRotation::EndlessRotation() { SetSpeed(current_speed); }
 

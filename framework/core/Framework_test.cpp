@@ -89,16 +89,21 @@ TEST(ProjectSettings, GlobalAssetsVersionRules) {
 
 TEST(StartupHooks, AClosedGateEndsOnlyGatedHooks) {
   TestWorld world;
-  world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "static_awake_initialization": false})");
+  world.WriteData("resources/ProjectSettings.json",
+                  R"({"type": "ORBEXSettingsData", "static_awake_initialization": false})");
   ORBEXSettings::Init();
   // The hooks stay registered for the process: they write to a list that outlives the test.
   static std::vector<std::string> ran;
   ran.clear();
-  static const bool registered = StartupHooks::Register(StartupPhase::AfterSceneLoad, "gated", [] {
-    AwakeStatic::Done();
-    ran.push_back("gated");
-  }) && StartupHooks::Register(StartupPhase::AfterSceneLoad, "ungated", [] { ran.push_back("ungated"); }) &&
-      StartupHooks::Register(StartupPhase::AfterSceneLoad, "broken", [] { throw std::runtime_error("hook broke"); });
+  static const bool registered = StartupHooks::Register(StartupPhase::AfterSceneLoad, "gated",
+                                                        [] {
+                                                          AwakeStatic::Done();
+                                                          ran.push_back("gated");
+                                                        }) &&
+                                 StartupHooks::Register(StartupPhase::AfterSceneLoad, "ungated",
+                                                        [] { ran.push_back("ungated"); }) &&
+                                 StartupHooks::Register(StartupPhase::AfterSceneLoad, "broken",
+                                                        [] { throw std::runtime_error("hook broke"); });
   (void)registered;
   LogCapture log;
   StartupHooks::Run(StartupPhase::AfterSceneLoad);
@@ -111,7 +116,7 @@ TEST(LogChannels, StatesAndDefaultsDecideWhatIsWritten) {
   TestWorld world;
   world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "audio_controller_debug": true})");
   LogCapture log;
-  ORBEXDebugExtensions::Log(ORBEXDebug::SceneLoader, "hidden");   // default: scene_loader_debug off
+  ORBEXDebugExtensions::Log(ORBEXDebug::SceneLoader, "hidden");    // default: scene_loader_debug off
   ORBEXDebugExtensions::Warning(ORBEXDebug::SceneLoader, "loud");  // warnings always
   ORBEXDebugExtensions::Log(ORBEXDebug::Audio, "audio on");        // default: audio_controller_debug on
   ORBEXDebugExtensions::SetEnabled(ORBEXDebug::Audio, false);
@@ -235,11 +240,12 @@ TEST(Utils, TextAndSequenceHelpers) {
 TEST(HiddenMenu, ExtensionsRunByPriorityAndAFailureIsReported) {
   TestWorld world;
   std::vector<std::string> toggles;
-  HiddenMenuControls::SetToggleFactory([&](Engine::Transform*, const std::string& label, bool, std::function<void(bool)>) {
-    toggles.push_back(label);
-  });
+  HiddenMenuControls::SetToggleFactory(
+      [&](Engine::Transform*, const std::string& label, bool, std::function<void(bool)>) { toggles.push_back(label); });
   static const bool failing = HiddenMenuExtensions::AddUtility("Game.Tests.Broken", "Explode", 50,
-                                                               [](Engine::Transform*) { throw std::runtime_error("no"); });
+                                                               [](Engine::Transform*) {
+                                                                 throw std::runtime_error("no");
+                                                               });
   (void)failing;
   LogCapture log;
   HiddenMenuExtensions::CallUtility([](int) { return nullptr; });

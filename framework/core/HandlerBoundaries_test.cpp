@@ -76,11 +76,10 @@ const Boundary kBoundaries[] = {
      }},
     {"StartupHooks", "start-up hook Boundary first",
      [](TestWorld&, Handler first, Handler second) {
-       static const bool registered =
-           StartupHooks::Register(StartupPhase::BeforeSceneLoad, "Boundary first",
-                                  [] { CallRegistered(RegisteredFirst()); }) &&
-           StartupHooks::Register(StartupPhase::BeforeSceneLoad, "Boundary second",
-                                  [] { CallRegistered(RegisteredSecond()); });
+       static const bool registered = StartupHooks::Register(StartupPhase::BeforeSceneLoad, "Boundary first",
+                                                             [] { CallRegistered(RegisteredFirst()); }) &&
+                                      StartupHooks::Register(StartupPhase::BeforeSceneLoad, "Boundary second",
+                                                             [] { CallRegistered(RegisteredSecond()); });
        (void)registered;
        RegisteredFirst() = first;
        RegisteredSecond() = second;
@@ -88,9 +87,10 @@ const Boundary kBoundaries[] = {
      }},
     {"HiddenMenuExtensions", "Target: Boundaries.first",
      [](TestWorld&, Handler first, Handler second) {
-       static const bool registered =
-           HiddenMenuExtensions::AddOnClosed("Boundaries", "first", 1000, [] { CallRegistered(RegisteredFirst()); }) &&
-           HiddenMenuExtensions::AddOnClosed("Boundaries", "second", 999, [] { CallRegistered(RegisteredSecond()); });
+       static const bool registered = HiddenMenuExtensions::AddOnClosed("Boundaries", "first", 1000,
+                                                                        [] { CallRegistered(RegisteredFirst()); }) &&
+                                      HiddenMenuExtensions::AddOnClosed("Boundaries", "second", 999,
+                                                                        [] { CallRegistered(RegisteredSecond()); });
        (void)registered;
        RegisteredFirst() = first;
        RegisteredSecond() = second;

@@ -32,7 +32,8 @@ void ReportFailure(const HiddenMenuExtensions::Entry& e) {
   std::string message = std::string("Hidden menu attach ") + HiddenMenuExtensionName(e.kind) +
                         " extension failed. Target: " + e.owner + "." + e.name;
   CatchedException inner = CatchedException::Current("");
-  Engine::Log::Write(Engine::LogType::Exception, message, "inner:" + std::string(inner.what()) + "\n" + inner.StackTrace());
+  Engine::Log::Write(Engine::LogType::Exception, message,
+                     "inner:" + std::string(inner.what()) + "\n" + inner.StackTrace());
 }
 
 template <typename F>

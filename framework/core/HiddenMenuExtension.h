@@ -58,7 +58,8 @@ class HiddenMenuExtensions {
 class HiddenMenuControls {
  public:
   using ToggleFactory = std::function<void(Engine::Transform*, const std::string&, bool, std::function<void(bool)>)>;
-  static void AddToggle(Engine::Transform* parent, const std::string& label, bool isOn, std::function<void(bool)> changed);
+  static void AddToggle(Engine::Transform* parent, const std::string& label, bool isOn,
+                        std::function<void(bool)> changed);
   static void SetToggleFactory(ToggleFactory factory);
 };
 

@@ -13,8 +13,8 @@ enum class OfferReply : std::uint8_t { Skipped = 0, ShownNoAds = 1, ShowWithAds 
 class ISceneOffer {
  public:
   virtual ~ISceneOffer() = default;
-  virtual bool IsEmpty() = 0;  // nothing to do in this build: never registered
-  virtual bool IsValid() = 0;  // false: removed from the registry when next met
+  virtual bool IsEmpty() = 0;        // nothing to do in this build: never registered
+  virtual bool IsValid() = 0;        // false: removed from the registry when next met
   virtual int priority() const = 0;  // larger is asked first
   virtual OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) = 0;
   virtual bool CanBeShown(const std::string& current_scene, const std::string& target_scene) = 0;

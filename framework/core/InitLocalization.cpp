@@ -10,8 +10,8 @@
 namespace ORBEX::Localization {
 namespace {
 
-const bool hook =
-    StartupHooks::Register(StartupPhase::AfterSceneLoad, "InitLocalization.Init", &InitLocalization::Init);
+const bool hook = StartupHooks::Register(StartupPhase::AfterSceneLoad, "InitLocalization.Init",
+                                         &InitLocalization::Init);
 
 }  // namespace
 

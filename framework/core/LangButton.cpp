@@ -19,14 +19,30 @@ using Utility::ORBEXDebugExtensions;
 
 const std::map<L, const char*>& Captions() {
   static const std::map<L, const char*> captions = {
-      {L::Belarusian, "Мова: Беларуская"}, {L::Catalan, "Idioma: català"},    {L::Chinese, "语言中文"},
-      {L::Czech, "Jazyk: čeština"},        {L::Danish, "Sprog: dansk"},       {L::Dutch, "Taal: Nederlands"},
-      {L::Finnish, "Suomalainen"},         {L::French, "Langue: Française"},  {L::German, "Sprache: Deutsche"},
-      {L::Greek, "ελληνική γλώσσα"},       {L::Indonesian, "Bahasa: Indonesia"}, {L::Italian, "lingua italiana"},
-      {L::Japanese, "日本語"},             {L::Korean, "언어 한국어"},        {L::Norwegian, "Norsk språk"},
-      {L::Polish, "Język: Polski"},        {L::Portuguese, "Idioma: Portugues"}, {L::Romanian, "limba română"},
-      {L::Russian, "Язык: Русский"},       {L::Spanish, "Lengua: Española"},  {L::Turkish, "Dil Türkçe"},
-      {L::Ukrainian, "Мова: Українська"},  {L::Vietnamese, "Tiếng việt"},     {L::Hindi, "भाषा हिंदी"},
+      {L::Belarusian, "Мова: Беларуская"},
+      {L::Catalan, "Idioma: català"},
+      {L::Chinese, "语言中文"},
+      {L::Czech, "Jazyk: čeština"},
+      {L::Danish, "Sprog: dansk"},
+      {L::Dutch, "Taal: Nederlands"},
+      {L::Finnish, "Suomalainen"},
+      {L::French, "Langue: Française"},
+      {L::German, "Sprache: Deutsche"},
+      {L::Greek, "ελληνική γλώσσα"},
+      {L::Indonesian, "Bahasa: Indonesia"},
+      {L::Italian, "lingua italiana"},
+      {L::Japanese, "日本語"},
+      {L::Korean, "언어 한국어"},
+      {L::Norwegian, "Norsk språk"},
+      {L::Polish, "Język: Polski"},
+      {L::Portuguese, "Idioma: Portugues"},
+      {L::Romanian, "limba română"},
+      {L::Russian, "Язык: Русский"},
+      {L::Spanish, "Lengua: Española"},
+      {L::Turkish, "Dil Türkçe"},
+      {L::Ukrainian, "Мова: Українська"},
+      {L::Vietnamese, "Tiếng việt"},
+      {L::Hindi, "भाषा हिंदी"},
   };
   return captions;
 }

@@ -67,7 +67,7 @@ TEST_F(LangButtonTest, BadlyNamedAndMissingFlagsAreLoggedAndLeaveTheImage) {
   EXPECT_EQ(button->GetButtonImage()->GetSprite(), nullptr);
   const auto errors = LocalizationLines(LogType::Error);
   EXPECT_EQ(errors, (std::vector<std::string>{"Icon Key should be language name, but is: flag_01",
-                                               "Language icon not found for name: English"}));
+                                              "Language icon not found for name: English"}));
 }
 
 TEST_F(LangButtonTest, AProjectWithOneLanguageHidesTheSettings) {
@@ -82,8 +82,9 @@ TEST_F(LangButtonTest, AProjectWithOneLanguageHidesTheSettings) {
 
 TEST_F(LangButtonTest, NativeCaptions) {
   const std::pair<L, const char*> rows[] = {
-      {L::Russian, "Язык: Русский"}, {L::Ukrainian, "Мова: Українська"}, {L::German, "Sprache: Deutsche"},
-      {L::Japanese, "日本語"},         {L::Hindi, "भाषा हिंदी"},          {L::Swedish, "Language: Swedish"},
+      {L::Russian, "Язык: Русский"},     {L::Ukrainian, "Мова: Українська"},
+      {L::German, "Sprache: Deutsche"},  {L::Japanese, "日本語"},
+      {L::Hindi, "भाषा हिंदी"},           {L::Swedish, "Language: Swedish"},
       {L::English, "Language: English"},
   };
   for (const auto& [lang, caption] : rows) EXPECT_EQ(LangButton::GetLangText(lang), caption);
@@ -138,7 +139,7 @@ TEST_F(LangToggleTest, OnlyTheToggleSwitchedOnChoosesItsLanguage) {
   EXPECT_TRUE(english->IsOn());
   EXPECT_FALSE(russian->IsOn());
   EXPECT_FALSE(german->GetGameObject()->ActiveSelf());  // not offered
-  russian->SetIsOn(true);                                // English is switched off by the group: nothing
+  russian->SetIsOn(true);                               // English is switched off by the group: nothing
   EXPECT_EQ(Languages::GetLanguage(), L::Russian);
   EXPECT_FALSE(english->IsOn());
   english->GetComponent<LangToggle>()->OnValueChanged(false);

@@ -55,10 +55,13 @@ TEST_F(LocalizedLabelTest, KeyLabelsShowTheTableFollowTheLanguageAndKeepTheirTex
        Label<LanguageTextKeyText>("Authored", [](LanguageTextKeyText& c) { c.text_key = "quit_dialogue"; }),
        "Do you want to quit ?", "Выйти из игры?"},
       {"missing key", Label<LanguageTextKey>("Authored", key("no_such_key")), "Authored", "Authored"},
-      {"explicit default", Label<LanguageTextKey>("Authored", [](LanguageTextKey& c) {
-         c.text_key = "no_such_key";
-         c.defaultValue = "Fallback";
-       }), "Fallback", "Fallback"},
+      {"explicit default",
+       Label<LanguageTextKey>("Authored",
+                              [](LanguageTextKey& c) {
+                                c.text_key = "no_such_key";
+                                c.defaultValue = "Fallback";
+                              }),
+       "Fallback", "Fallback"},
       {"alias", Label<LanguageText>("Authored", [](LanguageText& c) { c.alias = LanguageText::AliasNames::play_btn; }),
        "Play", "Играть"},
   };

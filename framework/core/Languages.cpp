@@ -120,10 +120,8 @@ L Languages::GetOverrideLanguage(L target) {
     case L::Belarusian:
     case L::Latvian:
     case L::Lithuanian:
-    case L::Ukrainian:
-      return L::Russian;
-    default:
-      return target;
+    case L::Ukrainian: return L::Russian;
+    default: return target;
   }
 }
 
@@ -135,13 +133,10 @@ bool Languages::IsMuslim() {
 int Languages::FinlterNotSupported(int systemLanguage) {
   using Engine::SystemLanguage;
   switch (static_cast<SystemLanguage>(systemLanguage)) {
-    case SystemLanguage::Catalan:
-      return static_cast<int>(L::Spanish);
+    case SystemLanguage::Catalan: return static_cast<int>(L::Spanish);
     case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional:
-      return static_cast<int>(L::Chinese);
-    default:
-      return systemLanguage;
+    case SystemLanguage::ChineseTraditional: return static_cast<int>(L::Chinese);
+    default: return systemLanguage;
   }
 }
 

@@ -38,8 +38,7 @@ TEST_F(LanguagesTest, DetectionTakesTheSavedChoiceThenTheDeviceThenItsNeighbourT
       {"no English offered: the first language", "German", R"(["Russian", "French"])", 0, true, L::Russian},
       {"a Catalan device reads as Spanish", "Catalan", R"(["English", "Spanish"])", 0, true, L::Spanish},
       {"simplified Chinese reads as Chinese", "ChineseSimplified", R"(["English", "Chinese"])", 0, true, L::Chinese},
-      {"traditional Chinese reads as Chinese", "ChineseTraditional", R"(["English", "Chinese"])", 0, true,
-       L::Chinese},
+      {"traditional Chinese reads as Chinese", "ChineseTraditional", R"(["English", "Chinese"])", 0, true, L::Chinese},
       {"an unknown language on Android asks the Java locale", "Unknown", R"(["English", "Russian"])", 0, true,
        L::Russian},
       {"an unknown language elsewhere stays unknown", "Unknown", R"(["English", "Russian"])", 0, false,
@@ -60,8 +59,8 @@ TEST_F(LanguagesTest, DetectionTakesTheSavedChoiceThenTheDeviceThenItsNeighbourT
 
 TEST_F(LanguagesTest, TheDeviceLanguageMapsThePlatformsNumbering) {
   const std::pair<const char*, L> rows[] = {
-      {"Catalan", L::Spanish},       {"ChineseSimplified", L::Chinese}, {"ChineseTraditional", L::Chinese},
-      {"Russian", L::Russian},       {"Vietnamese", L::Vietnamese},     {"Afrikaans", L::None},
+      {"Catalan", L::Spanish}, {"ChineseSimplified", L::Chinese}, {"ChineseTraditional", L::Chinese},
+      {"Russian", L::Russian}, {"Vietnamese", L::Vietnamese},     {"Afrikaans", L::None},
   };
   for (const auto& [device, expected] : rows) {
     Launch({device});

@@ -35,10 +35,8 @@ Engine::Routine RunEnumerator(EnumeratorPtr root, const char* label, std::functi
       stack.push_back(std::move(value.nested));
       continue;
     }
-    if (value.wait)
-      co_await value.wait();
-    else
-      co_await Engine::Wait::NextFrame();
+    if (value.wait) co_await value.wait();
+    else co_await Engine::Wait::NextFrame();
     if (afterWait) afterWait();
   }
 }

@@ -14,7 +14,8 @@ namespace {
 // With `finishes` false it ends its work without ever being done.
 class ScriptedLoadable : public ILoadable {
  public:
-  ScriptedLoadable(std::string id, int frames, bool finishes = true) : _id(std::move(id)), _frames(frames), _finishes(finishes) {}
+  ScriptedLoadable(std::string id, int frames, bool finishes = true)
+      : _id(std::move(id)), _frames(frames), _finishes(finishes) {}
   std::string identifier() const override { return _id; }
   bool isDone() const override { return _done; }
   float progress() const override { return static_cast<float>(_step) / static_cast<float>(_frames); }
@@ -57,16 +58,18 @@ TEST_F(LoadResourcesTest, ThreeLoadablesShareTheProgressInThirds) {
   std::size_t loadablesEnd = 0;  // reports up to here came from the loadables
   SceneLoaderBase::SwitchToScene("MenuB", 0.1f);
   std::size_t doneCount = 0;
-  ASSERT_TRUE(world.runtime().RunUntil([&] {
-    std::size_t done = 0;
-    for (auto& l : loadables) done += l->isDone() ? 1 : 0;
-    if (done > doneCount) {
-      doneCount = done;
-      atEnds.push_back(reports.back());
-      loadablesEnd = reports.size();
-    }
-    return !SceneLoaderBase::IsLoadingLevel();
-  }, 10));
+  ASSERT_TRUE(world.runtime().RunUntil(
+      [&] {
+        std::size_t done = 0;
+        for (auto& l : loadables) done += l->isDone() ? 1 : 0;
+        if (done > doneCount) {
+          doneCount = done;
+          atEnds.push_back(reports.back());
+          loadablesEnd = reports.size();
+        }
+        return !SceneLoaderBase::IsLoadingLevel();
+      },
+      10));
   ASSERT_EQ(atEnds.size(), 3u);
   EXPECT_NEAR(atEnds[0], 1.0f / 3, 0.02f);
   EXPECT_NEAR(atEnds[1], 2.0f / 3, 0.02f);

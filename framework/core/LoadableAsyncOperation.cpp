@@ -10,10 +10,8 @@ namespace ORBEX {
 
 LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<Engine::AsyncOperation> operation)
     : _operation(std::move(operation)) {
-  if (_operation)
-    _hashCode = std::to_string(reinterpret_cast<std::uintptr_t>(_operation.get()));
-  else
-    _disposed = true;
+  if (_operation) _hashCode = std::to_string(reinterpret_cast<std::uintptr_t>(_operation.get()));
+  else _disposed = true;
 }
 
 std::shared_ptr<LoadableAsyncOperation> LoadableAsyncOperation::OnComplete(CompleteHandler onComplete) {

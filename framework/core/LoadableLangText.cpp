@@ -53,8 +53,7 @@ class LoadableLangText::Download : public IEnumerator {
         else if (body.empty())
           ORBEXDebugExtensions::Warning(ORBEXDebug::Localization,
                                         "LoadableLangText: download of " + _request->Definition().url + " is empty");
-        else
-          success = _owner->Parse(body, _request->Definition().url);
+        else success = _owner->Parse(body, _request->Definition().url);
         _success = success;
         _owner->Report(success);
         _stage = Stage::Cache;
@@ -107,8 +106,7 @@ float LoadableLangText::progress() const {
 
 EnumeratorPtr LoadableLangText::GetInstruction() {
   if (_format == TextFormat::none) return std::make_shared<FunctionEnumerator>([](YieldValue&) { return false; });
-  if (IsValidURL())
-    return std::make_shared<Download>(std::static_pointer_cast<LoadableLangText>(shared_from_this()));
+  if (IsValidURL()) return std::make_shared<Download>(std::static_pointer_cast<LoadableLangText>(shared_from_this()));
   return std::make_shared<FunctionEnumerator>([this](YieldValue&) {
     if (!LoadFromResources()) Report(false);
     return false;

@@ -75,8 +75,7 @@ TEST_F(LoadableLangTextTest, AMalformedOrEmptyTableFallsBackToTheMainLanguage) {
       {"JSON without its data", "JsonSingleRoot", ".json", "{}", JsonTable({{"play_btn", "Play"}}),
        "LoadableLangText: the resource LanguageText/Textrussian holds no text table"},
       {"XML of another record", "XmlSingleRoot", ".xml", "<Settings><data/></Settings>",
-       XmlTable({{"play_btn", "Play"}}),
-       "LoadableLangText: the resource LanguageText/Textrussian holds no text table"},
+       XmlTable({{"play_btn", "Play"}}), "LoadableLangText: the resource LanguageText/Textrussian holds no text table"},
       {"an empty file", "JsonSingleRoot", ".json", "", JsonTable({{"play_btn", "Play"}}), nullptr},
   };
   for (const auto& row : rows) {

@@ -114,8 +114,8 @@ LoadableObjectPtr LoadableObject::LoadOnZeroScene() {
     LogError("LoadableObject already loaded, but you try call LoadOnZeroScene().");
     return Self();
   }
-  if (!_loadPrepared && (!Utility::EditorBridge::isPlaying() ||
-                         SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene))
+  if (!_loadPrepared &&
+      (!Utility::EditorBridge::isPlaying() || SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene))
     LoadAsync();
   SceneLoaderBase::AddLoadable(Self());
   return Self();

@@ -67,10 +67,10 @@ struct BreakCase {
 constexpr const char* kMarkedFailed = "Loadable broken ended without finishing; it is marked as failed.";
 // A throwing step is caught by the runner, whatever it throws: that level is dropped and the
 // load goes on to its end. A loader that goes away leaves the load failed.
-constexpr BreakCase kBreaks[] = {
-    {BrokenLoadable::Break::InstructionNotMade, "instruction not made", kMarkedFailed},
-    {BrokenLoadable::Break::StepThrowsNonException, "step throws a non-exception", "Loadable int - "},
-    {BrokenLoadable::Break::WaitNotMade, "wait not made", kMarkedFailed}};
+constexpr BreakCase kBreaks[] = {{BrokenLoadable::Break::InstructionNotMade, "instruction not made", kMarkedFailed},
+                                 {BrokenLoadable::Break::StepThrowsNonException, "step throws a non-exception",
+                                  "Loadable int - "},
+                                 {BrokenLoadable::Break::WaitNotMade, "wait not made", kMarkedFailed}};
 
 class LoadableObjectTest : public SceneTransitionFixture {
  protected:
@@ -216,10 +216,8 @@ TEST_F(LoadableObjectTest, TheDownloadTextIsShownOnlyForAKnownLength) {
     world.runtime().RunFor(1);
     // The message is the download text followed by the request to wait.
     const std::string message = SceneLoaderBase::DownloadMessage();
-    if (c.content_length == 0)
-      EXPECT_EQ(message, "");
-    else
-      EXPECT_TRUE(message.starts_with(std::string(c.bytes) + " ") && message.size() > 12) << message;
+    if (c.content_length == 0) EXPECT_EQ(message, "");
+    else EXPECT_TRUE(message.starts_with(std::string(c.bytes) + " ") && message.size() > 12) << message;
     loadable->release = true;
     ASSERT_TRUE(world.runtime().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 5));
     EXPECT_EQ(SceneLoaderBase::DownloadMessage(), "");
@@ -286,14 +284,16 @@ TEST_F(LoadableObjectTest, AWrappedEnumeratorShowsASawtoothProgressUntilItsWorkE
   loadable->LoadAsync();
   std::vector<double> wraps;  // the game times at which the progress fell back
   float last = loadable->progress();
-  world.runtime().RunUntil([&] {
-    const float now = loadable->progress();
-    EXPECT_GE(now, 0.0f);
-    EXPECT_LE(now, 1.0f);
-    if (now < last) wraps.push_back(Engine::Time::GameTime());
-    last = now;
-    return loadable->isDone();
-  }, 10);
+  world.runtime().RunUntil(
+      [&] {
+        const float now = loadable->progress();
+        EXPECT_GE(now, 0.0f);
+        EXPECT_LE(now, 1.0f);
+        if (now < last) wraps.push_back(Engine::Time::GameTime());
+        last = now;
+        return loadable->isDone();
+      },
+      10);
   EXPECT_TRUE(loadable->isDone());
   EXPECT_EQ(steps, 300);  // 5 s of frames
   ASSERT_EQ(wraps.size(), 1u);

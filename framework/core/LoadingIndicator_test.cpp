@@ -27,29 +27,28 @@ std::string Number(float value) { return Engine::TextFormatter::ToText(value, "0
 // How one indicator kind is built and what it shows.
 struct IndicatorKind {
   const char* name;
-  std::function<void(Engine::GameObject*)> addTarget;          // what it drives
+  std::function<void(Engine::GameObject*)> addTarget;  // what it drives
   std::function<Engine::Behaviour*(Engine::GameObject*)> add;
-  std::function<void(Engine::GameObject*)> scramble;           // a value no report gives
+  std::function<void(Engine::GameObject*)> scramble;  // a value no report gives
   std::function<std::string(Engine::GameObject*)> shown;
   const char* whenEnabled;
   const char* at0456;
 };
 
 const IndicatorKind kinds[] = {
-    {"LoadingIndicator",
-     [](Engine::GameObject* o) { o->AddComponent<Engine::UI::Image>(); },
+    {"LoadingIndicator", [](Engine::GameObject* o) { o->AddComponent<Engine::UI::Image>(); },
      [](Engine::GameObject* o) { return static_cast<Engine::Behaviour*>(o->AddComponent<LoadingIndicator>()); },
      [](Engine::GameObject* o) { o->GetComponent<Engine::UI::Image>()->SetFillAmount(0.7f); },
-     [](Engine::GameObject* o) { return Number(o->GetComponent<Engine::UI::Image>()->FillAmount()); }, "0",
-     "0.456"},
-    {"LoadingPercent",
-     [](Engine::GameObject* o) { o->AddComponent<Engine::UI::Text>(); },
+     [](Engine::GameObject* o) { return Number(o->GetComponent<Engine::UI::Image>()->FillAmount()); }, "0", "0.456"},
+    {"LoadingPercent", [](Engine::GameObject* o) { o->AddComponent<Engine::UI::Text>(); },
      [](Engine::GameObject* o) { return static_cast<Engine::Behaviour*>(o->AddComponent<LoadingPercent>()); },
      [](Engine::GameObject* o) { o->GetComponent<Engine::UI::Text>()->SetText("stale"); },
      [](Engine::GameObject* o) { return o->GetComponent<Engine::UI::Text>()->GetText(); }, "", "45.6%"},
     {"LoadingProgressRect", [](Engine::GameObject*) {},
      [](Engine::GameObject* o) { return static_cast<Engine::Behaviour*>(o->AddComponent<LoadingProgressRect>()); },
-     [](Engine::GameObject* o) { o->GetComponent<Engine::UI::RectTransform>()->SetAnchorMax({0.7f, 0.3f}); },
+     [](Engine::GameObject* o) {
+       o->GetComponent<Engine::UI::RectTransform>()->SetAnchorMax({0.7f, 0.3f});
+     },
      [](Engine::GameObject* o) {
        const Engine::Vector2 max = o->GetComponent<Engine::UI::RectTransform>()->AnchorMax();
        return Number(max.x) + "," + Number(max.y);

@@ -67,8 +67,8 @@ class LocalizationFixture : public ::testing::Test {
   }
   // The project settings asset, with these members besides its type.
   void WriteSettings(const std::string& members) {
-    WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData")" +
-                                                    (members.empty() ? std::string() : ", " + members) + "}");
+    WriteData("resources/ProjectSettings.json",
+              R"({"type": "ORBEXSettingsData")" + (members.empty() ? std::string() : ", " + members) + "}");
   }
   // A built-in table: resources/LanguageText/Text + lower-case language + extension.
   void WriteTable(const std::string& lowerLanguage, const std::string& extension, const std::string& content) {

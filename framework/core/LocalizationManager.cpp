@@ -97,13 +97,10 @@ void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText
 std::string LocalizationManager::FileExtension(TextFormat format) {
   switch (format) {
     case TextFormat::JsonSingleRoot:
-    case TextFormat::JsonSeveralRoot:
-      return ".json";
+    case TextFormat::JsonSeveralRoot: return ".json";
     case TextFormat::XmlSingleRoot:
-    case TextFormat::XmlSeveralRoot:
-      return ".xml";
-    default:
-      return "";
+    case TextFormat::XmlSeveralRoot: return ".xml";
+    default: return "";
   }
 }
 

@@ -113,8 +113,8 @@ TEST_F(LocalizationManagerTest, SwitchingReloadsSavesAndAnnouncesOnceAndTheSameL
   EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("CurrentLanguage"), 30);
   Engine::PlayerPrefs::DeleteKey("CurrentLanguage");
-  Languages::SetLanguageByName("Russian");   // already loaded: no reload, no event, no save
-  Languages::SetLanguageByName("english");   // names are exact: nothing
+  Languages::SetLanguageByName("Russian");  // already loaded: no reload, no event, no save
+  Languages::SetLanguageByName("english");  // names are exact: nothing
   EXPECT_EQ(announced, (std::vector<L>{L::English, L::Russian}));
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("CurrentLanguage"));
   Languages::SetLanguageByName("English");
@@ -190,8 +190,8 @@ TEST_F(LocalizationManagerTest, WithoutLanguageIndependentClipsAMissingSoundIsNu
 
 TEST_F(LocalizationManagerTest, FileExtensionsByFormat) {
   const std::pair<TextFormat, const char*> rows[] = {
-      {TextFormat::none, ""},         {TextFormat::JsonSingleRoot, ".json"}, {TextFormat::XmlSingleRoot, ".xml"},
-      {TextFormat::Obsolete, ""},     {TextFormat::JsonSeveralRoot, ".json"}, {TextFormat::XmlSeveralRoot, ".xml"},
+      {TextFormat::none, ""},     {TextFormat::JsonSingleRoot, ".json"},  {TextFormat::XmlSingleRoot, ".xml"},
+      {TextFormat::Obsolete, ""}, {TextFormat::JsonSeveralRoot, ".json"}, {TextFormat::XmlSeveralRoot, ".xml"},
   };
   for (const auto& [format, extension] : rows) EXPECT_EQ(LocalizationManager::FileExtension(format), extension);
 }

@@ -86,15 +86,11 @@ bool LocalizationText::TryParse(const std::string& content, TextFormat format,
   result.reset();
   switch (format) {
     case TextFormat::JsonSingleRoot:
-    case TextFormat::JsonSeveralRoot:
-      return ParseJson(content, result);
+    case TextFormat::JsonSeveralRoot: return ParseJson(content, result);
     case TextFormat::XmlSingleRoot:
-    case TextFormat::XmlSeveralRoot:
-      return ParseXml(content, result);
-    case TextFormat::Obsolete:
-      return ParseCsv(content, result, lang_key);
-    default:
-      return false;
+    case TextFormat::XmlSeveralRoot: return ParseXml(content, result);
+    case TextFormat::Obsolete: return ParseCsv(content, result, lang_key);
+    default: return false;
   }
 }
 

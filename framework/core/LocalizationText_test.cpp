@@ -23,28 +23,46 @@ TEST(LocalizationText, EachFormatReadsItsTableAndADocumentWithoutOneIsNoTable) {
     Entries entries;
   };
   const Row rows[] = {
-      {"JSON", TextFormat::JsonSingleRoot,
+      {"JSON",
+       TextFormat::JsonSingleRoot,
        R"({"data": [{"key": "play_btn", "text": "Играть"}, {"key": "quit", "text": "Выйти", "note": "x"}], "v": 2})",
-       true, {{"play_btn", "Играть"}, {"quit", "Выйти"}}},
-      {"JSON with several roots reads the same", TextFormat::JsonSeveralRoot,
-       R"({"data": [{"key": "a", "text": "b"}]})", true, {{"a", "b"}}},
+       true,
+       {{"play_btn", "Играть"}, {"quit", "Выйти"}}},
+      {"JSON with several roots reads the same",
+       TextFormat::JsonSeveralRoot,
+       R"({"data": [{"key": "a", "text": "b"}]})",
+       true,
+       {{"a", "b"}}},
       {"JSON entry without a text", TextFormat::JsonSingleRoot, R"({"data": [{"key": "a"}]})", true, {{"a", ""}}},
       {"JSON empty table", TextFormat::JsonSingleRoot, R"({"data": []})", true, {}},
       {"JSON without its data array", TextFormat::JsonSingleRoot, "{}", false, {}},
       {"JSON data that is no array", TextFormat::JsonSingleRoot, R"({"data": {"key": "a"}})", false, {}},
       {"JSON root that is no object", TextFormat::JsonSingleRoot, R"([{"key": "a", "text": "b"}])", false, {}},
-      {"XML", TextFormat::XmlSingleRoot,
+      {"XML",
+       TextFormat::XmlSingleRoot,
        R"(<?xml version="1.0" encoding="utf-8"?><LocalizationText><data><String key="play_btn" text="Играть"/>)"
        R"(<String key="quit" text="Выйти"/></data></LocalizationText>)",
-       true, {{"play_btn", "Играть"}, {"quit", "Выйти"}}},
-      {"XML with several roots reads the same", TextFormat::XmlSeveralRoot,
-       R"(<LocalizationText><data><String key="a" text="b"/></data></LocalizationText>)", true, {{"a", "b"}}},
-      {"XML entries named otherwise are no entries", TextFormat::XmlSingleRoot,
-       R"(<LocalizationText><data><Entry key="a" text="b"/></data></LocalizationText>)", true, {}},
-      {"XML record of another type", TextFormat::XmlSingleRoot,
-       R"(<OtherRecord><data><String key="a" text="b"/></data></OtherRecord>)", false, {}},
-      {"CSV is read for the language's column", TextFormat::Obsolete,
-       "Keys,English,Russian\nplay_btn, Play ,Играть\nquit,Quit,Выйти\n", true,
+       true,
+       {{"play_btn", "Играть"}, {"quit", "Выйти"}}},
+      {"XML with several roots reads the same",
+       TextFormat::XmlSeveralRoot,
+       R"(<LocalizationText><data><String key="a" text="b"/></data></LocalizationText>)",
+       true,
+       {{"a", "b"}}},
+      {"XML entries named otherwise are no entries",
+       TextFormat::XmlSingleRoot,
+       R"(<LocalizationText><data><Entry key="a" text="b"/></data></LocalizationText>)",
+       true,
+       {}},
+      {"XML record of another type",
+       TextFormat::XmlSingleRoot,
+       R"(<OtherRecord><data><String key="a" text="b"/></data></OtherRecord>)",
+       false,
+       {}},
+      {"CSV is read for the language's column",
+       TextFormat::Obsolete,
+       "Keys,English,Russian\nplay_btn, Play ,Играть\nquit,Quit,Выйти\n",
+       true,
        {{"play_btn", "Играть"}, {"quit", "Выйти"}}},
       {"CSV without the language's column", TextFormat::Obsolete, "Keys,English\nplay_btn,Play\n", false, {}},
       {"no format", TextFormat::none, R"({"data": []})", false, {}},
@@ -103,21 +121,21 @@ TEST(LocalizationText, KeysMatchExactlyTheFirstDuplicateWinsAndAMissFallsBack) {
     const char* defVal;
     const char* expected;
   } rows[] = {
-      {"play_btn", "", "Play"},           {"Play_btn", "Default", "Default"}, {"quit", "x", "Quit"},
-      {"missing", "Default", "Default"},  {"missing", "", "####"},
+      {"play_btn", "", "Play"}, {"Play_btn", "Default", "Default"},
+      {"quit", "x", "Quit"},    {"missing", "Default", "Default"},
+      {"missing", "", "####"},
   };
   for (const auto& row : rows) EXPECT_EQ(table(row.key, row.defVal), row.expected) << row.key;
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"ORBEX Localization ► Text with key 'missing'  does not exist ."});
 }
 
 TEST(CSVReader, CellsLoseQuotesAndBackslashesAndReadAsNumbersWhereTheyCan) {
-  const auto rows = CSVReader::Read(
-      "Keys,Value,Quoted\r\n"          // CR LF
-      "price,1.50,\"1.50\"\n\r"       // LF CR
-      "count,7,\"a, b\"\r"            // CR
-      "path,C:\\dir,\"x\\\"\n"       // LF
-      ",skipped,row\n"
-      "last,only");
+  const auto rows = CSVReader::Read("Keys,Value,Quoted\r\n"    // CR LF
+                                    "price,1.50,\"1.50\"\n\r"  // LF CR
+                                    "count,7,\"a, b\"\r"       // CR
+                                    "path,C:\\dir,\"x\\\"\n"   // LF
+                                    ",skipped,row\n"
+                                    "last,only");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(std::get<float>(rows[0].at("Value")), 1.5f);
   EXPECT_EQ(std::get<float>(rows[0].at("Quoted")), 1.5f);

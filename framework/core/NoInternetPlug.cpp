@@ -17,18 +17,19 @@ const bool NoInternetPlug::registered = Engine::TypeBuilder<NoInternetPlug>("NoI
                                             .Done();
 
 namespace {
-bool Offline() {
-  return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable;
-}
+bool Offline() { return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable; }
 }  // namespace
 
 void NoInternetPlug::OnEnable() {
   if (forAssetBundlesOnly && !ORBEXSettings::settings().asset_bundle_storage_enabled) return;
   Refresh();
   Engine::Ref<NoInternetPlug> self(this);
-  action = DelayedCallHandler::InvokeRepeating(this, [self] {
-    if (NoInternetPlug* plug = self.Get()) plug->Refresh();
-  }, 1.0f);
+  action = DelayedCallHandler::InvokeRepeating(
+      this,
+      [self] {
+        if (NoInternetPlug* plug = self.Get()) plug->Refresh();
+      },
+      1.0f);
 }
 
 void NoInternetPlug::OnDisable() {

@@ -16,8 +16,8 @@ std::array<unsigned char, 8>& States() {
   return states;
 }
 
-constexpr ORBEXDebug kAllChannels[] = {ORBEXDebug::Game,         ORBEXDebug::ADS,         ORBEXDebug::Audio,
-                                       ORBEXDebug::Analytics,    ORBEXDebug::AssetBundles, ORBEXDebug::SceneLoader,
+constexpr ORBEXDebug kAllChannels[] = {ORBEXDebug::Game,        ORBEXDebug::ADS,          ORBEXDebug::Audio,
+                                       ORBEXDebug::Analytics,   ORBEXDebug::AssetBundles, ORBEXDebug::SceneLoader,
                                        ORBEXDebug::Localization};
 
 const bool resetWithRuntime = [] {

@@ -12,7 +12,15 @@
 
 namespace ORBEX::Utility {
 
-enum class ORBEXDebug { Game = 0, ADS = 1, Audio = 2, Analytics = 3, AssetBundles = 4, SceneLoader = 6, Localization = 7 };
+enum class ORBEXDebug {
+  Game = 0,
+  ADS = 1,
+  Audio = 2,
+  Analytics = 3,
+  AssetBundles = 4,
+  SceneLoader = 6,
+  Localization = 7
+};
 const char* ORBEXDebugName(ORBEXDebug channel);
 
 class ORBEXDebugExtensions {

@@ -28,7 +28,8 @@ std::string ORBEXSettingsData::global_assets_version_folder() const {
 namespace {
 const bool structs = Engine::StructFields<AudioGroupSettings>::Add("isMusicLike", &AudioGroupSettings::isMusicLike) &&
                      Engine::StructFields<AudioGroupSettings>::Add("isSoloGroup", &AudioGroupSettings::isSoloGroup) &&
-                     Engine::StructFields<AudioGroupSettings>::Add("volume_multiplier", &AudioGroupSettings::volume_multiplier) &&
+                     Engine::StructFields<AudioGroupSettings>::Add("volume_multiplier",
+                                                                   &AudioGroupSettings::volume_multiplier) &&
                      Engine::StructFields<PathInfo>::Add("prefix", &PathInfo::prefix) &&
                      Engine::StructFields<PathInfo>::Add("postfix", &PathInfo::postfix);
 }  // namespace
@@ -59,7 +60,8 @@ const bool ORBEXSettingsData::registered = Engine::TypeBuilder<S>("ORBEXSettings
                                                .Field("asset_bundle_request_timeout", &S::asset_bundle_request_timeout)
                                                .Field("asssetbundle_pathes", &S::asssetbundle_pathes)
                                                .Field("minimum_ad_types", &S::minimum_ad_types)
-                                               .Field("interstitial_ad_startup_delay", &S::interstitial_ad_startup_delay)
+                                               .Field("interstitial_ad_startup_delay",
+                                                      &S::interstitial_ad_startup_delay)
                                                .Field("experimental_logic", &S::experimental_logic)
                                                .Field("portrait_orientation_only", &S::portrait_orientation_only)
                                                .Field("static_awake_initialization", &S::static_awake_initialization)

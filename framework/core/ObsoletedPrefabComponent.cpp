@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/core/SceneLoaderBase.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/core/SceneLoaderBase.h"
 
 namespace ORBEX::Utility {
 
@@ -13,7 +13,8 @@ void ObsoletedPrefabComponent::Start() {
   GetGameObject()->SetActive(false);
 }
 
-const bool ObsoletedPrefabComponent::registered = Engine::TypeBuilder<ObsoletedPrefabComponent>("ObsoletedPrefabComponent")
+const bool ObsoletedPrefabComponent::registered = Engine::TypeBuilder<ObsoletedPrefabComponent>(
+                                                      "ObsoletedPrefabComponent")
                                                       .Base<Engine::Behaviour>()
                                                       .Field("comment", &ObsoletedPrefabComponent::comment)
                                                       .Done();

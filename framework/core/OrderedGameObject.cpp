@@ -31,10 +31,8 @@ void OrderedGameObject::OnVisibilityChanged(bool visible) {
     throw;
   }
   naturalChange = true;
-  if (visible)
-    _onShown.Invoke();
-  else
-    _onHide.Invoke();
+  if (visible) _onShown.Invoke();
+  else _onHide.Invoke();
 }
 
 }  // namespace ORBEX

@@ -79,10 +79,8 @@ bool OrderedViewsManager::ViewNode::Delete() {
   } else {
     std::shared_ptr<Node> above = _high.lock();
     above->_low = _low;
-    if (_low)
-      _low->_high = above;
-    else
-      s.top->_high = above;  // the lowest node went: the one above it is the new lowest
+    if (_low) _low->_high = above;
+    else s.top->_high = above;  // the lowest node went: the one above it is the new lowest
   }
   _low.reset();
   _high.reset();
@@ -111,10 +109,8 @@ std::shared_ptr<Node> OrderedViewsManager::ViewNode::InsertAfter(IOrderedView* v
   std::shared_ptr<Node> added = MakeNode(view, order);
   added->_low = _low;
   added->_high = _self;
-  if (_low)
-    _low->_high = added;
-  else
-    s.top->_high = added;  // inserted at the bottom
+  if (_low) _low->_high = added;
+  else s.top->_high = added;  // inserted at the bottom
   _low = added;
   return added;
 }
@@ -136,9 +132,7 @@ bool OrderedViewsManager::ViewNode::TryVisibilityChange(bool visible, bool force
   return true;
 }
 
-int OrderedViewsManager::OrderAbove(int order) {
-  return order == std::numeric_limits<int>::max() ? order : order + 1;
-}
+int OrderedViewsManager::OrderAbove(int order) { return order == std::numeric_limits<int>::max() ? order : order + 1; }
 
 void OrderedViewsManager::AddView(IOrderedView* view, int order) {
   if (!view) {
@@ -193,9 +187,9 @@ void OrderedViewsManager::LogHiddenOnArrival(const ViewNode& added) {
     const std::shared_ptr<Node>& top = RawState().top;
     IOrderedView* topView = top->value();
     if (!topView) throw std::runtime_error("the top view no longer exists");
-    Engine::Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: " +
-                      std::to_string(added._order) + " < top order: " + std::to_string(top->_order) + " of " +
-                      Engine::DemangledTypeName(typeid(*topView)));
+    Engine::Log::Info(
+        "Ordered Views: You added new View with low order and call hide.\nYour order: " + std::to_string(added._order) +
+        " < top order: " + std::to_string(top->_order) + " of " + Engine::DemangledTypeName(typeid(*topView)));
   } catch (const std::exception& e) {
     Utils::LogException(e, "");
   }

@@ -76,12 +76,9 @@ struct Views {
         if (node->Equals(p.get())) name = n;
       if (out.tellp() > 0) out << " ";
       out << name;
-      if (node->order() == INT_MIN)
-        out << "MIN";
-      else if (node->order() == INT_MAX)
-        out << "MAX";
-      else
-        out << node->order();
+      if (node->order() == INT_MIN) out << "MIN";
+      else if (node->order() == INT_MAX) out << "MAX";
+      else out << node->order();
       if (node->visible()) out << "*";
     }
     return out.str();
@@ -200,7 +197,8 @@ TEST_F(OrderedViewsTest, AViewAddedBelowTheTopIsToldToHideAtOnceAndTheLineIsLogg
   v.calls.clear();
   v.Run({"+b:3"});
   EXPECT_EQ(v.calls, (std::vector<std::string>{"b-"}));
-  EXPECT_TRUE(log.Contains("Ordered Views: You added new View with low order and call hide.\nYour order: 3 < top order: 5 of "));
+  EXPECT_TRUE(log.Contains(
+      "Ordered Views: You added new View with low order and call hide.\nYour order: 3 < top order: 5 of "));
   EXPECT_TRUE(log.Contains("Probe"));
   v.calls.clear();
   v.Run({"-a"});
@@ -228,8 +226,9 @@ TEST_F(OrderedViewsTest, ADestroyedViewIsDroppedWithAWarningOnTheNextWalk) {
   Engine::Object::DestroyImmediate(gone->GetGameObject());
   OrderedViewsManager::Refresh();
   EXPECT_EQ(v.Stack(), "a1*");
-  EXPECT_TRUE(log.Contains("Ordered Views: The view with order 5 was removed from memory before `this.RemoveView()` "
-                           "was called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle."));
+  EXPECT_TRUE(
+      log.Contains("Ordered Views: The view with order 5 was removed from memory before `this.RemoveView()` "
+                   "was called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle."));
 }
 
 TEST_F(OrderedViewsTest, NullViewsAreLoggedAndIgnored) {

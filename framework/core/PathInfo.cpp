@@ -24,8 +24,8 @@ bool ReadLocally(Languages::Language lang, bool allow_local_lang) {
 }  // namespace
 
 std::string PathInfo::GetRootForResource(Languages::Language lang, bool allow_local_lang, bool force_local) const {
-  const std::string base =
-      prefix == main_project_folder ? ORBEXSettings::settings().global_bundle_storage_path : prefix;
+  const std::string base = prefix == main_project_folder ? ORBEXSettings::settings().global_bundle_storage_path
+                                                         : prefix;
   if (!force_local && !ReadLocally(lang, allow_local_lang)) return base;
   const std::size_t last = base.rfind('/');
   if (last == std::string::npos || last == 0) return base;
@@ -67,16 +67,11 @@ std::string PathInfo::GetPlatformFolderName() { return GetPlatformFolderName(Eng
 std::string PathInfo::GetPlatformFolderName(Engine::RuntimePlatform platform) {
   using Engine::RuntimePlatform;
   switch (platform) {
-    case RuntimePlatform::OSXPlayer:
-      return std::string(osx_standalone_unified) + postfix_bundles;
-    case RuntimePlatform::WindowsPlayer:
-      return std::string(windows_standalone_unified) + postfix_bundles;
-    case RuntimePlatform::IPhonePlayer:
-      return std::string(ios_unified) + postfix_bundles;
-    case RuntimePlatform::Android:
-      return std::string(android_unified) + postfix_bundles;
-    default:
-      return std::string(Engine::RuntimePlatformName(platform)) + postfix_bundles;
+    case RuntimePlatform::OSXPlayer: return std::string(osx_standalone_unified) + postfix_bundles;
+    case RuntimePlatform::WindowsPlayer: return std::string(windows_standalone_unified) + postfix_bundles;
+    case RuntimePlatform::IPhonePlayer: return std::string(ios_unified) + postfix_bundles;
+    case RuntimePlatform::Android: return std::string(android_unified) + postfix_bundles;
+    default: return std::string(Engine::RuntimePlatformName(platform)) + postfix_bundles;
   }
 }
 

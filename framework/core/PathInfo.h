@@ -23,10 +23,13 @@ struct PathInfo {
   static constexpr unsigned without_version_folder = 4294967295u;
 
   PathInfo() = default;
-  PathInfo(std::string prefixText, std::string postfixText) : prefix(std::move(prefixText)), postfix(std::move(postfixText)) {}
-  PathInfo(const char* prefixText, const char* postfixText) : PathInfo(std::string(prefixText), std::string(postfixText)) {}
+  PathInfo(std::string prefixText, std::string postfixText)
+      : prefix(std::move(prefixText)), postfix(std::move(postfixText)) {}
+  PathInfo(const char* prefixText, const char* postfixText)
+      : PathInfo(std::string(prefixText), std::string(postfixText)) {}
   // prefix empty when unique, else "main".
-  PathInfo(std::string postfixText, bool unique) : prefix(unique ? "" : main_project_folder), postfix(std::move(postfixText)) {}
+  PathInfo(std::string postfixText, bool unique)
+      : prefix(unique ? "" : main_project_folder), postfix(std::move(postfixText)) {}
 
   bool IsUnique() const { return prefix != main_project_folder; }
   void SetUnique(bool unique) { prefix = unique ? "" : main_project_folder; }

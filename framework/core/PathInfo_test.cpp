@@ -25,7 +25,10 @@ TEST_F(PathInfoTest, TextIdentifiers) {
       {{"LanguageText/Text", ""}, L::English, true, false, "LanguageText/Textenglish"},
       {{"LanguageText/Text", ""}, L::Russian, true, false, "LanguageText/Textrussian"},
       {{"https://texts.example/live/texts/Text", ""}, L::Russian, true, false, "texts/Textrussian"},
-      {{"https://texts.example/live/texts/Text", ""}, L::Russian, false, false,
+      {{"https://texts.example/live/texts/Text", ""},
+       L::Russian,
+       false,
+       false,
        "https://texts.example/live/texts/Textrussian"},
       {{"https://texts.example/live/texts/Text", ".v2"}, L::English, true, true, "texts/Textenglish.v2"},
       {{"Text", ""}, L::Russian, true, false, "Textrussian"},  // fewer than two separators: whole

@@ -5,8 +5,10 @@
 
 namespace ORBEX {
 
-const bool PauseButton::registered =
-    Engine::TypeBuilder<PauseButton>("PauseButton").Base<ButtonClickHandler>().Field("pause", &PauseButton::pause).Done();
+const bool PauseButton::registered = Engine::TypeBuilder<PauseButton>("PauseButton")
+                                         .Base<ButtonClickHandler>()
+                                         .Field("pause", &PauseButton::pause)
+                                         .Done();
 
 void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }
 

@@ -32,7 +32,8 @@ const bool resetWithRuntime = [] {
   return true;
 }();
 
-const bool hook = StartupHooks::Register(StartupPhase::AfterSceneLoad, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
+const bool hook = StartupHooks::Register(StartupPhase::AfterSceneLoad, "PauseManager.StaticAwake",
+                                         &PauseManager::StaticAwake);
 
 // Whatever sets the time scale during a pause is overruled at the next physics step.
 Engine::Routine UpdateTimeScale() {
@@ -76,8 +77,9 @@ void PauseManager::StaticAwake() {
 
 void PauseManager::OnApplicationPause(bool appPause) {
   if (!S().allowAppPause || ADS::Core::AdsInterop::isFullscreenAdVisible()) return;
-  ORBEXDebugExtensions::Log(ORBEXDebug::SceneLoader, std::string("App pause changed to ") + (appPause ? "True" : "False") +
-                                                         " (the application was sent to or brought back from the background)");
+  ORBEXDebugExtensions::Log(ORBEXDebug::SceneLoader,
+                            std::string("App pause changed to ") + (appPause ? "True" : "False") +
+                                " (the application was sent to or brought back from the background)");
   ApplyPauseState(appPause);
 }
 

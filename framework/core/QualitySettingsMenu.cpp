@@ -25,10 +25,12 @@ void QualitySettingsMenu::Awake() {
   int saved = std::clamp(Engine::PlayerPrefs::GetInt(settingLevelPref, current), 0, levelCount);
   if (saved != current) Engine::QualitySettings::SetQualityLevel(saved, false);
   Engine::Ref<QualitySettingsMenu> self(this);
-  if (increaseLevel) increaseLevel->OnClick().Add([self] {
+  if (increaseLevel)
+    increaseLevel->OnClick().Add([self] {
       if (self) self->IncreaseLevel();
     });
-  if (decreaseLevel) decreaseLevel->OnClick().Add([self] {
+  if (decreaseLevel)
+    decreaseLevel->OnClick().Add([self] {
       if (self) self->DecreseLevel();
     });
 }

@@ -57,10 +57,8 @@ TEST_F(QuitMenuTest, EveryWayOutOfTheQuestionButAcceptKeepsTheGameRunning) {
   for (const Row& row : rows) {
     menu->ShowQuitDialogue();
     Engine::Ref<WarningPanel> panel = menu->Panel();
-    if (row.tap)
-      ASSERT_TRUE(Tap(std::string(kPanelPath) + row.tap)) << row.tap;
-    else
-      TapAt({20, 20});
+    if (row.tap) ASSERT_TRUE(Tap(std::string(kPanelPath) + row.tap)) << row.tap;
+    else TapAt({20, 20});
     EXPECT_EQ(panel->IsDisposed(), !row.quits) << (row.tap ? row.tap : "background");
     EXPECT_EQ(Engine::Application::IsQuitting(), row.quits) << (row.tap ? row.tap : "background");
     if (row.quits) break;  // the run is over

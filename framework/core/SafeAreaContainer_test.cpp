@@ -24,7 +24,14 @@ TEST(SafeAreaContainer, AnchorsFollowTheSafeAreaOnEachScreen) {
     Vector2 min, max;
   };
   const Case cases[] = {
-      {"tall phone with a notch and a home bar", 1080, 2340, {0, 50, 1080, 2200}, false, false, {0, 0.021368f}, {1, 0.961538f}},
+      {"tall phone with a notch and a home bar",
+       1080,
+       2340,
+       {0, 50, 1080, 2200},
+       false,
+       false,
+       {0, 0.021368f},
+       {1, 0.961538f}},
       {"the same, height ignored", 1080, 2340, {0, 50, 1080, 2200}, false, true, {0, 0}, {1, 1}},
       {"landscape with side cut-outs", 2340, 1080, {132, 0, 2076, 1080}, false, false, {0.056410f, 0}, {0.943590f, 1}},
       {"the same, width ignored", 2340, 1080, {132, 0, 2076, 1080}, true, false, {0, 0}, {1, 1}},

@@ -412,8 +412,7 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, con
           continue;
         }
         bool ask = !offer->type();
-        if (!ask)
-          ask = !ADS::Core::AdsInterop::isChildrenAudience() && offer->CanBeShown(current_scene, target_scene);
+        if (!ask) ask = !ADS::Core::AdsInterop::isChildrenAudience() && offer->CanBeShown(current_scene, target_scene);
         if (!ask) ask = offer->priority() == state.priority;
         if (!ask) continue;
         reply = offer->TryShow(current_scene, target_scene);

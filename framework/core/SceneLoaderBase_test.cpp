@@ -103,10 +103,8 @@ TEST_F(SceneLoaderTest, WithTheFirstSceneMissingTooTheScreenClearsAndTheLoaderIs
 
 TEST_F(SceneLoaderTest, ASwitchViaTheEmptySceneUnloadsFirst) {
   std::vector<std::string> scenes;
-  auto id = Engine::SceneManager::ActiveSceneChanged().Add(
-      Engine::Delegate<void(Engine::Scene*, Engine::Scene*)>([&](Engine::Scene*, Engine::Scene* next) {
-        scenes.push_back(next ? next->Name() : "");
-      }));
+  auto id = Engine::SceneManager::ActiveSceneChanged().Add(Engine::Delegate<void(Engine::Scene*, Engine::Scene*)>(
+      [&](Engine::Scene*, Engine::Scene* next) { scenes.push_back(next ? next->Name() : ""); }));
   SceneLoaderBase::SwitchViaEmpty("MenuB");
   ASSERT_TRUE(RunTransition());
   Engine::SceneManager::ActiveSceneChanged().Remove(id);
@@ -120,7 +118,12 @@ TEST_F(SceneLoaderTest, ASwitchViaTheEmptySceneUnloadsFirst) {
 TEST_F(SceneLoaderTest, ASimulatedTransitionDarkensWithoutASceneChange) {
   int calls = 0;
   float alphaAtCall = -1;
-  SceneLoaderBase::SimulateTransition([&] { ++calls; alphaAtCall = ServiceFade::CurrentAlpha(); }, {}, 0.5f);
+  SceneLoaderBase::SimulateTransition(
+      [&] {
+        ++calls;
+        alphaAtCall = ServiceFade::CurrentAlpha();
+      },
+      {}, 0.5f);
   world.runtime().RunFor(0.45f);
   EXPECT_EQ(calls, 0);
   EXPECT_GT(ServiceFade::CurrentAlpha(), 0.8f);
@@ -155,7 +158,7 @@ TEST_F(SceneLoaderTest, StopDuringTheLoadEndsTheWholeLoadRoutineAndNoSceneChange
   });
   auto loadable = std::make_shared<LoadableObject::LoadableEnumerator>(gate, "gate");
   loadable->LoadForNextScene();
-  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));  // not kept: Stop() frees the handler
+  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));           // not kept: Stop() frees the handler
   ASSERT_TRUE(world.runtime().RunUntil([&] { return steps > 0; }, 2));  // dark, the load waits for the gate
   TransitionHandler::Stop();
   EXPECT_TRUE(loadable->isDone());  // its run was cut short: failed, so it holds no later curtain
@@ -183,11 +186,13 @@ TEST_F(SceneLoaderTest, AfterEveryKindOfTransitionTheSceneTakesTapsWithoutBringi
   const Case cases[] = {
       {"default", [] { return SceneLoaderBase::SwitchToScene("Buttons", 0.1f); }},
       {"via the empty scene", [] { return SceneLoaderBase::SwitchViaEmpty("Buttons"); }},
-      {"simulated", [] {
+      {"simulated",
+       [] {
          Engine::SceneManager::LoadSceneNow("Buttons");
          return SceneLoaderBase::SimulateTransition(SceneLoaderBase::Callback{}, {}, 0.1f);
        }},
-      {"simulated with offers", [] {
+      {"simulated with offers",
+       [] {
          Engine::SceneManager::LoadSceneNow("Buttons");
          return SceneLoaderBase::SimulateTransition("Pause", {}, 0.1f);
        }},

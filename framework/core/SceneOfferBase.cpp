@@ -12,9 +12,7 @@ namespace ORBEX::SceneManagement {
 using Utility::ORBEXDebug;
 using Utility::ORBEXDebugExtensions;
 
-bool SceneOfferBase::IsEmpty() {
-  return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene());
-}
+bool SceneOfferBase::IsEmpty() { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
 
 bool SceneOfferBase::IsInvalidScenesList(const std::set<std::string>& scenes) const { return scenes.empty(); }
 
@@ -46,8 +44,9 @@ bool SceneOfferBase::IsDelayShowPassed(const std::string& current_scene) {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
   const std::string own = OfferScene();
   if (target_scene == own) {
-    ORBEXDebugExtensions::Error(ORBEXDebug::SceneLoader, "You can't call transition to " + own +
-                                                             "! You must configure offer handler in CustomSettings scripts.");
+    ORBEXDebugExtensions::Error(ORBEXDebug::SceneLoader,
+                                "You can't call transition to " + own +
+                                    "! You must configure offer handler in CustomSettings scripts.");
     return OfferReply::Skipped;
   }
   if (current_scene == own || (!allowOnSameScene && current_scene == target_scene)) return OfferReply::Skipped;

@@ -114,12 +114,9 @@ TEST_F(SceneOfferBaseTest, AnOfferIsEmptyWithoutScenesOrWithAnOwnSceneThatCannot
     bool empty;
   };
   const Case cases[] = {
-      {{"MenuA"}, "Rate", false},
-      {{}, "Rate", true},
-      {{"MenuA"}, "", true},
-      {{"MenuA"}, "None", true},
-      {{"MenuA"}, "Missing", true},
-      {{"MenuA"}, "../scenes/Rate", true},  // a path is not a scene name
+      {{"MenuA"}, "Rate", false},   {{}, "Rate", true},
+      {{"MenuA"}, "", true},        {{"MenuA"}, "None", true},
+      {{"MenuA"}, "Missing", true}, {{"MenuA"}, "../scenes/Rate", true},  // a path is not a scene name
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -153,15 +153,13 @@ TEST_P(OfflineShowingOfferTest, IsAskedOnlyAtTheStoredPriority) {
   offer->canBeShown = c.onlineBeforeFade;
   SceneLoaderBase::GetFadeType();
   offer->canBeShown = false;
-  EXPECT_EQ(SceneLoaderBase::CheckAllOffers("MenuA", "MenuB"),
-            c.asked ? OfferReply::ShowWithAds : OfferReply::Skipped);
+  EXPECT_EQ(SceneLoaderBase::CheckAllOffers("MenuA", "MenuB"), c.asked ? OfferReply::ShowWithAds : OfferReply::Skipped);
   EXPECT_EQ(asked.size(), c.asked ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Priorities, OfflineShowingOfferTest,
-    ::testing::Values(StoredPriorityCase{"NoneStoredMatchesZero", 0, false, true, true},
-                      StoredPriorityCase{"NoneStoredOtherPriority", 50, false, true, false},
-                      StoredPriorityCase{"ChosenBeforeTheFade", -300, true, true, true},
-                      StoredPriorityCase{"OfflineBeforeTheFadeToo", -300, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Priorities, OfflineShowingOfferTest,
+                         ::testing::Values(StoredPriorityCase{"NoneStoredMatchesZero", 0, false, true, true},
+                                           StoredPriorityCase{"NoneStoredOtherPriority", 50, false, true, false},
+                                           StoredPriorityCase{"ChosenBeforeTheFade", -300, true, true, true},
+                                           StoredPriorityCase{"OfflineBeforeTheFadeToo", -300, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -46,8 +46,9 @@ void ServiceContainer::CheckContainer() {
 void ServiceContainer::CheckCanvas() {
   CheckContainer();
   if (Canvas()) return;
-  Engine::UI::RectTransform* rt =
-      CanvasConstructor::CreateCanvas("ServiceCanvas", Engine::UI::RenderMode::ScreenSpaceOverlay, kCanvasSortingOrder);
+  Engine::UI::RectTransform* rt = CanvasConstructor::CreateCanvas("ServiceCanvas",
+                                                                  Engine::UI::RenderMode::ScreenSpaceOverlay,
+                                                                  kCanvasSortingOrder);
   rt->GetTransform()->SetParent(Container()->GetTransform(), false);
   Canvas() = rt;
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/AgentObject.h"

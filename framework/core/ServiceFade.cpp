@@ -72,10 +72,8 @@ void InvokeGuarded(Callback& callback, const char* prefix) {
 
 // Without a curtain the receivers and the caller still hear about the fade.
 Engine::RoutineHandle FadeWithoutCurtain(float target, Callback callback) {
-  if (target > 0.99f)
-    ServiceFade::CallEventBeganToGetDark();
-  else if (target < 0.1f)
-    ServiceFade::CallEventBecameFullyVisible();
+  if (target > 0.99f) ServiceFade::CallEventBeganToGetDark();
+  else if (target < 0.1f) ServiceFade::CallEventBecameFullyVisible();
   if (callback) callback();
   return {};
 }
@@ -253,14 +251,16 @@ void ServiceFade::SetAlpha(float target_alpha) {
   ServiceFade* curtain = EnsureCurtain();
   if (!curtain) return;
   FinishJob();
-  if (Engine::UI::CanvasGroup* group = curtain->_fade_group.Get()) group->SetAlpha(std::clamp(target_alpha, 0.0f, 1.0f));
+  if (Engine::UI::CanvasGroup* group = curtain->_fade_group.Get())
+    group->SetAlpha(std::clamp(target_alpha, 0.0f, 1.0f));
 }
 
 void ServiceFade::FinishJob() {
   FadeState& state = State();
   if (!state.fadeJob) return;
-  Utility::ORBEXDebugExtensions::Warning(Utility::ORBEXDebug::SceneLoader,
-                                         "ServieFade ► The current dimming operation is interrupted to start a new one.");
+  Utility::ORBEXDebugExtensions::Warning(
+      Utility::ORBEXDebug::SceneLoader,
+      "ServieFade ► The current dimming operation is interrupted to start a new one.");
   std::shared_ptr<FadeJob> job = std::move(state.fadeJob);
   state.fadeJob.reset();
   job->multiplier = 0;

@@ -151,7 +151,8 @@ TEST_F(ServiceFadeTest, OnlyAnAllZeroColourMeansTheTemplatesColour) {
 
 TEST_F(ServiceFadeTest, AWipeFillsByAtMostAFiftiethPerFrameThenHoldsHalfItsDuration) {
   bool called = false;
-  ServiceFade::FadeScreenFillAmount(1, 0.1f, [&] { called = true; }, true);
+  ServiceFade::FadeScreenFillAmount(
+      1, 0.1f, [&] { called = true; }, true);
   EXPECT_TRUE(ServiceFade::IsCurtainShown());
   float last = ServiceFade::CurrentFillAmount();
   int framesToFill = 0;
@@ -168,7 +169,8 @@ TEST_F(ServiceFadeTest, AWipeFillsByAtMostAFiftiethPerFrameThenHoldsHalfItsDurat
 
   // A wipe to clear over 2 s empties in half of it and calls back at once.
   called = false;
-  ServiceFade::FadeScreenFillAmount(0, 2.0f, [&] { called = true; }, true);
+  ServiceFade::FadeScreenFillAmount(
+      0, 2.0f, [&] { called = true; }, true);
   Frames(55);
   EXPECT_NEAR(ServiceFade::CurrentFillAmount(), 1 - 56 * kFrame, 1e-4f);
   Frames(6);
@@ -180,7 +182,8 @@ TEST_F(ServiceFadeTest, AWipeFillsByAtMostAFiftiethPerFrameThenHoldsHalfItsDurat
 
 TEST_F(ServiceFadeTest, ANewFadeStopsARunningWipeWithoutItsEndEffects) {
   bool wipeCalled = false;
-  ServiceFade::FadeScreenFillAmount(0, 1.0f, [&] { wipeCalled = true; }, false);  // a stale wipe to clear
+  ServiceFade::FadeScreenFillAmount(
+      0, 1.0f, [&] { wipeCalled = true; }, false);  // a stale wipe to clear
   Frames(5);
   bool fadeCalled = false;
   ServiceFade::FadeScreen(1, 0.5f, [&] { fadeCalled = true; });

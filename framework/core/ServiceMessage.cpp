@@ -23,9 +23,11 @@ void CancelPendingHide() {
 }
 
 void HideAfter(float delay) {
-  State().pendingHide = DelayedCallHandler::DelayedCallScaled([] {
-    if (ServiceMessage* shown = ServiceMessage::Instance()) shown->HideMessage();
-  }, delay);
+  State().pendingHide = DelayedCallHandler::DelayedCallScaled(
+      [] {
+        if (ServiceMessage* shown = ServiceMessage::Instance()) shown->HideMessage();
+      },
+      delay);
 }
 }  // namespace
 
@@ -58,10 +60,8 @@ void ServiceMessage::Hide(float delay) {
   ServiceMessage* shown = Instance();
   if (!shown || shown->is_empty_prefab) return;
   CancelPendingHide();
-  if (delay > 0)
-    HideAfter(delay);
-  else
-    shown->HideMessage();
+  if (delay > 0) HideAfter(delay);
+  else shown->HideMessage();
 }
 
 ServiceMessage* ServiceMessage::SetPosition(Engine::UI::TextAnchor anchor) {

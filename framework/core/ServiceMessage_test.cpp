@@ -30,8 +30,8 @@ TEST_F(ServiceMessageTest, SetPositionPutsPivotAndAnchorsAtTheAnchor) {
     TextAnchor anchor;
     Engine::Vector2 at;
   };
-  const Row rows[] = {{TextAnchor::LowerRight, {1, 0}},  {TextAnchor::MiddleCenter, {0.5f, 0.5f}},
-                      {TextAnchor::UpperLeft, {0, 1}},   {TextAnchor::UpperCenter, {0.5f, 1}},
+  const Row rows[] = {{TextAnchor::LowerRight, {1, 0}},    {TextAnchor::MiddleCenter, {0.5f, 0.5f}},
+                      {TextAnchor::UpperLeft, {0, 1}},     {TextAnchor::UpperCenter, {0.5f, 1}},
                       {TextAnchor::MiddleLeft, {0, 0.5f}}, {TextAnchor::LowerCenter, {0.5f, 0}}};
   ServiceMessage* message = ServiceMessage::Show("here");
   auto* rect = Engine::UI::RectTransform::Of(message->GetGameObject());

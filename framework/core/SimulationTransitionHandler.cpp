@@ -14,8 +14,7 @@ using Utility::ORBEXDebugExtensions;
 SimulationTransitionHandler::SimulationTransitionHandler(std::function<void()> screen_changed,
                                                          std::function<void()> show_ads, float duration,
                                                          FadeType fade_type)
-    : TransitionHandler(SceneLoaderBase::transition_simulation, duration, fade_type),
-      _show_ads(std::move(show_ads)),
+    : TransitionHandler(SceneLoaderBase::transition_simulation, duration, fade_type), _show_ads(std::move(show_ads)),
       _screen_changed(std::move(screen_changed)) {
   _visible_loading_ui = false;
   _handle_loadables = true;

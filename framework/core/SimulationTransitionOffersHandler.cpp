@@ -34,8 +34,7 @@ void MuteFirstListener(const Engine::Scene& scene) {
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name,
                                                                      std::function<void()> screen_changed,
                                                                      float duration, FadeType fade_type)
-    : TransitionHandler(transition_name, duration, fade_type),
-      _screen_changed(std::move(screen_changed)),
+    : TransitionHandler(transition_name, duration, fade_type), _screen_changed(std::move(screen_changed)),
       _transition_name(std::move(transition_name)) {
   _visible_loading_ui = false;
   _handle_loadables = true;
@@ -50,15 +49,9 @@ void SimulationTransitionOffersHandler::PrepareTransition() {
 void SimulationTransitionOffersHandler::ScreenGotObscured() {
   ScreenObscured();
   switch (SceneLoaderBase::CheckAllOffers(_transition_name, SceneLoaderBase::transition_simulation)) {
-    case OfferReply::ShownNoAds:
-      ShowOfferScene();
-      break;
-    case OfferReply::ShowWithAds:
-      WaitForAdToClose();
-      break;
-    case OfferReply::Skipped:
-      ContinueLoad();
-      break;
+    case OfferReply::ShownNoAds: ShowOfferScene(); break;
+    case OfferReply::ShowWithAds: WaitForAdToClose(); break;
+    case OfferReply::Skipped: ContinueLoad(); break;
   }
 }
 
@@ -74,7 +67,8 @@ void SimulationTransitionOffersHandler::ShowOfferScene() {
   _loadAction = StartKeptAlive(OfferSceneRoutine(std::move(operation)));
 }
 
-Engine::Routine SimulationTransitionOffersHandler::OfferSceneRoutine(std::shared_ptr<Engine::AsyncOperation> operation) {
+Engine::Routine SimulationTransitionOffersHandler::OfferSceneRoutine(
+    std::shared_ptr<Engine::AsyncOperation> operation) {
   if (_animation_duration > 0) co_await Engine::Wait::RealSeconds(_animation_duration);
   while (!operation->IsDone()) co_await Engine::Wait::NextFrame();
   if (Engine::Scene* scene = Engine::SceneManager::GetSceneByName(_target_scene)) {

@@ -44,11 +44,10 @@ class OffersSimulationTest : public SceneTransitionFixture {
       {"name": "SecondCamera", "components": [{"type": "AudioListener"}]}]})");
     Engine::SceneManager::LoadSceneNow("Level");
     SceneLoaderBase::AddOffer(offer);
-    AnalyticsManager::OnLogEvent() +=
-        Engine::Delegate<void(const std::string&, const AnalyticsManager::Fields&)>(
-            [this](const std::string& name, const AnalyticsManager::Fields& fields) {
-              events.push_back(name + ":" + fields.at("message"));
-            });
+    AnalyticsManager::OnLogEvent() += Engine::Delegate<void(const std::string&, const AnalyticsManager::Fields&)>(
+        [this](const std::string& name, const AnalyticsManager::Fields& fields) {
+          events.push_back(name + ":" + fields.at("message"));
+        });
   }
   SceneLoaderBase::Callback Record() {
     return [this] {
@@ -86,8 +85,8 @@ TEST_F(OffersSimulationTest, AnOfferSceneShowsOnTopUntilTheOfferCompletes) {
   EXPECT_EQ(events, (std::vector<std::string>{"LogScreen:AdBreak", "screen changed, popup gone"}));
   EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Level");
   const auto lines = LoaderLines();
-  for (const char* expected : {"Load Offer scene: Popup", "Complete offer",
-                               "Complete SimulationTransitionOffersHandler: AdBreak"})
+  for (const char* expected :
+       {"Load Offer scene: Popup", "Complete offer", "Complete SimulationTransitionOffersHandler: AdBreak"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 

@@ -14,8 +14,8 @@ namespace ORBEX {
 namespace {
 
 bool Approximately(float a, float b) {
-  return std::fabs(a - b) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::min() * 8);
+  return std::fabs(a - b) <
+         std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8);
 }
 
 // Two decimals, halves to even.
@@ -64,8 +64,7 @@ void SmartAspectRatio::Awake() {
   if (chosen && chosen->type != 0) {
     if (auto* camera = GetComponent<Engine::Camera>())
       camera->SetOrthographicSize(SizeForAspect(camera->OrthographicSize(), camera->Aspect(), chosen->type, d));
-    else
-      Engine::Log::Error("SmartAspectRatio: no camera on " + Name());
+    else Engine::Log::Error("SmartAspectRatio: no camera on " + Name());
   }
   Object::Destroy(this);
 }

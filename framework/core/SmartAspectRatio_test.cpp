@@ -14,8 +14,8 @@ TEST(SmartAspectRatio, FitsTheCameraOnceForTheScreen) {
   struct Case {
     const char* screen;
     int w, h;
-    float size;   // the orthographic size after, from 5
-    bool stays;   // the component stays only on a screen of the design aspect
+    float size;  // the orthographic size after, from 5
+    bool stays;  // the component stays only on a screen of the design aspect
   };
   const Case cases[] = {
       {"19.5:9 phone picks 13:6, half way", 2340, 1080, 4.5070424f, false},
@@ -43,7 +43,7 @@ TEST(SmartAspectRatio, FitsTheCameraOnceForTheScreen) {
 
 TEST(SmartAspectRatio, SizeForAspectBlendsBetweenHeightAndWidth) {
   const float d = 16.0f / 9.0f, wide = 2.0f;
-  EXPECT_FLOAT_EQ(SmartAspectRatio::SizeForAspect(5, wide, 0, d), 5);  // the height stays
+  EXPECT_FLOAT_EQ(SmartAspectRatio::SizeForAspect(5, wide, 0, d), 5);             // the height stays
   EXPECT_FLOAT_EQ(SmartAspectRatio::SizeForAspect(5, wide, 2, d), 5 * d / wide);  // the design width shows
   EXPECT_FLOAT_EQ(SmartAspectRatio::SizeForAspect(5, d, 1, d), 5);                // nothing to fit
 }

@@ -29,8 +29,9 @@ bool StartupHooks::Register(StartupPhase phase, std::string name, std::function<
 void StartupHooks::Run(StartupPhase phase) {
   for (const Hook& hook : Hooks()) {
     if (hook.phase != phase) continue;
-    Engine::Log::Info(std::string("Start-up hook ") + hook.name +
-                      (phase == StartupPhase::BeforeSceneLoad ? " (before the first scene)" : " (after the first scene)"));
+    Engine::Log::Info(
+        std::string("Start-up hook ") + hook.name +
+        (phase == StartupPhase::BeforeSceneLoad ? " (before the first scene)" : " (after the first scene)"));
     try {
       hook.run();
     } catch (const AwakeStatic::SkipAwakeStatic& skip) {

@@ -17,7 +17,8 @@ void ToggleButton::Awake() {
   rectTransform = GetComponent<Engine::UI::RectTransform>();
   toggle = GetComponent<Engine::UI::Toggle>();
   if (toggle) toggle->OnValueChanged().Add({this, &ToggleButton::OnValueChanged});
-  if (auto* animator = GetComponent<Engine::Animator>()) animator->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+  if (auto* animator = GetComponent<Engine::Animator>())
+    animator->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
   if (center_pivot) RectTransformUtils::CenterPivot(rectTransform.Get());
 }
 

@@ -30,10 +30,8 @@ Engine::Routine KeepAlive(std::shared_ptr<TransitionHandler> self, Engine::Routi
 }  // namespace
 
 TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType fade_type)
-    : _fade_out_duration(DurationOrDefault(duration)),
-      _fade_in_duration(DurationOrDefault(duration)),
-      _target_scene(std::move(scene)),
-      _fade_type(fade_type) {}
+    : _fade_out_duration(DurationOrDefault(duration)), _fade_in_duration(DurationOrDefault(duration)),
+      _target_scene(std::move(scene)), _fade_type(fade_type) {}
 
 TransitionHandler::~TransitionHandler() {
   if (_adVisibilityHandler) ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged().Remove(_adVisibilityHandler);
@@ -109,10 +107,8 @@ void TransitionHandler::ScreenObscured() {
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
   const std::string target = _target_scene;  // an offer may change the handler's target
   OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target);
-  if (reply == OfferReply::ShowWithAds)
-    WaitForAdToClose();
-  else
-    ContinueLoad();
+  if (reply == OfferReply::ShowWithAds) WaitForAdToClose();
+  else ContinueLoad();
   return reply;
 }
 
@@ -132,9 +128,8 @@ void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
 
 void TransitionHandler::ContinueLoad() {
   if (_loadStarted) {
-    LogInfo(
-        "The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
-        "already started.");
+    LogInfo("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
+            "already started.");
     return;
   }
   LogInfo("Start coroutine of Load scene resources");
@@ -193,17 +188,13 @@ void TransitionHandler::StopLoadRoutine() {
 }
 
 void TransitionHandler::FadeToDark(std::function<void()> callback) {
-  if (_fade_type == FadeType::Standard)
-    ServiceFade::FadeScreen(1, _fade_in_duration, std::move(callback), _fade_color);
-  else
-    ServiceFade::FadeScreenFillAmount(1, _fade_in_duration, std::move(callback), _visible_loading_ui);
+  if (_fade_type == FadeType::Standard) ServiceFade::FadeScreen(1, _fade_in_duration, std::move(callback), _fade_color);
+  else ServiceFade::FadeScreenFillAmount(1, _fade_in_duration, std::move(callback), _visible_loading_ui);
 }
 
 void TransitionHandler::FadeBack() {
-  if (_fade_type == FadeType::Standard)
-    ServiceFade::FadeScreen(0, _fade_out_duration, {}, _fade_color);
-  else
-    ServiceFade::FadeScreenFillAmount(0, _fade_out_duration, {}, _visible_loading_ui);
+  if (_fade_type == FadeType::Standard) ServiceFade::FadeScreen(0, _fade_out_duration, {}, _fade_color);
+  else ServiceFade::FadeScreenFillAmount(0, _fade_out_duration, {}, _visible_loading_ui);
 }
 
 }  // namespace ORBEX::SceneManagement

@@ -65,8 +65,7 @@ Engine::Routine TransitionHandlerMain::LoadAction() {
     co_await Engine::Wait::NextFrame();
   }
   SceneLoaderBase::ChangeLoadProgress(1);
-  while (!_allow_done_transition || !SceneLoaderBase::IsSceneActive(_target_scene))
-    co_await Engine::Wait::NextFrame();
+  while (!_allow_done_transition || !SceneLoaderBase::IsSceneActive(_target_scene)) co_await Engine::Wait::NextFrame();
   Complete();
 }
 

@@ -23,7 +23,8 @@ const bool resetWithRuntime = [] {
   return true;
 }();
 
-const bool hook = StartupHooks::Register(StartupPhase::AfterSceneLoad, "TweenInit.InitDefault", &TweenInit::InitDefault);
+const bool hook = StartupHooks::Register(StartupPhase::AfterSceneLoad, "TweenInit.InitDefault",
+                                         &TweenInit::InitDefault);
 
 }  // namespace
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Md5.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
 

@@ -80,8 +80,8 @@ class FadeTest : public ::testing::Test {
   Engine::UI::CanvasGroup* group = panel->AddComponent<Engine::UI::CanvasGroup>();
   int done = 0;
   void Start(float target, float duration, bool toggle = true) {
-    host->AddComponent<Host>()->StartRoutine(
-        Utils::FadeAction(group, target, duration, [this] { ++done; }, toggle));
+    host->AddComponent<Host>()->StartRoutine(Utils::FadeAction(
+        group, target, duration, [this] { ++done; }, toggle));
   }
 };
 

@@ -121,10 +121,8 @@ WarningPanel* WarningPanel::Show(const std::string& message, bool layer_above_fa
 
 WarningPanel* WarningPanel::ShowUpdateApplication() {
   WarningPanel* shown = Show(true, true);
-  if (IsRussian())
-    shown->SetMessage("Пожалуйста, обновите игру!")->SetTitle("Вышло важное обновление!");
-  else
-    shown->SetMessage("Please update!")->SetTitle("Update is available!");
+  if (IsRussian()) shown->SetMessage("Пожалуйста, обновите игру!")->SetTitle("Вышло важное обновление!");
+  else shown->SetMessage("Please update!")->SetTitle("Update is available!");
   return shown->OnAccept(&WarningPanel::OnAcceptUpdate, false);
 }
 
@@ -318,12 +316,14 @@ void WarningPanel::HideMessage() {
   } else {
     TriggerAnimator("Hide");
     Engine::Ref<WarningPanel> self(this);
-    DelayedCallHandler::DelayedCall([self] {
-      if (WarningPanel* closing = self.Get()) {
-        OrderedViewsManager::RemoveView(closing);
-        Engine::Object::Destroy(closing->GetGameObject());
-      }
-    }, kHideAnimationSeconds);
+    DelayedCallHandler::DelayedCall(
+        [self] {
+          if (WarningPanel* closing = self.Get()) {
+            OrderedViewsManager::RemoveView(closing);
+            Engine::Object::Destroy(closing->GetGameObject());
+          }
+        },
+        kHideAnimationSeconds);
   }
   disposed = true;
   PanelState& state = State();

@@ -152,10 +152,8 @@ TEST_F(WarningPanelTest, TheNoConnectionPanelHasItsTextAndEveryWayOutClosesIt) {
     EXPECT_EQ(TextOf(panel.Get(), "Window/Message"), "No internet connection");
     EXPECT_TRUE(Active(panel.Get(), "Window/Image"));
     EXPECT_NE(Part(panel.Get(), "Window/Image")->GetComponent<Engine::UI::Image>()->GetSprite(), nullptr);
-    if (exit[0] == '/')
-      ASSERT_TRUE(Tap(std::string(kPanelPath) + exit)) << exit;
-    else
-      TapAt({20, 20});
+    if (exit[0] == '/') ASSERT_TRUE(Tap(std::string(kPanelPath) + exit)) << exit;
+    else TapAt({20, 20});
     EXPECT_TRUE(panel->IsDisposed()) << exit;
     RunFor(1);
     EXPECT_FALSE(panel) << exit;
@@ -178,7 +176,8 @@ TEST_F(WarningPanelTest, TheNoConnectionPictureBlinksInRealTime) {
 
 TEST_F(WarningPanelTest, AToggleIsShownSilentlyAtItsDefaultAndHiddenWithoutText) {
   int heard = 0;
-  WarningPanel* panel = WarningPanel::Show("?", true)->SetToggle("Remember", [&](bool) { ++heard; }, false);
+  WarningPanel* panel = WarningPanel::Show("?", true)->SetToggle(
+      "Remember", [&](bool) { ++heard; }, false);
   auto* toggle = Part(panel, "Window/Toggle")->GetComponent<Engine::UI::Toggle>();
   EXPECT_TRUE(toggle->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(TextOf(panel, "Window/Toggle/Label"), "Remember");

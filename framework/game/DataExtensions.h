@@ -39,8 +39,7 @@ class DataExtensions {
   }
 
   template <typename T>
-    requires(!std::is_base_of_v<Engine::Object, T>)
-  static bool ToDeserialized(const std::string& json, T& out) {
+  requires(!std::is_base_of_v<Engine::Object, T>) static bool ToDeserialized(const std::string& json, T& out) {
     const std::string typeName = Engine::ShortTypeName(typeid(T));
     Engine::Json parsed = Engine::Json::parse(json, nullptr, false);
     if (parsed.is_discarded()) {

@@ -8,26 +8,18 @@ namespace Game::Scripts::Additional {
 class EnumFlagExtensions {
  public:
   template <typename T>
-    requires std::is_enum_v<T>
-  static T AddFlag(T value, T flag) {
-    return static_cast<T>(Bits(value) | Bits(flag));
-  }
+  requires std::is_enum_v<T>
+  static T AddFlag(T value, T flag) { return static_cast<T>(Bits(value) | Bits(flag)); }
   template <typename T>
-    requires std::is_enum_v<T>
-  static T RemoveFlag(T value, T flag) {
-    return static_cast<T>(Bits(value) & ~Bits(flag));
-  }
+  requires std::is_enum_v<T>
+  static T RemoveFlag(T value, T flag) { return static_cast<T>(Bits(value) & ~Bits(flag)); }
   template <typename T>
-    requires std::is_enum_v<T>
-  static T ToggleFlag(T value, T flag) {
-    return static_cast<T>(Bits(value) ^ Bits(flag));
-  }
+  requires std::is_enum_v<T>
+  static T ToggleFlag(T value, T flag) { return static_cast<T>(Bits(value) ^ Bits(flag)); }
   // True when ANY bit of flag is set in value, so a flag of 0 never matches.
   template <typename T>
-    requires std::is_enum_v<T>
-  static bool HasFlag(T value, T flag) {
-    return (Bits(value) & Bits(flag)) != 0;
-  }
+  requires std::is_enum_v<T>
+  static bool HasFlag(T value, T flag) { return (Bits(value) & Bits(flag)) != 0; }
 
  private:
   template <typename T>

@@ -19,15 +19,13 @@ class EnumUtils {
   // One declared value at a uniformly drawn index. Throws std::out_of_range when the
   // enumeration has no declared values.
   template <typename T>
-    requires std::is_enum_v<T>
-  static T GetRandomEnum() {
-    return Pick(DeclaredValues<T>());
-  }
+  requires std::is_enum_v<T>
+  static T GetRandomEnum() { return Pick(DeclaredValues<T>()); }
 
   // The same over the declared values not equal to exclude; throws std::out_of_range when
   // no other value exists.
   template <typename T>
-    requires std::is_enum_v<T>
+  requires std::is_enum_v<T>
   static T GetRandomEnumExclude(T exclude) {
     std::vector<T> rest;
     for (T value : DeclaredValues<T>())
@@ -38,8 +36,8 @@ class EnumUtils {
   // Whether enumValue, read as a T, is one of T's declared values (an undeclared number or
   // combination of flags is not).
   template <typename T, typename V>
-    requires(std::is_enum_v<T> && (std::is_enum_v<V> || std::is_integral_v<V>))
-  static bool HasMatchingValue(V enumValue) {
+  requires(std::is_enum_v<T> &&
+           (std::is_enum_v<V> || std::is_integral_v<V>)) static bool HasMatchingValue(V enumValue) {
     const T asT = static_cast<T>(static_cast<long long>(enumValue));
     for (T value : DeclaredValues<T>())
       if (value == asT) return true;
@@ -47,10 +45,8 @@ class EnumUtils {
   }
 
   template <typename T>
-    requires std::is_enum_v<T>
-  static int Length() {
-    return static_cast<int>(Engine::EnumNames<T>::All().size());
-  }
+  requires std::is_enum_v<T>
+  static int Length() { return static_cast<int>(Engine::EnumNames<T>::All().size()); }
 
  private:
   template <typename T>
@@ -61,8 +57,7 @@ class EnumUtils {
   }
   template <typename T>
   static T Pick(const std::vector<T>& values) {
-    if (values.empty())
-      throw std::out_of_range("no value of " + Engine::ShortTypeName(typeid(T)) + " to pick from");
+    if (values.empty()) throw std::out_of_range("no value of " + Engine::ShortTypeName(typeid(T)) + " to pick from");
     return values[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(values.size())))];
   }
 };

@@ -16,8 +16,8 @@ enum class Weather { Sun = 1, Rain = 2, Snow = 4 };
 enum class Lonely { Only = 3 };
 enum class Unlisted { A, B };
 
-const bool weatherNames =
-    Engine::EnumNames<Weather>::Register({{Weather::Sun, "Sun"}, {Weather::Rain, "Rain"}, {Weather::Snow, "Snow"}});
+const bool weatherNames = Engine::EnumNames<Weather>::Register(
+    {{Weather::Sun, "Sun"}, {Weather::Rain, "Rain"}, {Weather::Snow, "Snow"}});
 const bool lonelyNames = Engine::EnumNames<Lonely>::Register({{Lonely::Only, "Only"}});
 
 class EnumUtilsTest : public ::testing::Test {
@@ -51,7 +51,7 @@ TEST_F(EnumUtilsTest, NoValueLeftToPickIsAnError) {
 TEST_F(EnumUtilsTest, MatchingValueRejectsUndeclaredNumbersAndCombinations) {
   EXPECT_TRUE(EnumUtils::HasMatchingValue<Weather>(Weather::Snow));
   EXPECT_TRUE(EnumUtils::HasMatchingValue<Weather>(2));
-  EXPECT_TRUE(EnumUtils::HasMatchingValue<Lonely>(static_cast<Weather>(3)));  // read as the other enum
+  EXPECT_TRUE(EnumUtils::HasMatchingValue<Lonely>(static_cast<Weather>(3)));    // read as the other enum
   EXPECT_FALSE(EnumUtils::HasMatchingValue<Weather>(static_cast<Weather>(3)));  // Sun | Rain is not declared
   EXPECT_FALSE(EnumUtils::HasMatchingValue<Weather>(0));
 }

@@ -31,14 +31,14 @@ class EnumerableExtensions {
  public:
   // Calls action on every element in order; an exception from action goes to the caller.
   template <typename Range, typename Action>
-    requires std::invocable<Action&, const E<Range>&>
-  static void ForEach(const Range& sequence, Action action) {
+  requires std::invocable < Action&, const E<Range>
+  & > static void ForEach(const Range& sequence, Action action) {
     for (const auto& element : sequence) action(element);
   }
   // The same, passing each element's position, counted from 0.
   template <typename Range, typename Action>
-    requires std::invocable<Action&, const E<Range>&, int>
-  static void ForEach(const Range& sequence, Action action) {
+  requires std::invocable < Action&, const E<Range>
+  &, int > static void ForEach(const Range& sequence, Action action) {
     int position = 0;
     for (const auto& element : sequence) action(element, position++);
   }

@@ -45,7 +45,8 @@ class EnumerableExtensionsTest : public ::testing::Test {
 TEST_F(EnumerableExtensionsTest, ForEachVisitsInOrderWithPositionsAndLetsExceptionsThrough) {
   std::string order;
   EnumerableExtensions::ForEach(abc, [&](const std::string& s) { order += s; });
-  Namespaced::ForEach(std::list<std::string>{"x", "y"}, [&](const std::string& s, int i) { order += s + std::to_string(i); });
+  Namespaced::ForEach(std::list<std::string>{"x", "y"},
+                      [&](const std::string& s, int i) { order += s + std::to_string(i); });
   EXPECT_EQ(order, "abcx0y1");
   int visited = 0;
   EXPECT_THROW(EnumerableExtensions::ForEach(abc,
@@ -76,14 +77,16 @@ TEST_F(EnumerableExtensionsTest, RandomElementPicksGiveDefaultsWhenNothingIsTher
   EXPECT_EQ(EnumerableExtensions::GetRandomElement(std::vector<Engine::GameObject*>{}), nullptr);
   EXPECT_EQ(EnumerableExtensions::GetRandomElement(std::vector<Fruit>{}), Fruit{});  // 0 though no member is 0
   EXPECT_EQ(Namespaced::GetRandomElement(std::vector<std::string>{}), "");
-  EXPECT_EQ(Outcomes([&] { return EnumerableExtensions::GetRandomElement(abc); }), (std::set<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Outcomes([&] { return EnumerableExtensions::GetRandomElement(abc); }),
+            (std::set<std::string>{"a", "b", "c"}));
 
   int calls = 0;
   auto notB = [&](const std::string& s) {
     ++calls;
     return s != "b";
   };
-  EXPECT_EQ(Outcomes([&] { return EnumerableExtensions::GetRandomElement(abc, notB); }), (std::set<std::string>{"a", "c"}));
+  EXPECT_EQ(Outcomes([&] { return EnumerableExtensions::GetRandomElement(abc, notB); }),
+            (std::set<std::string>{"a", "c"}));
   calls = 0;
   EnumerableExtensions::GetRandomElement(abc, notB);
   EXPECT_EQ(calls, 3) << "the predicate runs once per element";
@@ -114,7 +117,9 @@ TEST_F(EnumerableExtensionsTest, PickRandomWorksOnListsSetsAndNull) {
 
   EXPECT_EQ(EnumerableExtensions::PickRandomExcluding(std::vector<std::string>{"a"}, "a"), "");
   EXPECT_EQ(EnumerableExtensions::PickRandomExcluding(none, "a"), "");
-  EXPECT_EQ(Outcomes([&] { return EnumerableExtensions::PickRandomExcluding(std::vector<std::string>{"a", "b", "a", "c"}, "a"); }),
+  EXPECT_EQ(Outcomes([&] {
+              return EnumerableExtensions::PickRandomExcluding(std::vector<std::string>{"a", "b", "a", "c"}, "a");
+            }),
             (std::set<std::string>{"b", "c"}));
 }
 
@@ -213,7 +218,8 @@ TEST_F(EnumerableExtensionsTest, CastToComponentKeepsHitsWhoseObjectHasTheCompon
   Hittable* hittable = withIt->AddComponent<Hittable>();
   Engine::GameObject* without = Engine::GameObject::Create("without");
   const std::vector<FakeHit> hits{{withIt->GetTransform()}, {without->GetTransform()}, {withIt->GetTransform()}};
-  EXPECT_EQ(EnumerableExtensions::CastToComponent<Hittable>(hits).ToList(), (std::vector<Hittable*>{hittable, hittable}));
+  EXPECT_EQ(EnumerableExtensions::CastToComponent<Hittable>(hits).ToList(),
+            (std::vector<Hittable*>{hittable, hittable}));
   EXPECT_EQ(Namespaced::CastToComponent<Hittable>(hits).ToList().size(), 2u);
 
   auto lazy = EnumerableExtensions::CastToComponent<Hittable>(std::vector<FakeHit>{{}});

@@ -54,12 +54,14 @@ std::string FindComponentExtensions::NoComponentsInSceneMessage(const std::strin
   return "<color=red>Компоненты типа <color=green>" + typeName + "</color> не найдены в сцене.</color>";
 }
 
-std::string FindComponentExtensions::MissingComponentMessage(const std::string& objectName, const std::string& typeName) {
+std::string FindComponentExtensions::MissingComponentMessage(const std::string& objectName,
+                                                             const std::string& typeName) {
   return "<color=red>Объект <b>" + objectName + "</b> не содержит компонент <color=green>" + typeName +
          "</color>.</color>";
 }
 
-std::string FindComponentExtensions::CreatedComponentMessage(const std::string& objectName, const std::string& typeName) {
+std::string FindComponentExtensions::CreatedComponentMessage(const std::string& objectName,
+                                                             const std::string& typeName) {
   return "<color=red>В объекте - (" + objectName + "), нет компонента(<color=green>" + typeName +
          "</color>) и он автоматически был создан!!</color>";
 }

@@ -69,8 +69,7 @@ class FindComponentExtensions {
   static void ValidateComponent(const Engine::Component& thisTransform, Engine::Ref<T>& component,
                                 bool createIfNull = true) {
     const Engine::Transform* own = thisTransform.GetTransform();
-    if (!component || ComponentTransformId(component.Get()) != own->GetInstanceID())
-      TakeThisComponent(*own, component);
+    if (!component || ComponentTransformId(component.Get()) != own->GetInstanceID()) TakeThisComponent(*own, component);
     if (component || !createIfNull) return;
     Engine::GameObject* owner = thisTransform.GetGameObject();
     if constexpr (std::is_base_of_v<Engine::Component, T> && std::is_default_constructible_v<T> &&
@@ -84,7 +83,8 @@ class FindComponentExtensions {
   }
 
   // Logs one error when any entry does not exist (null or destroyed).
-  static void ValidateForNull(const Engine::Component* coponent, const std::vector<Engine::Ref<Engine::Object>>& objects);
+  static void ValidateForNull(const Engine::Component* coponent,
+                              const std::vector<Engine::Ref<Engine::Object>>& objects);
 
  private:
   template <typename T>

@@ -7,8 +7,8 @@
 #include "engine/testing/TestWorld.h"
 
 using Engine::GameObject;
-using Engine::Transform;
 using Engine::LogType;
+using Engine::Transform;
 using Engine::Testing::LogCapture;
 using Extensions::FindComponentExtensions;
 
@@ -54,8 +54,8 @@ TEST_F(FindComponentExtensionsTest, ChildSearchOrderFlagsAndLogLines) {
     bool findInMain, multiple;
     std::vector<Marker*> expected;
   } cases[] = {
-      {true, false, {onRoot}},        // A1 is not a direct child
-      {true, true, {onA1, onRoot}},   // the object itself comes last
+      {true, false, {onRoot}},       // A1 is not a direct child
+      {true, true, {onA1, onRoot}},  // the object itself comes last
       {false, true, {onA1}},
   };
   for (const auto& c : cases) {
@@ -107,7 +107,8 @@ TEST_F(FindComponentExtensionsTest, ValidateComponentReplacesForeignOrMissingRef
     EXPECT_FALSE(component);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].type, LogType::Warning);
-    EXPECT_EQ(log.Lines()[0].text, "<color=red>Объект <b>A</b> не содержит компонент <color=green>Other</color>.</color>");
+    EXPECT_EQ(log.Lines()[0].text,
+              "<color=red>Объект <b>A</b> не содержит компонент <color=green>Other</color>.</color>");
   }
   {
     // Missing: the warning, then the component is made and announced.
@@ -119,8 +120,8 @@ TEST_F(FindComponentExtensionsTest, ValidateComponentReplacesForeignOrMissingRef
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].type, LogType::Warning);
     EXPECT_EQ(log.Lines()[1].type, LogType::Log);
-    EXPECT_EQ(log.Lines()[1].text,
-              "<color=red>В объекте - (A), нет компонента(<color=green>Other</color>) и он автоматически был создан!!</color>");
+    EXPECT_EQ(log.Lines()[1].text, "<color=red>В объекте - (A), нет компонента(<color=green>Other</color>) и он "
+                                   "автоматически был создан!!</color>");
   }
   {
     // A destroyed reference counts as missing; the own component is picked up silently.

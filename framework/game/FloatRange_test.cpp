@@ -68,8 +68,8 @@ TEST(FloatRangeTest, MembersFollowTheirRulesOnEmptyNormalAndReversedRanges) {
       {{10, 0}, Op::Delta, 7.5f, 0},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(Evaluate(c), c.expected) << Name(c.op) << "(" << c.argument << ") on [" << c.range.Min << ", "
-                                        << c.range.Max << "]";
+    EXPECT_FLOAT_EQ(Evaluate(c), c.expected)
+        << Name(c.op) << "(" << c.argument << ") on [" << c.range.Min << ", " << c.range.Max << "]";
 }
 
 TEST(FloatRangeTest, RandomStaysInsideTheClosedRangeEitherWayRound) {

@@ -30,8 +30,7 @@ TEST(NumberFormatterTest, ShortTextsOfCounts) {
 }
 
 TEST(NumberFormatterTest, MantissaRoundingUpToOneThousandCarriesIntoTheNextSuffix) {
-  for (int value : {999950, 999999})
-    EXPECT_EQ(NumberFormatter::Format(value), "1M") << value;
+  for (int value : {999950, 999999}) EXPECT_EQ(NumberFormatter::Format(value), "1M") << value;
   EXPECT_EQ(NumberFormatter::Format(999950000), "1B");
   EXPECT_EQ(NumberFormatter::suffixes[4], "T");
 }

@@ -14,14 +14,18 @@ float Amount(float percent) { return std::clamp(percent / 100.0f, 0.0f, 1.0f); }
 
 float Percentage::GetPercent(float value, float percent) { return value / 100.0f * percent; }
 Vector2 Percentage::GetPercent(Vector2 v, float p) { return {GetPercent(v.x, p), GetPercent(v.y, p)}; }
-Vector3 Percentage::GetPercent(Vector3 v, float p) { return {GetPercent(v.x, p), GetPercent(v.y, p), GetPercent(v.z, p)}; }
+Vector3 Percentage::GetPercent(Vector3 v, float p) {
+  return {GetPercent(v.x, p), GetPercent(v.y, p), GetPercent(v.z, p)};
+}
 Color Percentage::GetPercent(Color c, float p) {
   return {GetPercent(c.r, p), GetPercent(c.g, p), GetPercent(c.b, p), GetPercent(c.a, p)};
 }
 
 float Percentage::AddPercent(float value, float percent) { return value + value / 100.0f * percent; }
 Vector2 Percentage::AddPercent(Vector2 v, float p) { return {AddPercent(v.x, p), AddPercent(v.y, p)}; }
-Vector3 Percentage::AddPercent(Vector3 v, float p) { return {AddPercent(v.x, p), AddPercent(v.y, p), AddPercent(v.z, p)}; }
+Vector3 Percentage::AddPercent(Vector3 v, float p) {
+  return {AddPercent(v.x, p), AddPercent(v.y, p), AddPercent(v.z, p)};
+}
 Color Percentage::AddPercent(Color c, float p) {
   return {AddPercent(c.r, p), AddPercent(c.g, p), AddPercent(c.b, p), AddPercent(c.a, p)};
 }
@@ -41,7 +45,8 @@ float Percentage::GetPercentByTarget(Vector2 target, Vector2 current) {
 }
 float Percentage::GetPercentByTarget(Vector3 target, Vector3 current) {
   return (GetPercentByTarget(target.x, current.x) + GetPercentByTarget(target.y, current.y) +
-          GetPercentByTarget(target.z, current.z)) / 3.0f;
+          GetPercentByTarget(target.z, current.z)) /
+         3.0f;
 }
 
 float Percentage::GetPercentBetween(float started, float target, float current) {

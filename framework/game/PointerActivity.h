@@ -6,8 +6,7 @@
 namespace Game::Scripts {
 
 inline bool HasPointerActivity() {
-  return Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetMouseButton(0) ||
-         Engine::Input::GetMouseButtonUp(0);
+  return Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButtonUp(0);
 }
 
 }  // namespace Game::Scripts

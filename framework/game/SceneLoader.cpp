@@ -68,10 +68,8 @@ SceneManagement::TransitionPtr SceneLoader::SimulateTransition(Callback on_scree
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos) {
   AdsManager::SetBannerPosition(pos);
   if (!visible) return;
-  if (*visible)
-    AdsManager::ShowSmallBanner();
-  else
-    AdsManager::HideSmallBanner();
+  if (*visible) AdsManager::ShowSmallBanner();
+  else AdsManager::HideSmallBanner();
 }
 
 }  // namespace ORBEX

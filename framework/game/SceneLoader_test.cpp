@@ -4,9 +4,11 @@
 
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
@@ -14,10 +16,8 @@
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/SceneTransitionFixture.h"
 #include "framework/core/TransitionHandler.h"
-#include "engine/input/ScriptedInput.h"
 #include "framework/game/GoToSceneButton.h"
 #include "framework/game/SleeplessSceneOffer.h"
-#include "engine/core/Application.h"
 #include "framework/game/SwitchBackToScene.h"
 
 using namespace ORBEX;
@@ -49,9 +49,9 @@ TEST(Scenes, NamesAreMemberNamesWithCaseIgnored) {
     const char* name;
     Scenes scene;
   };
-  for (const Case& c : {Case{"GameScene", Scenes::GameScene}, Case{"gamescene", Scenes::GameScene},
-                        Case{"MAINMENU", Scenes::MainMenu}, Case{"InitScene", Scenes::None}, Case{"None", Scenes::None},
-                        Case{"5", Scenes::None}, Case{"", Scenes::None}})
+  for (const Case& c :
+       {Case{"GameScene", Scenes::GameScene}, Case{"gamescene", Scenes::GameScene}, Case{"MAINMENU", Scenes::MainMenu},
+        Case{"InitScene", Scenes::None}, Case{"None", Scenes::None}, Case{"5", Scenes::None}, Case{"", Scenes::None}})
     EXPECT_EQ(SceneFromName(c.name), c.scene) << c.name;
   EXPECT_EQ(SceneName(Scenes::GameSceneRozudKrelo), "GameSceneRozudKrelo");
 }
@@ -101,8 +101,8 @@ TEST_F(GameSceneLoaderTest, GoToSceneButtonPrefersItsSafeTargetAndHonoursItsCont
     bool interactable;
     const char* expectedTarget;  // empty: the click is ignored
   };
-  for (const Case& c : {Case{"GameSceneEase", true, "GameSceneEase"}, Case{"", true, "MainMenu"},
-                        Case{"GameSceneEase", false, ""}}) {
+  for (const Case& c :
+       {Case{"GameSceneEase", true, "GameSceneEase"}, Case{"", true, "MainMenu"}, Case{"GameSceneEase", false, ""}}) {
     SCOPED_TRACE(c.safeTarget);
     auto* object = Engine::GameObject::Create("Go");
     Engine::Ref<Engine::GameObject> alive(object);

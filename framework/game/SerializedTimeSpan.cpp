@@ -11,7 +11,7 @@ const bool registered = Fields::Add("Days", &SerializedTimeSpan::Days) &&
                         Fields::Add("Minutes", &SerializedTimeSpan::Minutes) &&
                         Fields::Add("Seconds", &SerializedTimeSpan::Seconds) &&
                         Fields::Add("Milliseconds", &SerializedTimeSpan::Milliseconds);
-}
+}  // namespace
 
 SerializedTimeSpan::SerializedTimeSpan(TimeSpan timeSpan) {
   using namespace std::chrono;

@@ -35,8 +35,7 @@ bool SimpleValidator::Check(const void* target, const std::type_index& type, con
         Engine::Log::Error(typeName + "." + field.name + " пустая строка");
         valid = false;
         break;
-      case FieldState::Filled:
-        break;
+      case FieldState::Filled: break;
     }
   }
   // Every failing field is reported, so the walk goes on through the bases.

@@ -37,19 +37,15 @@ class SimpleValidator {
   class Registration {
    public:
     template <typename B>
-      requires std::is_base_of_v<B, T>
-    Registration& Base() {
-      Bases(typeid(T)).push_back({typeid(B), [](const void* p) -> const void* {
-                                    return static_cast<const B*>(static_cast<const T*>(p));
-                                  }});
+    requires std::is_base_of_v<B, T> Registration& Base() {
+      Bases(typeid(T)).push_back(
+          {typeid(B), [](const void* p) -> const void* { return static_cast<const B*>(static_cast<const T*>(p)); }});
       return *this;
     }
     template <typename F, typename Owner>
-      requires std::is_base_of_v<Owner, T>
-    Registration& Field(std::string name, F Owner::*member) {
-      Fields(typeid(T)).push_back({std::move(name), [member](const void* p) {
-                                     return StateOf(static_cast<const T*>(p)->*member);
-                                   }});
+    requires std::is_base_of_v<Owner, T> Registration& Field(std::string name, F Owner::*member) {
+      Fields(typeid(T)).push_back(
+          {std::move(name), [member](const void* p) { return StateOf(static_cast<const T*>(p)->*member); }});
       return *this;
     }
     bool Done() const { return true; }

@@ -5,11 +5,12 @@
 
 namespace ORBEX::SceneManagement {
 
-const bool SleeplessSceneOffer::marked = InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>("SleeplessSceneOffer");
+const bool SleeplessSceneOffer::marked = InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(
+    "SleeplessSceneOffer");
 
 SleeplessSceneOffer::SleeplessSceneOffer() {
-  for (Scenes scene : {Scenes::MainMenu, Scenes::GameScene, Scenes::GameSceneEase, Scenes::GameSceneDynamic,
-                       Scenes::GameScenePortal})
+  for (Scenes scene :
+       {Scenes::MainMenu, Scenes::GameScene, Scenes::GameSceneEase, Scenes::GameSceneDynamic, Scenes::GameScenePortal})
     slepless_scenes.insert(SceneName(scene));
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/sdk/MoviePlayer.h"
-#include "engine/video/TestMovieWriter.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/video/TestMovieWriter.h"
 #include "framework/core/StartupHooks.h"
 
 using namespace ORBEX;
@@ -16,7 +16,8 @@ using namespace ORBEX;
 TEST(SplashMovie, BothStartUpHooksAreRegisteredAndTheMoviePlaysOnce) {
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture log;
-  world.WriteData("resources/ProjectSettings.json", R"({"type": "ORBEXSettingsData", "splash_video_path": "intro.avi"})");
+  world.WriteData("resources/ProjectSettings.json",
+                  R"({"type": "ORBEXSettingsData", "splash_video_path": "intro.avi"})");
   ASSERT_TRUE(Engine::Testing::TestMovieWriter::Write(
       std::filesystem::path(Engine::Application::StreamingAssetsPath()) / "intro.avi", {}));
   const auto names = StartupHooks::Names(StartupPhase::BeforeSceneLoad);
@@ -27,7 +28,8 @@ TEST(SplashMovie, BothStartUpHooksAreRegisteredAndTheMoviePlaysOnce) {
   EXPECT_TRUE(SceneManagement::SplashMovie::HasPlayed());
   EXPECT_TRUE(Engine::Sdk::MoviePlayer::IsPlaying());
   int started = 0;
-  for (const auto& line : log.Lines()) started += line.text.find("Movie player: playing intro.avi") != std::string::npos;
+  for (const auto& line : log.Lines())
+    started += line.text.find("Movie player: playing intro.avi") != std::string::npos;
   EXPECT_EQ(started, 1);
 }
 

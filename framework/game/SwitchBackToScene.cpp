@@ -26,10 +26,8 @@ void SwitchBackToScene::ProcessKey(Engine::KeyCode key) {
 }
 
 void SwitchBackToScene::Action() {
-  if (sceneName.empty())
-    SceneLoader::SwitchToScene(target_scene, -1);
-  else
-    SceneLoaderBase::SwitchToScene(sceneName, -1);
+  if (sceneName.empty()) SceneLoader::SwitchToScene(target_scene, -1);
+  else SceneLoaderBase::SwitchToScene(sceneName, -1);
 }
 
 }  // namespace ORBEX::SceneManagement

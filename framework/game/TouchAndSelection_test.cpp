@@ -213,7 +213,7 @@ TEST(SelectionTest, HighlightColoursOrHidesTheImageAndSwitchesItsEffects) {
   highlight->SetSelected(false);
   EXPECT_FALSE(highlight->IsSelected());
   EXPECT_FALSE(image->Enabled());
-  EXPECT_EQ(image->GetColor(), Engine::Color::Green());             // hidden, not recoloured
+  EXPECT_EQ(image->GetColor(), Engine::Color::Green());  // hidden, not recoloured
   EXPECT_TRUE(shadow->Enabled() && outline->Enabled());  // left as the selection set them
 }
 

@@ -32,7 +32,7 @@ void TweenExtensions::PauseIfValid(const Engine::Tween& tween) {
 }
 
 Engine::Tween TweenExtensions::DOSpriteSize(Engine::SpriteRenderer* spriteRenderer, Engine::Vector2 endSize,
-                                           float duration) {
+                                            float duration) {
   return Engine::Tweens::On(spriteRenderer, &Engine::SpriteRenderer::Size, &Engine::SpriteRenderer::SetSize, endSize,
                             duration);
 }
@@ -50,8 +50,7 @@ Engine::Tween TweenExtensions::DOMoveWithSpeed(Engine::Transform* transform, Eng
   return Engine::Tweens::Move(transform, position, distance / speed);
 }
 
-Engine::Tween TweenExtensions::DOLocalMoveBySpeed(Engine::Transform* transform, Engine::Vector3 position,
-                                                 float speed) {
+Engine::Tween TweenExtensions::DOLocalMoveBySpeed(Engine::Transform* transform, Engine::Vector3 position, float speed) {
   float distance = glm::distance(position, transform->LocalPosition());
   return Engine::Tweens::LocalMove(transform, position, distance / speed);
 }
@@ -74,14 +73,13 @@ Engine::Routine TweenExtensions::WaitForCompleteCancellable(Engine::Tween t, flo
 
 Engine::Tween TweenExtensions::DoColorWithoutA(Engine::UI::Image* image, Engine::Color color, float duration) {
   Engine::Ref<Engine::UI::Image> ref(image);
-  Engine::Tween tween = Engine::Tweens::To<Engine::Color>(
-      [ref] { return ref ? ref->GetColor() : Engine::Color{}; },
-      [ref](Engine::Color value) {
-        if (!ref) return;
-        value.a = ref->GetColor().a;
-        ref->SetColor(value);
-      },
-      color, duration);
+  Engine::Tween tween = Engine::Tweens::To<Engine::Color>([ref] { return ref ? ref->GetColor() : Engine::Color{}; },
+                                                          [ref](Engine::Color value) {
+                                                            if (!ref) return;
+                                                            value.a = ref->GetColor().a;
+                                                            ref->SetColor(value);
+                                                          },
+                                                          color, duration);
   tween.SetLink(image);
   tween.Play();
   return tween;
@@ -90,13 +88,12 @@ Engine::Tween TweenExtensions::DoColorWithoutA(Engine::UI::Image* image, Engine:
 Engine::Tween TweenExtensions::DoColor(Engine::ParticleSystem* particleSystem, Engine::Color color, float duration) {
   Engine::Ref<Engine::ParticleSystem> ref(particleSystem);
   auto current = std::make_shared<Engine::Color>(particleSystem->StartColor().Color());
-  return Engine::Tweens::To<Engine::Color>(
-             [current] { return *current; },
-             [ref, current](Engine::Color value) {
-               *current = value;
-               if (ref) ref->SetStartColor(Engine::MinMaxGradient(value));
-             },
-             color, duration)
+  return Engine::Tweens::To<Engine::Color>([current] { return *current; },
+                                           [ref, current](Engine::Color value) {
+                                             *current = value;
+                                             if (ref) ref->SetStartColor(Engine::MinMaxGradient(value));
+                                           },
+                                           color, duration)
       .SetLink(particleSystem);
 }
 
@@ -107,39 +104,36 @@ Engine::Sequence TweenExtensions::DoStartColor(Engine::ParticleSystem* particleS
   auto writeBack = [ref, gradient] {
     if (ref) ref->SetStartColor(*gradient);
   };
-  Engine::Tween toMin = Engine::Tweens::To<Engine::Color>(
-      [gradient] { return gradient->colorMin; },
-      [gradient, writeBack](Engine::Color value) {
-        gradient->colorMin = value;
-        writeBack();
-      },
-      Tint(color, gradient->colorMin), duration);
-  Engine::Tween toMax = Engine::Tweens::To<Engine::Color>(
-      [gradient] { return gradient->colorMax; },
-      [gradient, writeBack](Engine::Color value) {
-        gradient->colorMax = value;
-        writeBack();
-      },
-      Tint(color, gradient->colorMax), duration);
+  Engine::Tween toMin = Engine::Tweens::To<Engine::Color>([gradient] { return gradient->colorMin; },
+                                                          [gradient, writeBack](Engine::Color value) {
+                                                            gradient->colorMin = value;
+                                                            writeBack();
+                                                          },
+                                                          Tint(color, gradient->colorMin), duration);
+  Engine::Tween toMax = Engine::Tweens::To<Engine::Color>([gradient] { return gradient->colorMax; },
+                                                          [gradient, writeBack](Engine::Color value) {
+                                                            gradient->colorMax = value;
+                                                            writeBack();
+                                                          },
+                                                          Tint(color, gradient->colorMax), duration);
   Engine::Sequence sequence = Engine::Tweens::CreateSequence();
   sequence.Join(toMin).Join(toMax).SetLink(particleSystem);
   return sequence;
 }
 
 Engine::Tween TweenExtensions::ToQuaternion(std::function<Engine::Quaternion()> getter,
-                                           std::function<void(Engine::Quaternion)> setter, Engine::Quaternion endValue,
-                                           float duration) {
+                                            std::function<void(Engine::Quaternion)> setter, Engine::Quaternion endValue,
+                                            float duration) {
   // The current angles are kept between updates, so the tween runs on angles, not on the
   // (shortest-way) quaternion path.
   auto angles = std::make_shared<Engine::Vector3>(Engine::Rotation::ToEuler(getter()));
   Engine::Vector3 end = Engine::Rotation::ToEuler(endValue);
-  return Engine::Tweens::To<Engine::Vector3>(
-      [angles] { return *angles; },
-      [angles, setter](Engine::Vector3 value) {
-        *angles = value;
-        setter(Engine::Rotation::Euler(value));
-      },
-      end, duration);
+  return Engine::Tweens::To<Engine::Vector3>([angles] { return *angles; },
+                                             [angles, setter](Engine::Vector3 value) {
+                                               *angles = value;
+                                               setter(Engine::Rotation::Euler(value));
+                                             },
+                                             end, duration);
 }
 
 }  // namespace Game::Scripts::Extensions

@@ -139,13 +139,23 @@ TEST_F(TweenHelpers, SpeedBasedMovesTakeDistanceOverSpeed) {
     Engine::Vector3 end;
   };
   const std::vector<Case> cases = {
-      {"world move 3-4-5", [](Engine::Transform* t) { return TweenExtensions::DOMoveWithSpeed(t, {3, 4, 0}, 2); }, 2.5f,
+      {"world move 3-4-5",
+       [](Engine::Transform* t) {
+         return TweenExtensions::DOMoveWithSpeed(t, {3, 4, 0}, 2);
+       },
+       2.5f,
        {3, 4, 0}},
-      {"local move", [](Engine::Transform* t) { return TweenExtensions::DOLocalMoveBySpeed(t, {0, 0, 6}, 3); }, 2,
+      {"local move",
+       [](Engine::Transform* t) {
+         return TweenExtensions::DOLocalMoveBySpeed(t, {0, 0, 6}, 3);
+       },
+       2,
        {0, 0, 6}},
       {"x only", [](Engine::Transform* t) { return TweenExtensions::DOMoveXWithSpeed(t, -4, 4); }, 1, {-4, 0, 0}},
       {"y only", [](Engine::Transform* t) { return TweenExtensions::DOMoveYWithSpeed(t, 1, 0.5f); }, 2, {0, 1, 0}},
-      {"x already there", [](Engine::Transform* t) { return TweenExtensions::DOMoveXWithSpeed(t, 0, 4); }, 0,
+      {"x already there",
+       [](Engine::Transform* t) { return TweenExtensions::DOMoveXWithSpeed(t, 0, 4); },
+       0,
        {0, 0, 0}},
   };
   for (const auto& c : cases) {

@@ -9,6 +9,6 @@ using Fields = Engine::StructFields<WeaponProperties>;
 const bool registered = Fields::Add("Damage", &WeaponProperties::Damage) &&
                         Fields::Add("FireRate", &WeaponProperties::FireRate) &&
                         Fields::Add("AmmoCapacity", &WeaponProperties::AmmoCapacity);
-}
+}  // namespace
 
 }  // namespace Game::Scripts::Infrastructure::ItemProperties

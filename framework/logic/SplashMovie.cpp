@@ -14,7 +14,8 @@ struct SplashState final : Engine::RuntimeSystem {
 
 SplashState& State() { return Engine::Runtime::Current().GetSystem<SplashState>(); }
 
-const bool hook = StartupHooks::Register(StartupPhase::BeforeSceneLoad, "SplashMovie.Play", [] { SplashMovie::Play(); });
+const bool hook = StartupHooks::Register(StartupPhase::BeforeSceneLoad, "SplashMovie.Play",
+                                         [] { SplashMovie::Play(); });
 
 }  // namespace
 

@@ -51,7 +51,8 @@ class PlayClock : public ITickable {
 class MotdServer {
  public:
   MotdServer() {
-    _server.Get("/motd", [](const httplib::Request&, httplib::Response& res) { res.set_content("climb on", "text/plain"); });
+    _server.Get("/motd",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("climb on", "text/plain"); });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::yield();

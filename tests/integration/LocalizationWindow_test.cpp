@@ -71,7 +71,7 @@ TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
                            "quit\n";
   const fs::path profile = folder.Path() / "profile";
   const int status = RunGameInWindow(xvfb, profile, {"--scene", "LocalizationTest", "--script", script.string()},
-      {"LC_ALL=en_US.UTF-8"});
+                                     {"LC_ALL=en_US.UTF-8"});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects

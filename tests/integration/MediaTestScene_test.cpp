@@ -60,7 +60,8 @@ class MediaTestScene : public ::testing::Test {
   void SetUp() override {
     Testing::LogCapture log;
     ASSERT_NE(SceneManager::LoadSceneNow("MediaTest"), nullptr);
-    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0) << "every type and field of the file is known";
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0)
+        << "every type and field of the file is known";
     cube = GameObject::Find("Cube")->GetTransform();
     center = GameObject::Find("Orbit Center")->GetTransform();
     camera = GameObject::Find("Main Camera")->GetTransform();

@@ -3,8 +3,8 @@
 // the cube spins and bobs and the camera orbits it.
 #include <gtest/gtest.h>
 
-#include "engine/testing/VirtualDisplay.h"
 #include "WindowedRun.h"
+#include "engine/testing/VirtualDisplay.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +43,9 @@ TEST(MediaTestWindow, ScreenshotsFramesApartShowTheCubeMoving) {
   Runtime runtime;  // the textures below are engine objects
   for (int count : frames) {
     const fs::path file = folder.Path() / ("shot-" + std::to_string(count) + ".png");
-    const int status = RunGameInWindow(xvfb, folder.Path() / "profile", {"--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot", file.string()});
+    const int status = RunGameInWindow(xvfb, folder.Path() / "profile",
+                                       {"--scene", "MediaTest", "--frames", std::to_string(count), "--screenshot",
+                                        file.string()});
     ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
     Texture2D& shot = *shots.emplace_back(std::make_unique<Texture2D>(1, 1));
     ASSERT_TRUE(LoadPng(file, shot)) << file;
@@ -79,7 +81,8 @@ TEST(MediaTestWindow, VirtualClockRunsRepeatFrameForFrame) {
   std::vector<std::string> pictures;
   for (const char* name : {"first.png", "second.png"}) {
     const fs::path file = folder.Path() / name;
-    const int status = RunGameInWindow(xvfb, folder.Path() / "profile", {"--scene", "MediaTest", "--frames", "45", "--screenshot", file.string()});
+    const int status = RunGameInWindow(xvfb, folder.Path() / "profile",
+                                       {"--scene", "MediaTest", "--frames", "45", "--screenshot", file.string()});
     ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
     std::ifstream in(file, std::ios::binary);
     pictures.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

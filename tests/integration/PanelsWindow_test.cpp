@@ -52,8 +52,7 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
                            "screenshot question.png\n"
                            "quit\n";
   const fs::path profile = folder.Path() / "profile";
-  const int status =
-      RunGameInWindow(xvfb, profile, {"--scene", "PanelsTest", "--script", script.string()});
+  const int status = RunGameInWindow(xvfb, profile, {"--scene", "PanelsTest", "--script", script.string()});
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the texture below is an engine object

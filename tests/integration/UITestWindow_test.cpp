@@ -72,10 +72,8 @@ TEST(UITestWindow, EveryLabelStandsOutFromItsBackground) {
     int left, bottom, right, top;
   };
   const Label labels[] = {
-      {"the button's 'Play'", hint, 40, 600, 280, 680},
-      {"the click count", hint, 320, 600, 720, 680},
-      {"the name field's hint", hint, 40, 240, 440, 300},
-      {"the typed name", typed, 40, 240, 440, 300},
+      {"the button's 'Play'", hint, 40, 600, 280, 680},   {"the click count", hint, 320, 600, 720, 680},
+      {"the name field's hint", hint, 40, 240, 440, 300}, {"the typed name", typed, 40, 240, 440, 300},
       {"the list's items", hint, 800, 40, 1200, 240},
   };
   for (const Label& label : labels)

@@ -46,9 +46,16 @@ class TempFolder {
 // (the scene, a script or --frames and --screenshot). Returns the exit status.
 inline int RunGameInWindow(const std::string& xvfb, const fs::path& profile, const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment = {}) {
-  std::vector<std::string> command{xvfb,   "-a",     "-s",          "-screen 0 1280x720x24",
-                                   TC_GAME_BINARY, "--data", std::string(TC_SOURCE_DIR) + "/data",
-                                   "--profile",    profile.string(), "--virtual-clock"};
+  std::vector<std::string> command{xvfb,
+                                   "-a",
+                                   "-s",
+                                   "-screen 0 1280x720x24",
+                                   TC_GAME_BINARY,
+                                   "--data",
+                                   std::string(TC_SOURCE_DIR) + "/data",
+                                   "--profile",
+                                   profile.string(),
+                                   "--virtual-clock"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return Engine::Testing::RunProgram(command, environment);
 }

@@ -108,7 +108,8 @@ class FfmpegMovieSource final : public MovieSource {
         return Read::Frame;
       }
       if (rc == AVERROR_EOF) return Finish(error);
-      if (rc != AVERROR(EAGAIN)) return Fail(error, fmt::format("frame {} cannot be decoded: {}", _framesRead + 1, ErrorText(rc)));
+      if (rc != AVERROR(EAGAIN))
+        return Fail(error, fmt::format("frame {} cannot be decoded: {}", _framesRead + 1, ErrorText(rc)));
 
       rc = av_read_frame(_format, _packet);
       if (rc == AVERROR_EOF) {
@@ -123,7 +124,8 @@ class FfmpegMovieSource final : public MovieSource {
       const bool corrupt = (_packet->flags & AV_PKT_FLAG_CORRUPT) != 0;
       rc = ours && !corrupt ? avcodec_send_packet(_codec, _packet) : 0;
       av_packet_unref(_packet);
-      if (ours && corrupt) return Fail(error, fmt::format("the file is truncated or corrupt after frame {}", _framesRead));
+      if (ours && corrupt)
+        return Fail(error, fmt::format("the file is truncated or corrupt after frame {}", _framesRead));
       if (rc < 0) return Fail(error, fmt::format("frame {} cannot be decoded: {}", _framesRead + 1, ErrorText(rc)));
     }
   }

@@ -6,12 +6,12 @@
 
 namespace Game::Scripts::Additions {
 
-const bool TouchActivity::registered =
-    Engine::TypeBuilder<TouchActivity>("TouchActivity")
-        .Base<Engine::Behaviour>()
-        .Field("timeForNonActivity", &TouchActivity::timeForNonActivity)
-        .Field("disableRegistryOnNonActivity", &TouchActivity::disableRegistryOnNonActivity)
-        .Done();
+const bool TouchActivity::registered = Engine::TypeBuilder<TouchActivity>("TouchActivity")
+                                           .Base<Engine::Behaviour>()
+                                           .Field("timeForNonActivity", &TouchActivity::timeForNonActivity)
+                                           .Field("disableRegistryOnNonActivity",
+                                                  &TouchActivity::disableRegistryOnNonActivity)
+                                           .Done();
 
 void TouchActivity::RegisterActivity() {
   _time = 0;

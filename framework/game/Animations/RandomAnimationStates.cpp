@@ -19,8 +19,7 @@ DataTypes::IntRange ReadRange(const nlohmann::json& fields, const char* name) {
 
 const bool registered = [] {
   Engine::StateMachineBehaviour::Register("RandomAnimationStateBehaviour", [](const nlohmann::json& fields) {
-    return std::make_unique<RandomAnimationStateBehaviour>(
-        fields.value("_triggers", std::vector<std::string>{}));
+    return std::make_unique<RandomAnimationStateBehaviour>(fields.value("_triggers", std::vector<std::string>{}));
   });
   Engine::StateMachineBehaviour::Register("RandomAnimationStateID", [](const nlohmann::json& fields) {
     return std::make_unique<RandomAnimationStateID>(fields.at("triggerName").get<std::string>(),

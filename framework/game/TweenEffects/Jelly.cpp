@@ -8,10 +8,10 @@
 namespace Additions::TweenEffects::JellyEffect {
 
 using Fields = Engine::StructFields<Jelly>;
-const bool Jelly::registered =
-    Fields::Add("squeezeStrength", &Jelly::squeezeStrength) && Fields::Add("power", &Jelly::power) &&
-    Fields::Add("squeezeTime", &Jelly::squeezeTime) && Fields::Add("releaseTime", &Jelly::releaseTime) &&
-    Fields::Add("ease", &Jelly::ease) && Fields::Add("ignoreTimescale", &Jelly::ignoreTimescale);
+const bool Jelly::registered = Fields::Add("squeezeStrength", &Jelly::squeezeStrength) &&
+                               Fields::Add("power", &Jelly::power) && Fields::Add("squeezeTime", &Jelly::squeezeTime) &&
+                               Fields::Add("releaseTime", &Jelly::releaseTime) && Fields::Add("ease", &Jelly::ease) &&
+                               Fields::Add("ignoreTimescale", &Jelly::ignoreTimescale);
 
 Engine::Tween Jelly::Apply(Engine::Transform* transform) {
   Engine::Vector3 origin = transform->LocalScale();

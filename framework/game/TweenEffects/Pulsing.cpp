@@ -8,11 +8,10 @@
 namespace Additions::TweenEffects::PulsingEffect {
 
 using Fields = Engine::StructFields<Pulsing>;
-const bool Pulsing::registered =
-    Fields::Add("count", &Pulsing::count) && Fields::Add("strength", &Pulsing::strength) &&
-    Fields::Add("duration", &Pulsing::duration) && Fields::Add("delay", &Pulsing::delay) &&
-    Fields::Add("loop", &Pulsing::loop) && Fields::Add("loopType", &Pulsing::loopType) &&
-    Fields::Add("ignoreTimescale", &Pulsing::ignoreTimescale);
+const bool Pulsing::registered = Fields::Add("count", &Pulsing::count) && Fields::Add("strength", &Pulsing::strength) &&
+                                 Fields::Add("duration", &Pulsing::duration) && Fields::Add("delay", &Pulsing::delay) &&
+                                 Fields::Add("loop", &Pulsing::loop) && Fields::Add("loopType", &Pulsing::loopType) &&
+                                 Fields::Add("ignoreTimescale", &Pulsing::ignoreTimescale);
 
 Engine::Tween Pulsing::Apply(Engine::Transform* transform) {
   Engine::Vector3 scale = transform->LocalScale();
@@ -20,8 +19,8 @@ Engine::Tween Pulsing::Apply(Engine::Transform* transform) {
   Engine::Vector3 swollen{scale.x + strength, scale.y + strength, scale.z};
   int halfPulses = 2 * count;
   Engine::Sequence sequence = Engine::Tweens::CreateSequence();
-  sequence.Append(Engine::Tweens::Scale(transform, swollen, duration / halfPulses)
-                      .SetLoops(halfPulses, Engine::LoopType::Yoyo));
+  sequence.Append(
+      Engine::Tweens::Scale(transform, swollen, duration / halfPulses).SetLoops(halfPulses, Engine::LoopType::Yoyo));
   sequence.AppendInterval(delay);
   if (loop) sequence.SetLoops(-1, loopType);
   return sequence.SetUpdate(ignoreTimescale);

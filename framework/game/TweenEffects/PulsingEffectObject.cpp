@@ -6,14 +6,13 @@
 
 namespace Additions::TweenEffects::PulsingEffect {
 
-const bool PulsingEffectObject::registered =
-    Engine::TypeBuilder<PulsingEffectObject>("PulsingEffectObject")
-        .Base<TweenEffectObject>()
-        .Field("pulsing", &PulsingEffectObject::pulsing)
-        .Field("playOnAwake", &PulsingEffectObject::playOnAwake)
-        .Field("delayToAwakePulse", &PulsingEffectObject::delayToAwakePulse)
-        .Field("stopPulseOnClick", &PulsingEffectObject::stopPulseOnClick)
-        .Done();
+const bool PulsingEffectObject::registered = Engine::TypeBuilder<PulsingEffectObject>("PulsingEffectObject")
+                                                 .Base<TweenEffectObject>()
+                                                 .Field("pulsing", &PulsingEffectObject::pulsing)
+                                                 .Field("playOnAwake", &PulsingEffectObject::playOnAwake)
+                                                 .Field("delayToAwakePulse", &PulsingEffectObject::delayToAwakePulse)
+                                                 .Field("stopPulseOnClick", &PulsingEffectObject::stopPulseOnClick)
+                                                 .Done();
 
 Engine::Tween PulsingEffectObject::Play() {
   return _pulsing.Play([this] { return pulsing.Apply(GetTransform()); });

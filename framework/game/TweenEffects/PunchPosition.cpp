@@ -6,12 +6,14 @@
 namespace Additions::TweenEffects {
 
 using Fields = Engine::StructFields<PunchPosition>;
-const bool PunchPosition::registered =
-    Fields::Add("_duration", &PunchPosition::_duration) && Fields::Add("_punch", &PunchPosition::_punch) &&
-    Fields::Add("_ease", &PunchPosition::_ease) && Fields::Add("_elasticity", &PunchPosition::_elasticity) &&
-    Fields::Add("_vibrato", &PunchPosition::_vibrato) && Fields::Add("_loop", &PunchPosition::_loop) &&
-    Fields::Add("_loopType", &PunchPosition::_loopType) &&
-    Fields::Add("ignoreTimescale", &PunchPosition::ignoreTimescale);
+const bool PunchPosition::registered = Fields::Add("_duration", &PunchPosition::_duration) &&
+                                       Fields::Add("_punch", &PunchPosition::_punch) &&
+                                       Fields::Add("_ease", &PunchPosition::_ease) &&
+                                       Fields::Add("_elasticity", &PunchPosition::_elasticity) &&
+                                       Fields::Add("_vibrato", &PunchPosition::_vibrato) &&
+                                       Fields::Add("_loop", &PunchPosition::_loop) &&
+                                       Fields::Add("_loopType", &PunchPosition::_loopType) &&
+                                       Fields::Add("ignoreTimescale", &PunchPosition::ignoreTimescale);
 
 Engine::Tween PunchPosition::Apply(Engine::Transform* transform) {
   Engine::Tween tween =

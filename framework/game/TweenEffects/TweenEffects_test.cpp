@@ -64,8 +64,8 @@ TEST_F(TweenEffects, PulsingDefaultsSwellXAndYTwiceThenRestAndRepeatKeepingDepth
   };
   // 2 pulses of 0.15 s up and 0.15 s down, a 1.1 s rest, then again: 1.7 s per cycle.
   const std::vector<Sample> samples = {
-      {0.15f, {1.1f, 1.1f, 2}}, {0.30f, {1, 1, 2}}, {0.45f, {1.1f, 1.1f, 2}}, {0.60f, {1, 1, 2}},
-      {1.20f, {1, 1, 2}},       {1.85f, {1.1f, 1.1f, 2}}, {2.00f, {1, 1, 2}}, {2.15f, {1.1f, 1.1f, 2}},
+      {0.15f, {1.1f, 1.1f, 2}}, {0.30f, {1, 1, 2}},       {0.45f, {1.1f, 1.1f, 2}}, {0.60f, {1, 1, 2}},
+      {1.20f, {1, 1, 2}},       {1.85f, {1.1f, 1.1f, 2}}, {2.00f, {1, 1, 2}},       {2.15f, {1.1f, 1.1f, 2}},
   };
   for (const auto& s : samples) {
     RunTo(s.time);
@@ -132,8 +132,10 @@ TEST_F(TweenEffects, JellyDefaultsSqueezeThreeTimesShrinkingThenRelease) {
     float time;
     float x, y;
   };
-  const std::vector<Sample> samples = {
-      {0.1f, 1.1f, 0.9f}, {0.2f, 0.95f, 1.05f}, {0.3f, 1.0333f, 0.9667f}, {0.45f, 1, 1}};
+  const std::vector<Sample> samples = {{0.1f, 1.1f, 0.9f},
+                                       {0.2f, 0.95f, 1.05f},
+                                       {0.3f, 1.0333f, 0.9667f},
+                                       {0.45f, 1, 1}};
   for (const auto& s : samples) {
     RunTo(s.time);
     Vector3 scale = jelly->GetTransform()->LocalScale();

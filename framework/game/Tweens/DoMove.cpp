@@ -13,8 +13,9 @@ const bool DoMove::registered = Engine::TypeBuilder<DoMove>("DoMove")
 Engine::Tween DoMove::Play() {
   if (!Require(static_cast<bool>(_target), "_target") || !Require(static_cast<bool>(_destination), "_destination"))
     return {};
-  Engine::Tween tween =
-      _isLocalMove ? Engine::Tweens::LocalMove(_target.Get(), _destination->LocalPosition(), _settings.duration)
-                   : Engine::Tweens::Move(_target.Get(), _destination->Position(), _settings.duration);
+  Engine::Tween tween = _isLocalMove
+                            ? Engine::Tweens::LocalMove(_target.Get(), _destination->LocalPosition(),
+                                                        _settings.duration)
+                            : Engine::Tweens::Move(_target.Get(), _destination->Position(), _settings.duration);
   return _settings.ApplyTo(tween);
 }

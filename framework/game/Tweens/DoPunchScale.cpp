@@ -13,7 +13,6 @@ const bool DoPunchScale::registered = Engine::TypeBuilder<DoPunchScale>("DoPunch
 
 Engine::Tween DoPunchScale::Play() {
   if (!Require(static_cast<bool>(_target), "_target")) return {};
-  Engine::Tween tween =
-      Engine::Tweens::PunchScale(_target.Get(), _value, _settings.duration, _vibrato, _elasticity);
+  Engine::Tween tween = Engine::Tweens::PunchScale(_target.Get(), _value, _settings.duration, _vibrato, _elasticity);
   return _settings.ApplyTo(tween);
 }

@@ -50,8 +50,7 @@ Engine::Vector3 FloatingTransform::NextDestination() {
       };
       return {pick(_ignoreX, local.x), pick(_ignoreY, local.y), pick(_ignoreZ, local.z)};
     }
-    case FloatingType::None:
-      break;
+    case FloatingType::None: break;
   }
   return {0, 0, 0};
 }

@@ -43,8 +43,8 @@ void ShopEffectScript::StartScale(Engine::Transform* target) {
 }
 
 void ShopEffectScript::StartViewAndHide(Engine::UI::RectTransform* target) {
-  target->SetAnchoredPosition({static_cast<float>(Engine::Random::Range(-300, 300)),
-                               static_cast<float>(Engine::Random::Range(0, 200))});
+  target->SetAnchoredPosition(
+      {static_cast<float>(Engine::Random::Range(-300, 300)), static_cast<float>(Engine::Random::Range(0, 200))});
   Engine::Transform* pose = target->GetTransform();
   pose->SetLocalScale({0, 0, 0});
   float shownFor = Engine::Random::Range(0.5f, 2.0f);

@@ -199,7 +199,9 @@ TEST_F(TweenComponents, PlayImmediateEndsAtOnceAndPlayWithCallbackKeepsTheTweens
   std::vector<std::string> calls;
   struct Chained : DoScale {
     std::vector<std::string>* calls = nullptr;
-    Engine::Tween Play() override { return DoScale::Play().OnComplete([this] { calls->push_back("own"); }); }
+    Engine::Tween Play() override {
+      return DoScale::Play().OnComplete([this] { calls->push_back("own"); });
+    }
   };
   auto* chained = Engine::GameObject::Create("chained")->AddComponent<Chained>();
   chained->_settings = TweenSettings(0.2f, 0, Engine::Ease::Linear);

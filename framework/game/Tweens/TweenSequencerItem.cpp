@@ -3,11 +3,11 @@
 #include "engine/scene/FieldCodec.h"
 
 namespace {
-const bool registered =
-    Engine::EnumNames<CombineType>::Register({{CombineType::Append, "Append"}, {CombineType::Join, "Join"}}) &&
-    Engine::StructFields<TweenSequencerItem>::Add("_type", &TweenSequencerItem::_type) &&
-    Engine::StructFields<TweenSequencerItem>::Add("_animation", &TweenSequencerItem::_animation) &&
-    Engine::StructFields<TweenSequencerItem>::Add("_interval", &TweenSequencerItem::_interval);
+const bool registered = Engine::EnumNames<CombineType>::Register(
+                            {{CombineType::Append, "Append"}, {CombineType::Join, "Join"}}) &&
+                        Engine::StructFields<TweenSequencerItem>::Add("_type", &TweenSequencerItem::_type) &&
+                        Engine::StructFields<TweenSequencerItem>::Add("_animation", &TweenSequencerItem::_animation) &&
+                        Engine::StructFields<TweenSequencerItem>::Add("_interval", &TweenSequencerItem::_interval);
 }  // namespace
 
 void TweenSequencerItem::Combine(Engine::Sequence& sequence) const {
