@@ -57,7 +57,10 @@ void CompositeTweenObject::Stop(bool) {
 
 Engine::Task<> CompositeTweenObject::PlayAsync() {
   Engine::Tween tween = Play();
-  co_await Engine::Tasks::WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); });
+  // A named wait, not a temporary of the co_await expression: g++ 12 can destroy such
+  // temporaries twice, which here released the tween's handle once too often.
+  auto wait = Engine::Tasks::WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); });
+  co_await wait;
 }
 
 }  // namespace Additions::TweenEffects
