@@ -67,54 +67,25 @@ TEST_F(ParticleSystemTest, FlagsFollowPlayStopPauseAndTheEndOfTheEffect) {
     Flags expected;
   };
   const std::vector<Row> rows = {
+      // clang-format off
       {"stopped at first", [](ParticleSystem*) {}, 1, {false, false, false, false, 0}},
       {"play bursts", [](ParticleSystem* p) { p->Play(); }, 1, {true, true, false, true, 5}},
       {"burst particles die, emission goes on", [](ParticleSystem* p) { p->Play(); }, 6, {true, true, false, true, 0}},
-      {"non-looping ends after its duration",
-       [](ParticleSystem* p) { p->Play(); },
-       11,
-       {false, false, false, false, 0}},
-      {"stop emitting lets particles live",
-       [](ParticleSystem* p) {
-         p->Play();
-         p->Advance(0.1f);
-         p->Stop();
-       },
-       1,
-       {true, false, false, true, 5}},
-      {"stop emitting then particles die",
-       [](ParticleSystem* p) {
-         p->Play();
-         p->Advance(0.1f);
-         p->Stop();
-       },
-       5,
-       {false, false, false, false, 0}},
-      {"stop and clear",
-       [](ParticleSystem* p) {
+      {"non-looping ends after its duration", [](ParticleSystem* p) { p->Play(); }, 11, {false, false, false, false, 0}},
+      {"stop emitting lets particles live", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
+       1, {true, false, false, true, 5}},
+      {"stop emitting then particles die", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Stop(); },
+       5, {false, false, false, false, 0}},
+      {"stop and clear", [](ParticleSystem* p) {
          p->Play();
          p->Advance(0.1f);
          p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-       },
-       1,
-       {false, false, false, false, 0}},
-      {"pause freezes",
-       [](ParticleSystem* p) {
-         p->Play();
-         p->Advance(0.1f);
-         p->Pause();
-       },
-       20,
+       }, 1, {false, false, false, false, 0}},
+      {"pause freezes", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Pause(); }, 20,
        {false, false, true, true, 5}},
       {"emit while stopped", [](ParticleSystem* p) { p->Emit(3); }, 1, {false, false, false, true, 3}},
-      {"clear empties",
-       [](ParticleSystem* p) {
-         p->Play();
-         p->Advance(0.1f);
-         p->Clear();
-       },
-       0,
-       {true, true, false, true, 0}},
+      {"clear empties", [](ParticleSystem* p) { p->Play(); p->Advance(0.1f); p->Clear(); }, 0, {true, true, false, true, 0}},
+      // clang-format on
   };
   for (const auto& row : rows) {
     ParticleSystem* ps = MakeBurst();

@@ -50,71 +50,21 @@ TEST_F(AudioSourceTest, TimelinesFollowPlaybackRules) {
     float time;
   };
   const std::vector<Row> rows = {
+      // clang-format off
       {"plays at frame rate", [](AudioSource* s) { s->Play(); }, 4, true, 0.4f},
       {"natural end stops with time 0", [](AudioSource* s) { s->Play(); }, 10, false, 0.0f},
-      {"loop wraps past the end",
-       [](AudioSource* s) {
-         s->SetLoop(true);
-         s->Play();
-       },
-       13, true, 0.3f},
-      {"double pitch",
-       [](AudioSource* s) {
-         s->SetPitch(2);
-         s->Play();
-       },
-       3, true, 0.6f},
-      {"double pitch ends early",
-       [](AudioSource* s) {
-         s->SetPitch(2);
-         s->Play();
-       },
-       5, false, 0.0f},
-      {"pause keeps time",
-       [](AudioSource* s) {
-         s->SetTime(0.5f);
-         s->Play();
-         s->Pause();
-       },
-       5, false, 0.5f},
-      {"mute keeps time moving",
-       [](AudioSource* s) {
-         s->SetMute(true);
-         s->Play();
-       },
-       3, true, 0.3f},
-      {"volume 0 keeps time moving",
-       [](AudioSource* s) {
-         s->SetVolume(0);
-         s->Play();
-       },
-       3, true, 0.3f},
+      {"loop wraps past the end", [](AudioSource* s) { s->SetLoop(true); s->Play(); }, 13, true, 0.3f},
+      {"double pitch", [](AudioSource* s) { s->SetPitch(2); s->Play(); }, 3, true, 0.6f},
+      {"double pitch ends early", [](AudioSource* s) { s->SetPitch(2); s->Play(); }, 5, false, 0.0f},
+      {"pause keeps time", [](AudioSource* s) { s->SetTime(0.5f); s->Play(); s->Pause(); }, 5, false, 0.5f},
+      {"mute keeps time moving", [](AudioSource* s) { s->SetMute(true); s->Play(); }, 3, true, 0.3f},
+      {"volume 0 keeps time moving", [](AudioSource* s) { s->SetVolume(0); s->Play(); }, 3, true, 0.3f},
       {"delay waits", [](AudioSource* s) { s->PlayDelayed(0.25f); }, 3, true, 0.05f},
-      {"starts at the set time",
-       [](AudioSource* s) {
-         s->SetTime(0.7f);
-         s->Play();
-       },
-       2, true, 0.9f},
-      {"stop resets time",
-       [](AudioSource* s) {
-         s->SetTime(0.5f);
-         s->Play();
-         s->Stop();
-       },
-       2, false, 0.0f},
-      {"reverse pitch starts at the end",
-       [](AudioSource* s) {
-         s->SetPitch(-1);
-         s->Play();
-       },
-       3, true, 0.7f},
-      {"pitch 0 holds",
-       [](AudioSource* s) {
-         s->SetPitch(0);
-         s->Play();
-       },
-       3, true, 0.0f},
+      {"starts at the set time", [](AudioSource* s) { s->SetTime(0.7f); s->Play(); }, 2, true, 0.9f},
+      {"stop resets time", [](AudioSource* s) { s->SetTime(0.5f); s->Play(); s->Stop(); }, 2, false, 0.0f},
+      {"reverse pitch starts at the end", [](AudioSource* s) { s->SetPitch(-1); s->Play(); }, 3, true, 0.7f},
+      {"pitch 0 holds", [](AudioSource* s) { s->SetPitch(0); s->Play(); }, 3, true, 0.0f},
+      // clang-format on
   };
   for (const auto& row : rows) {
     AudioSource* source = MakeSource();
@@ -257,52 +207,22 @@ TEST_F(AudioSourceTest, GainCombinesListenerGroupMuteAndDistance) {
     float gain;
   };
   const std::vector<Row> rows = {
+      // clang-format off
       {"2D ignores distance", [&] {}, 1.0f},
-      {"listener and source volume multiply",
-       [&] {
-         AudioListener::SetVolume(0.5f);
-         source->SetVolume(0.5f);
-       },
-       0.25f},
-      {"group volume",
-       [&] {
-         source->SetOutputAudioMixerGroup(group);
-         group->SetVolume(0.4f);
-       },
-       0.4f},
-      {"muted group",
-       [&] {
-         source->SetOutputAudioMixerGroup(group);
-         group->SetMute(true);
-       },
-       0.0f},
+      {"listener and source volume multiply", [&] { AudioListener::SetVolume(0.5f); source->SetVolume(0.5f); }, 0.25f},
+      {"group volume", [&] { source->SetOutputAudioMixerGroup(group); group->SetVolume(0.4f); }, 0.4f},
+      {"muted group", [&] { source->SetOutputAudioMixerGroup(group); group->SetMute(true); }, 0.0f},
       {"muted source", [&] { source->SetMute(true); }, 0.0f},
-      {"3D logarithmic: min over distance",
-       [&] {
-         source->SetSpatialBlend(1);
-         source->SetMinDistance(2);
-       },
-       0.5f},
-      {"half 3D blends",
-       [&] {
-         source->SetSpatialBlend(0.5f);
-         source->SetMinDistance(2);
-       },
-       0.75f},
-      {"3D linear",
-       [&] {
+      {"3D logarithmic: min over distance", [&] { source->SetSpatialBlend(1); source->SetMinDistance(2); }, 0.5f},
+      {"half 3D blends", [&] { source->SetSpatialBlend(0.5f); source->SetMinDistance(2); }, 0.75f},
+      {"3D linear", [&] {
          source->SetSpatialBlend(1);
          source->SetRolloffMode(AudioRolloffMode::Linear);
          source->SetMinDistance(0);
          source->SetMaxDistance(8);
-       },
-       0.5f},
-      {"3D inside the minimum distance",
-       [&] {
-         source->SetSpatialBlend(1);
-         source->SetMinDistance(5);
-       },
-       1.0f},
+       }, 0.5f},
+      {"3D inside the minimum distance", [&] { source->SetSpatialBlend(1); source->SetMinDistance(5); }, 1.0f},
+      // clang-format on
   };
   for (const auto& row : rows) {
     AudioListener::SetVolume(1);

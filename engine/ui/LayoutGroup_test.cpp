@@ -70,41 +70,18 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndExpansion) 
   // Group 300 x 100, padding left 10 right 20 top 5 bottom 15, spacing 10; children 40x20 and
   // 60x30 (the second prefers 80 wide, min 40, flexible 1 through a layout element).
   const RowCase cases[] = {
-      {"sizes kept, packed left",
-       false,
-       false,
-       false,
-       false,
-       TextAnchor::UpperLeft,
+      // clang-format off
+      {"sizes kept, packed left", false, false, false, false, TextAnchor::UpperLeft,
        {{10, 5, 40, 20}, {60, 5, 60, 30}}},
-      {"sizes kept, centred",
-       false,
-       false,
-       false,
-       false,
-       TextAnchor::MiddleCenter,
+      {"sizes kept, centred", false, false, false, false, TextAnchor::MiddleCenter,
        {{10 + 80, 5 + 30, 40, 20}, {10 + 80 + 50, 5 + 25, 60, 30}}},
-      {"sizes kept, cells expanded",
-       false,
-       false,
-       true,
-       true,
-       TextAnchor::UpperLeft,
+      {"sizes kept, cells expanded", false, false, true, true, TextAnchor::UpperLeft,
        {{10, 5, 40, 20}, {10 + 120 + 10, 5, 60, 30}}},  // cells of 40 + 80 and 60 + 80
-      {"widths controlled: surplus to the flexible child",
-       true,
-       false,
-       false,
-       false,
-       TextAnchor::UpperLeft,
+      {"widths controlled: surplus to the flexible child", true, false, false, false, TextAnchor::UpperLeft,
        {{10, 5, 0, 20}, {20, 5, 260, 30}}},
-      {"both controlled and expanded",
-       true,
-       true,
-       true,
-       true,
-       TextAnchor::UpperLeft,
+      {"both controlled and expanded", true, true, true, true, TextAnchor::UpperLeft,
        {{10, 5, 0 + 90, 80}, {110, 5, 80 + 90, 80}}},  // preferred plus half the surplus each
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,24 +146,14 @@ struct GridCase {
 TEST_F(LayoutTest, GridFillsCellsFromItsCorner) {
   // Group 300 x 100, cells 80 x 40, spacing 10 x 5, padding 5 all round.
   const GridCase cases[] = {
-      {"flexible: three columns fit",
-       GridLayoutGroup::Constraint::Flexible,
-       4,
-       GridLayoutGroup::Corner::UpperLeft,
-       GridLayoutGroup::Axis::Horizontal,
-       {{5, 5, 80, 40}, {95, 5, 80, 40}, {185, 5, 80, 40}, {5, 50, 80, 40}}},
-      {"two columns",
-       GridLayoutGroup::Constraint::FixedColumnCount,
-       3,
-       GridLayoutGroup::Corner::UpperLeft,
-       GridLayoutGroup::Axis::Horizontal,
-       {{5, 5, 80, 40}, {95, 5, 80, 40}, {5, 50, 80, 40}}},
-      {"from the upper right, down first",
-       GridLayoutGroup::Constraint::FixedRowCount,
-       3,
-       GridLayoutGroup::Corner::UpperRight,
-       GridLayoutGroup::Axis::Vertical,
-       {{95, 5, 80, 40}, {95, 50, 80, 40}, {5, 5, 80, 40}}},
+      // clang-format off
+      {"flexible: three columns fit", GridLayoutGroup::Constraint::Flexible, 4, GridLayoutGroup::Corner::UpperLeft,
+       GridLayoutGroup::Axis::Horizontal, {{5, 5, 80, 40}, {95, 5, 80, 40}, {185, 5, 80, 40}, {5, 50, 80, 40}}},
+      {"two columns", GridLayoutGroup::Constraint::FixedColumnCount, 3, GridLayoutGroup::Corner::UpperLeft,
+       GridLayoutGroup::Axis::Horizontal, {{5, 5, 80, 40}, {95, 5, 80, 40}, {5, 50, 80, 40}}},
+      {"from the upper right, down first", GridLayoutGroup::Constraint::FixedRowCount, 3, GridLayoutGroup::Corner::UpperRight,
+       GridLayoutGroup::Axis::Vertical, {{95, 5, 80, 40}, {95, 50, 80, 40}, {5, 5, 80, 40}}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
