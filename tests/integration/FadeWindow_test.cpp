@@ -14,7 +14,8 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
-using TestSupport::RunGameInWindow;
+using TestSupport::RunScriptInWindow;
+using TestSupport::ScreenshotsOf;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -22,27 +23,26 @@ TEST(FadeWindow, TheCurtainDarkensTheSceneAndLiftsOnTheNextOne) {
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder("tc_fade_window");
-  const fs::path script = folder.Path() / "fade.scenario";
-  std::ofstream(script) << "until scene SceneFlowTest timeout 10\n"
-                           "until not object FadeScreen(Clone) timeout 5\n"
-                           "frames 5\n"
-                           "screenshot before.png\n"
-                           "press Escape\n"
-                           "wait 0.25\n"  // half of the 0.5 s fade to dark
-                           "screenshot middle.png\n"
-                           "until scene UITest timeout 5\n"
-                           "until not object FadeScreen(Clone) timeout 5\n"
-                           "frames 5\n"
-                           "screenshot after.png\n"
-                           "quit\n";
-  const fs::path profile = folder.Path() / "profile";
-  const int status = RunGameInWindow(xvfb, profile, {"--scene", "SceneFlowTest", "--script", script.string()});
+  const int status = RunScriptInWindow(xvfb, folder, "SceneFlowTest",
+                                       "until scene SceneFlowTest timeout 10\n"
+                                       "until not object FadeScreen(Clone) timeout 5\n"
+                                       "frames 5\n"
+                                       "screenshot before.png\n"
+                                       "press Escape\n"
+                                       "wait 0.25\n"  // half of the 0.5 s fade to dark
+                                       "screenshot middle.png\n"
+                                       "until scene UITest timeout 5\n"
+                                       "until not object FadeScreen(Clone) timeout 5\n"
+                                       "frames 5\n"
+                                       "screenshot after.png\n"
+                                       "quit\n");
+  const fs::path shots = ScreenshotsOf(folder);
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects
   auto shot = [&](const char* name) {
     auto texture = std::make_unique<Texture2D>(1, 1);
-    EXPECT_TRUE(LoadPng(profile / "screenshots" / name, *texture)) << name;
+    EXPECT_TRUE(LoadPng(shots / name, *texture)) << name;
     return texture;
   };
   const auto before = shot("before.png"), middle = shot("middle.png"), after = shot("after.png");

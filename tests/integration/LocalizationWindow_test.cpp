@@ -14,7 +14,8 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
-using TestSupport::RunGameInWindow;
+using TestSupport::RunScriptInWindow;
+using TestSupport::ScreenshotsOf;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -59,25 +60,24 @@ TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder("tc_l10n_window");
-  const fs::path script = folder.Path() / "l10n.scenario";
-  std::ofstream(script) << "until scene LocalizationTest timeout 10\n"
-                           "frames 2\n"
-                           "expect text Canvas/Panel/Title Play\n"
-                           "screenshot english.png\n"
-                           "click Canvas/Panel/Languages/List/Content/Russian\n"
-                           "expect text Canvas/Panel/Title Играть\n"
-                           "frames 2\n"
-                           "screenshot russian.png\n"
-                           "quit\n";
-  const fs::path profile = folder.Path() / "profile";
-  const int status = RunGameInWindow(xvfb, profile, {"--scene", "LocalizationTest", "--script", script.string()},
-                                     {"LC_ALL=en_US.UTF-8"});
+  const int status = RunScriptInWindow(xvfb, folder, "LocalizationTest",
+                                       "until scene LocalizationTest timeout 10\n"
+                                       "frames 2\n"
+                                       "expect text Canvas/Panel/Title Play\n"
+                                       "screenshot english.png\n"
+                                       "click Canvas/Panel/Languages/List/Content/Russian\n"
+                                       "expect text Canvas/Panel/Title Играть\n"
+                                       "frames 2\n"
+                                       "screenshot russian.png\n"
+                                       "quit\n",
+                                       {"LC_ALL=en_US.UTF-8"});
+  const fs::path shots = ScreenshotsOf(folder);
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects
   Texture2D english(1, 1), russian(1, 1);
-  ASSERT_TRUE(LoadPng(profile / "screenshots" / "english.png", english));
-  ASSERT_TRUE(LoadPng(profile / "screenshots" / "russian.png", russian));
+  ASSERT_TRUE(LoadPng(shots / "english.png", english));
+  ASSERT_TRUE(LoadPng(shots / "russian.png", russian));
   // The canvas scales its 640 x 360 units by 2; the rectangles are the scene's, in pixels.
   const struct {
     const char* name;

@@ -15,7 +15,8 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
-using TestSupport::RunGameInWindow;
+using TestSupport::RunScriptInWindow;
+using TestSupport::ScreenshotsOf;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -44,20 +45,19 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder("tc_panels_window");
-  const fs::path script = folder.Path() / "panels.scenario";
-  std::ofstream(script) << "until scene PanelsTest timeout 10\n"
-                           "frames 2\n"
-                           "click Canvas/Menu/Question\n"
-                           "frames 30\n"
-                           "screenshot question.png\n"
-                           "quit\n";
-  const fs::path profile = folder.Path() / "profile";
-  const int status = RunGameInWindow(xvfb, profile, {"--scene", "PanelsTest", "--script", script.string()});
+  const int status = RunScriptInWindow(xvfb, folder, "PanelsTest",
+                                       "until scene PanelsTest timeout 10\n"
+                                       "frames 2\n"
+                                       "click Canvas/Menu/Question\n"
+                                       "frames 30\n"
+                                       "screenshot question.png\n"
+                                       "quit\n");
+  const fs::path shots = ScreenshotsOf(folder);
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the texture below is an engine object
   Texture2D shot(1, 1);
-  ASSERT_TRUE(LoadPng(profile / "screenshots" / "question.png", shot));
+  ASSERT_TRUE(LoadPng(shots / "question.png", shot));
   // The panel is centred on the screen; its edges are where the dimmed screen ends.
   const int left = EdgeAlong(shot, 100, 360, 1, 0);
   const int right = EdgeAlong(shot, 1180, 360, -1, 0);

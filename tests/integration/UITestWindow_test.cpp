@@ -15,7 +15,8 @@
 
 using namespace Engine;
 using TestSupport::LoadPng;
-using TestSupport::RunGameInWindow;
+using TestSupport::RunScriptInWindow;
+using TestSupport::ScreenshotsOf;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -49,22 +50,21 @@ TEST(UITestWindow, EveryLabelStandsOutFromItsBackground) {
   const std::string xvfb = Engine::Testing::FindOnPath("xvfb-run");
   if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   TempFolder folder("tc_ui_window");
-  const fs::path script = folder.Path() / "ui.scenario";
-  std::ofstream(script) << "until scene UITest timeout 10\n"
-                           "frames 2\n"
-                           "screenshot hint.png\n"
-                           "type Canvas/Panel/Name Alice\n"
-                           "frames 2\n"
-                           "screenshot typed.png\n"
-                           "quit\n";
-  const fs::path profile = folder.Path() / "profile";
-  const int status = RunGameInWindow(xvfb, profile, {"--scene", "UITest", "--script", script.string()});
+  const int status = RunScriptInWindow(xvfb, folder, "UITest",
+                                       "until scene UITest timeout 10\n"
+                                       "frames 2\n"
+                                       "screenshot hint.png\n"
+                                       "type Canvas/Panel/Name Alice\n"
+                                       "frames 2\n"
+                                       "screenshot typed.png\n"
+                                       "quit\n");
+  const fs::path shots = ScreenshotsOf(folder);
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects
   Texture2D hint(1, 1), typed(1, 1);
-  ASSERT_TRUE(LoadPng(profile / "screenshots" / "hint.png", hint));
-  ASSERT_TRUE(LoadPng(profile / "screenshots" / "typed.png", typed));
+  ASSERT_TRUE(LoadPng(shots / "hint.png", hint));
+  ASSERT_TRUE(LoadPng(shots / "typed.png", typed));
   // The canvas scales its 640 x 360 units by 2; the rectangles are the scene's, in pixels.
   struct Label {
     const char* name;

@@ -60,4 +60,14 @@ inline int RunGameInWindow(const std::string& xvfb, const fs::path& profile, con
   return Engine::Testing::RunProgram(command, environment);
 }
 
+// Plays the scenario text `script` in a window that starts in `scene`, with the profile in
+// `folder`; its screenshots land in ScreenshotsOf(folder). Returns the exit status.
+inline fs::path ScreenshotsOf(const TempFolder& folder) { return folder.Path() / "profile" / "screenshots"; }
+inline int RunScriptInWindow(const std::string& xvfb, const TempFolder& folder, const std::string& scene,
+                             const std::string& script, const std::vector<std::string>& environment = {}) {
+  const fs::path file = folder.Path() / "play.scenario";
+  std::ofstream(file) << script;
+  return RunGameInWindow(xvfb, folder.Path() / "profile", {"--scene", scene, "--script", file.string()}, environment);
+}
+
 }  // namespace TestSupport
