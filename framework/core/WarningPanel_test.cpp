@@ -73,7 +73,9 @@ TEST_F(WarningPanelTest, APanelFadesInAndOutWithItsAnimationInRealTime) {
     SCOPED_TRACE(timeScale);
     Engine::Time::SetTimeScale(timeScale);
     Engine::Ref<WarningPanel> panel = WarningPanel::Show("animated", true);
-    auto alpha = [&] { return panel->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); };
+    Engine::Ref<Engine::UI::CanvasGroup> group = panel->GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_TRUE(group) << "the panel fades through a canvas group";
+    auto alpha = [&] { return group->Alpha(); };
     auto scale = [&] { return Part(panel.Get(), "Window")->GetTransform()->LocalScale().x; };
     // clang-format off
     const struct { float after; float alpha, scale; } opening[] = {
