@@ -27,7 +27,8 @@ class QualitySettingsMenu : public Engine::Behaviour {
 
   Engine::Ref<Engine::UI::Text> levelName;
   Engine::Ref<Engine::UI::RectTransform> fillProgress;
-  // Click handlers, so a step button ignores clicks while its control is not interactable.
+  // Click handlers: a plain image can be a step arrow, and one on a control that is not
+  // interactable ignores clicks.
   Engine::Ref<PointerClickHandler> increaseLevel;
   Engine::Ref<PointerClickHandler> decreaseLevel;
 
