@@ -92,14 +92,14 @@ Routine SaveStep(ScenarioRunner& runner, Words args) {
   co_return;
 }
 
-// `fault disk-full`: the next file write of the game finds the disk full, as a test of what
-// the player is told when a save fails.
+// `fault disk-full`: the next save of the preferences finds the disk full, as a test of what
+// the player is told when a save fails. Other files (written on worker threads too) are spared.
 Routine FaultStep(ScenarioRunner& runner, Words args) {
   if (args.size() != 1 || args[0] != "disk-full") {
     runner.Fail("expected: fault disk-full");
     co_return;
   }
-  AtomicFile::InjectFault(AtomicFile::Fault::WriteFails);
+  AtomicFile::InjectFault(AtomicFile::Fault::WriteFails, PlayerPrefs::FilePath());
 }
 
 // `load SCENE`: a single load of the scene, as the game's own switches do; it is built at

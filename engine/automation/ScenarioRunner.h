@@ -5,8 +5,8 @@
 //
 // Steps:       wait SECONDS (unscaled) | frames N | until CONDITION [timeout SECONDS]
 //              expect CONDITION | load SCENE | quit
-//              save (the preferences, now) | fault disk-full (the next file write fails as
-//              on a full disk)
+//              save (the preferences, now) | fault disk-full (the next save of the
+//              preferences fails as on a full disk)
 // Conditions:  scene NAME (active) | loaded NAME | object PATH (exists, active in hierarchy)
 //              log TEXT (a line so far contains TEXT) | pref KEY VALUE (stored value as text)
 //              not CONDITION

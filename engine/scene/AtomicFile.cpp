@@ -25,12 +25,24 @@ namespace fs = std::filesystem;
 // Older than any write could take: a file this old is stale even if its pid was reused.
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 
-std::atomic<unsigned> pendingFaults{0};
 std::atomic<unsigned> nameCounter{0};
 
-bool Take(AtomicFile::Fault fault) {
-  const unsigned bit = 1u << static_cast<unsigned>(fault);
-  return (pendingFaults.fetch_and(~bit) & bit) != 0;
+// Faults armed by tests, each for any file or for one file only.
+struct ArmedFault {
+  bool armed = false;
+  std::string path;
+};
+std::mutex faultMutex;
+ArmedFault faults[4];
+
+// True, with errno set to `error`, when a test armed this fault for `path`; it is then spent.
+bool FaultAt(AtomicFile::Fault fault, const std::string& path, int error) {
+  std::lock_guard lock(faultMutex);
+  ArmedFault& armed = faults[static_cast<std::size_t>(fault)];
+  if (!armed.armed || (!armed.path.empty() && armed.path != path)) return false;
+  armed.armed = false;
+  errno = error;
+  return true;
 }
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -38,10 +50,6 @@ std::string Reason(int error) { return std::strerror(error); }
 std::string FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path().string() : "."; }
 
 bool WriteAll(int fd, std::string_view content) {
-  if (Take(AtomicFile::Fault::WriteFails)) {
-    errno = ENOSPC;
-    return false;
-  }
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
@@ -56,12 +64,10 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// True when the folder's entries (a rename) are on disk; errno says why not.
-bool SyncFolder(const std::string& folder) {
-  if (Take(AtomicFile::Fault::FolderSyncFails)) {
-    errno = EIO;
-    return false;
-  }
+// True when the entries of the folder holding `path` (a rename) are on disk; errno says why not.
+bool SyncFolderOf(const std::string& path) {
+  if (FaultAt(AtomicFile::Fault::FolderSyncFails, path, EIO)) return false;
+  const std::string folder = FolderOf(fs::path(path));
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
@@ -114,7 +120,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view content) {
     Log::Error("Cannot write " + temp + ": " + Reason(errno));
     return false;
   }
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  bool ok = !FaultAt(Fault::WriteFails, path, ENOSPC) && WriteAll(fd, content) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -125,13 +131,13 @@ bool AtomicFile::Write(const std::string& path, std::string_view content) {
     ::unlink(temp.c_str());
     return false;
   }
-  if (Take(Fault::CrashBeforeRename)) return false;  // the simulated crash leaves the temp file
-  if (Take(Fault::RenameFails) ? (errno = EIO, true) : ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (FaultAt(Fault::CrashBeforeRename, path, 0)) return false;  // the simulated crash leaves the temp file
+  if (FaultAt(Fault::RenameFails, path, EIO) || ::rename(temp.c_str(), path.c_str()) != 0) {
     Log::Error("Cannot replace " + path + ": " + Reason(errno) + "; it is unchanged");
     ::unlink(temp.c_str());
     return false;
   }
-  if (!SyncFolder(FolderOf(target))) {
+  if (!SyncFolderOf(path)) {
     Log::Error("Cannot flush the folder of " + path + ": " + Reason(errno) + "; the new content may not last");
     return false;
   }
@@ -177,11 +183,10 @@ bool AtomicFile::SetAside(const std::string& path, const std::string& label, std
   for (int attempt = 0; attempt < 100; ++attempt) {
     aside = path + "." + label + "-" + std::to_string(ms) + "-" + std::to_string(::getpid()) + "-" +
             std::to_string(nameCounter++);
-    const bool failed = Take(Fault::RenameFails)
-                            ? (errno = EIO, true)
-                            : ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0;
+    const bool failed = FaultAt(Fault::RenameFails, path, EIO) ||
+                        ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0;
     if (!failed) {
-      if (!SyncFolder(FolderOf(path))) {
+      if (!SyncFolderOf(path)) {
         error = "the move to " + aside + " could not be flushed to disk: " + Reason(errno);
         return false;
       }
@@ -193,7 +198,7 @@ bool AtomicFile::SetAside(const std::string& path, const std::string& label, std
       std::error_code ec;
       if (fs::exists(aside, ec)) continue;
       if (::rename(path.c_str(), aside.c_str()) == 0) {
-        if (!SyncFolder(FolderOf(path))) {
+        if (!SyncFolderOf(path)) {
           error = "the move to " + aside + " could not be flushed to disk: " + Reason(errno);
           return false;
         }
@@ -236,6 +241,9 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& path) {
   return removed;
 }
 
-void AtomicFile::InjectFault(Fault fault) { pendingFaults |= 1u << static_cast<unsigned>(fault); }
+void AtomicFile::InjectFault(Fault fault, const std::string& path) {
+  std::lock_guard lock(faultMutex);
+  faults[static_cast<std::size_t>(fault)] = {true, path};
+}
 
 }  // namespace Engine

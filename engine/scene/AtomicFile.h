@@ -32,8 +32,9 @@ class AtomicFile {
   // take. A live writer's temporary file is never touched. Returns how many were removed.
   static int RemoveStaleTemporaries(const std::string& path);
 
-  // For tests: the next operation that reaches the fault fails there.
-  static void InjectFault(Fault fault);
+  // For tests: the next operation that reaches the fault (on `path` only, when given) fails
+  // there.
+  static void InjectFault(Fault fault, const std::string& path = "");
 };
 
 }  // namespace Engine

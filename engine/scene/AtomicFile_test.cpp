@@ -82,6 +82,18 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldContentAndNoTemporaryFile) {
   }
 }
 
+TEST(AtomicFile, AFaultArmedForOneFileSparesTheOthers) {
+  // Worker threads write files of their own while a script arms a fault for the preferences.
+  Folder folder;
+  const std::string prefs = (folder.path / "prefs.json").string();
+  const std::string other = (folder.path / "remote-config.fetched.json").string();
+  LogCapture log;
+  AtomicFile::InjectFault(AtomicFile::Fault::WriteFails, prefs);
+  EXPECT_TRUE(AtomicFile::Write(other, "{}"));
+  EXPECT_FALSE(AtomicFile::Write(prefs, "{}"));
+  EXPECT_TRUE(AtomicFile::Write(prefs, "{}")) << "a fault is spent once it has struck";
+}
+
 TEST(AtomicFile, ReadsTellAMissingFileFromAnUnreadableOne) {
   Folder folder;
   std::string text, error;
