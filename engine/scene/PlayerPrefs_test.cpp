@@ -139,7 +139,9 @@ TEST(PlayerPrefs, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
     EXPECT_EQ(failures.size(), 1u) << row.name;
     PlayerPrefs::SaveFailed().Remove(handler);
     EXPECT_EQ(fs::exists(file), row.fileStays) << row.name;
-    if (row.fileStays) EXPECT_EQ(ReadAll(file), garbage) << row.name;
+    if (row.fileStays) {
+      EXPECT_EQ(ReadAll(file), garbage) << row.name;
+    }
   }
 }
 

@@ -196,9 +196,11 @@ TEST_F(SceneLoadingTest, ACorruptSceneFailsEveryKindOfLoadAndLeavesNoStandIn) {
       auto handler = SceneManager::SceneLoadFailed().Add(
           [&](const std::string& name, const std::string& error) { failures.push_back(name + ": " + error); });
       std::shared_ptr<AsyncOperation> op;
-      if (kind == Kind::NextFrame) ASSERT_TRUE(SceneManager::LoadScene("Hall")) << label;
-      if (kind == Kind::Async) ASSERT_NE(op = SceneManager::LoadSceneAsync("Hall"), nullptr) << label;
-      if (kind == Kind::Now) EXPECT_EQ(SceneManager::LoadSceneNow("Hall"), nullptr) << label;
+      switch (kind) {
+        case Kind::NextFrame: ASSERT_TRUE(SceneManager::LoadScene("Hall")) << label; break;
+        case Kind::Async: ASSERT_NE(op = SceneManager::LoadSceneAsync("Hall"), nullptr) << label; break;
+        case Kind::Now: EXPECT_EQ(SceneManager::LoadSceneNow("Hall"), nullptr) << label; break;
+      }
       for (int i = 0; i < 4; ++i) world.runtime().Step();
       SceneManager::SceneLoadFailed().Remove(handler);
       const std::string file = (world.DataDir() / "scenes" / "Hall.json").string();
