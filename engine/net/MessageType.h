@@ -24,7 +24,7 @@ enum class MessageType : std::uint8_t {
   // server to client
   Welcome = 64,            // -
   JoinedLobby = 65,        // -
-  RoomList = 66,           // [[name, players, max players, open, lobby properties], ...]
+  RoomList = 66,           // list number, page, page count, [[name, players, max players, open, lobby properties], ...]
   RoomCreated = 67,        // -
   JoinedRoom = 68,         // room snapshot: name, properties, max, open, visible, master, own actor, players, events
   OperationFailed = 69,    // operation (message type), code, text

@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/ChallengedConnect.h"
+#include "engine/net/MessageFragments.h"
 #include "engine/net/MessageWriter.h"
 #include "engine/net/NetTestSupport.h"
 
@@ -16,22 +18,28 @@ namespace {
 
 using Testing::NetTest;
 
-// A bare ENet peer that sends whatever bytes a test gives it.
+// A bare ENet peer that sends whatever bytes a test gives it, from `from` (any address of
+// the loopback network), through the connect challenge.
 class RawPeer {
  public:
-  RawPeer(std::uint16_t port, std::uint32_t version = kProtocolVersion) {
-    _host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+  RawPeer(std::uint16_t port, std::uint8_t version = kProtocolVersion, const char* from = "127.0.0.1") {
+    ENetAddress local{};
+    enet_address_set_host_ip(&local, from);
+    _host = enet_host_create(&local, 1, kChannelCount, 0, 0);
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = port;
-    _peer = enet_host_connect(_host, &address, kChannelCount, version);
+    _connect = std::make_unique<ChallengedConnect>(_host, address, version);
   }
-  ~RawPeer() { enet_host_destroy(_host); }
+  ~RawPeer() {
+    _connect.reset();
+    enet_host_destroy(_host);
+  }
 
   void Send(const std::string& bytes, std::uint8_t channel = kReliableChannel) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
                                             channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE : 0);
-    enet_peer_send(_peer, channel, packet);
+    enet_peer_send(_connect->Peer(), channel, packet);
     enet_host_flush(_host);
   }
   void Send(const MessageWriter& w, std::uint8_t channel = kReliableChannel) {
@@ -46,18 +54,30 @@ class RawPeer {
       if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         MessageReader m;
         std::string error;
-        if (m.Parse(event.packet->data, event.packet->dataLength, error)) received.push_back(m.Type());
+        const auto* data = event.packet->data;
+        const std::size_t size = event.packet->dataLength;
+        if (IsFragment(data, size)) {
+          if (_fragments.Add(data, size, error) == FragmentJoiner::Result::Complete &&
+              m.Parse(_fragments.Message().data(), _fragments.Message().size(), error, kMaxMessageBytes))
+            received.push_back(m.Type());
+        } else if (m.Parse(data, size, error)) {
+          received.push_back(m.Type());
+        }
         enet_packet_destroy(event.packet);
       }
     }
+    if (_connect->Update() == ChallengedConnect::State::VersionRefused)
+      disconnected = true, reason = static_cast<std::uint32_t>(ServerReason::VersionMismatch);
   }
+  bool Received(MessageType type) const { return std::find(received.begin(), received.end(), type) != received.end(); }
   bool connected = false, disconnected = false;
   std::uint32_t reason = 0;
   std::vector<MessageType> received;
 
  private:
   ENetHost* _host;
-  ENetPeer* _peer;
+  std::unique_ptr<ChallengedConnect> _connect;
+  FragmentJoiner _fragments{kMaxMessageBytes};
 };
 
 std::string Raw(std::initializer_list<int> bytes) {
@@ -306,7 +326,7 @@ TEST_F(NetTest, UnverifiedPeersLoseTheirSlotAndHearNothing) {
   options.handshakeTimeoutMs = 200;
   StartServer(options);
   RawPeer silent(server.Port());
-  RawPeer wrongVersion(server.Port(), kProtocolVersion + 1);
+  RawPeer wrongVersion(server.Port(), static_cast<std::uint8_t>(kProtocolVersion + 1));
   RawPeer junk(server.Port());
   ASSERT_TRUE(Pump([&] {
     silent.Poll(), junk.Poll();
