@@ -21,9 +21,8 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
   return ec == std::errc() && ptr == text.data() + text.size() && out >= low && out <= high;
 }
 
-constexpr const char* kUsage =
-    "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
-    "[--disconnect-timeout MS] [--log FILE]\n";
+constexpr const char* kUsage = "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
+                               "[--disconnect-timeout MS] [--log FILE]\n";
 
 int Usage(const char* message) {
   std::fprintf(stderr, "towerclimb-server: %s\n%s", message, kUsage);

@@ -29,8 +29,9 @@ std::optional<ConnectRequest> ReadConnectRequest(const std::uint8_t* data, std::
   if ((header & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID ||
       (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED))
     return std::nullopt;
-  const std::size_t headerSize =
-      (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+  const std::size_t headerSize = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME)
+                                     ? sizeof(ENetProtocolHeader)
+                                     : offsetof(ENetProtocolHeader, sentTime);
   if (size < headerSize + sizeof(ENetProtocolConnect)) return std::nullopt;
   const std::uint8_t* command = data + headerSize;
   if ((command[0] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;

@@ -31,7 +31,8 @@ std::uint32_t ConnectCookie::Make(std::uint32_t host, std::uint16_t port, std::u
             &length) ||
       length < 4)
     throw std::runtime_error("cookie hashing failed");
-  const std::uint32_t bits = (static_cast<std::uint32_t>(digest[0]) << 24) | (static_cast<std::uint32_t>(digest[1]) << 16) |
+  const std::uint32_t bits = (static_cast<std::uint32_t>(digest[0]) << 24) |
+                             (static_cast<std::uint32_t>(digest[1]) << 16) |
                              (static_cast<std::uint32_t>(digest[2]) << 8) | digest[3];
   return bits | kCookieBit;
 }

@@ -29,14 +29,14 @@ inline constexpr std::size_t kMaxDepth = 8;
 
 // Byte budgets, counted in the bytes the server keeps in memory (StoredBytes), not in wire
 // bytes: msgpack packs a value many times smaller than the tables and strings it unpacks to.
-inline constexpr std::size_t kMaxValueBytes = 8 * 1024;                    // one property value or argument list
-inline constexpr std::size_t kMaxPropertiesBytes = 32 * 1024;              // one player's or the room's properties
-inline constexpr std::size_t kMaxViewBytes = 16 * 1024;                    // one networked object's record
-inline constexpr std::size_t kMaxCallBytes = 16 * 1024;                    // one buffered call
-inline constexpr std::size_t kMaxClientBytes = 512 * 1024;                 // all one client keeps in its room
-inline constexpr std::size_t kMaxRoomBytes = 2 * 1024 * 1024;              // all one room keeps
-inline constexpr std::size_t kMaxServerBytes = 64 * 1024 * 1024;           // kept and queued to send, all rooms
-inline constexpr std::size_t kMaxQueuedBytesPerClient = 4 * 1024 * 1024;   // sent but not yet acknowledged
+inline constexpr std::size_t kMaxValueBytes = 8 * 1024;                   // one property value or argument list
+inline constexpr std::size_t kMaxPropertiesBytes = 32 * 1024;             // one player's or the room's properties
+inline constexpr std::size_t kMaxViewBytes = 16 * 1024;                   // one networked object's record
+inline constexpr std::size_t kMaxCallBytes = 16 * 1024;                   // one buffered call
+inline constexpr std::size_t kMaxClientBytes = 512 * 1024;                // all one client keeps in its room
+inline constexpr std::size_t kMaxRoomBytes = 2 * 1024 * 1024;             // all one room keeps
+inline constexpr std::size_t kMaxServerBytes = 64 * 1024 * 1024;          // kept and queued to send, all rooms
+inline constexpr std::size_t kMaxQueuedBytesPerClient = 4 * 1024 * 1024;  // sent but not yet acknowledged
 
 // A reliable reply larger than this goes as fragments of this size, which the client joins
 // into one message of at most kMaxMessageBytes.
@@ -55,15 +55,15 @@ inline constexpr int kViewIdsPerActor = 1000;
 
 // A peer that has not said hello holds its slot this long, counted from its echoed cookie.
 inline constexpr std::uint32_t kHandshakeTimeoutMs = 2000;
-inline constexpr int kMaxPeersPerAddress = 8;         // slots one IP address may hold
-inline constexpr int kMaxPendingPerAddress = 3;       // of those, slots still waiting for a hello
+inline constexpr int kMaxPeersPerAddress = 8;              // slots one IP address may hold
+inline constexpr int kMaxPendingPerAddress = 3;            // of those, slots still waiting for a hello
 inline constexpr std::uint32_t kCookieLifetimeMs = 10000;  // a connect cookie is good for one to two of these
-inline constexpr int kOffenceLimit = 10;                    // refused messages before a kick
-inline constexpr int kPasswordTriesPerSecond = 9;           // wrong tries per address and second; more are throttled
-inline constexpr int kPasswordTriesPerRoomPerSecond = 20;   // wrong tries at one room from all addresses
-inline constexpr int kLockedRoomsPerWindow = 3;             // locked rooms one client may create per window
+inline constexpr int kOffenceLimit = 10;                   // refused messages before a kick
+inline constexpr int kPasswordTriesPerSecond = 9;          // wrong tries per address and second; more are throttled
+inline constexpr int kPasswordTriesPerRoomPerSecond = 20;  // wrong tries at one room from all addresses
+inline constexpr int kLockedRoomsPerWindow = 3;            // locked rooms one client may create per window
 inline constexpr std::uint32_t kLockedRoomWindowMs = 10000;
-inline constexpr int kPasswordWorkers = 2;      // threads that hash room passwords beside the service thread
+inline constexpr int kPasswordWorkers = 2;         // threads that hash room passwords beside the service thread
 inline constexpr int kMaxQueuedPasswordJobs = 64;  // hashes waiting; more requests are refused as busy
 inline constexpr std::uint32_t kDefaultDisconnectTimeoutMs = 10000;
 inline constexpr int kDefaultSendRate = 20;           // per s: outgoing flushes

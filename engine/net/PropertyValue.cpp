@@ -97,7 +97,8 @@ std::size_t StoredBytes(const PropertyArray& items) {
 
 std::size_t StoredBytes(const PropertyTable& table) {
   std::size_t bytes = 0;
-  for (const auto& [key, value] : table) bytes += kTableNodeBytes + sizeof(std::string) + TextBytes(key) + StoredBytes(value);
+  for (const auto& [key, value] : table)
+    bytes += kTableNodeBytes + sizeof(std::string) + TextBytes(key) + StoredBytes(value);
   return bytes;
 }
 

@@ -61,8 +61,7 @@ struct RoomServer::RoomRequest {
 };
 
 RoomServer::RoomServer(ServerOptions options)
-    : _options(std::move(options)),
-      _logLimit(_options.logLinesPerSecond, 1000),
+    : _options(std::move(options)), _logLimit(_options.logLinesPerSecond, 1000),
       _passwordWorkers(_options.passwordWorkers, kMaxQueuedPasswordJobs) {}
 
 RoomServer::~RoomServer() {
@@ -304,7 +303,8 @@ void RoomServer::Refuse(Client& client, const char* what, const std::string& rea
     Disconnect(client, static_cast<std::uint32_t>(ServerReason::OverBudget));
   } else if (!client.verified || ++client.offences >= _options.offenceLimit) {
     ++_stats.kickedPeers;
-    if (LogAllowed("kicked")) Log::Warning(fmt::format("server: kicked {}: {} refused messages", client.label, client.offences));
+    if (LogAllowed("kicked"))
+      Log::Warning(fmt::format("server: kicked {}: {} refused messages", client.label, client.offences));
     Disconnect(client, static_cast<std::uint32_t>(ServerReason::TooManyOffences));
   }
 }
@@ -342,7 +342,8 @@ void RoomServer::Charge(ServerActor* actor, ServerRoom& room, std::size_t oldByt
 
 void RoomServer::Fail(Client& client, MessageType operation, ErrorCode code) {
   if (LogAllowed("failed"))
-    Log::Info(fmt::format("server: {} of {} failed: {}", MessageTypeName(operation), client.label, ErrorCodeName(code)));
+    Log::Info(
+        fmt::format("server: {} of {} failed: {}", MessageTypeName(operation), client.label, ErrorCodeName(code)));
   MessageWriter w(MessageType::OperationFailed, 3);
   w.Int(static_cast<int>(operation)).Int(static_cast<int>(code)).String(ErrorCodeMessage(code));
   Send(client, w);
@@ -460,7 +461,8 @@ bool RoomServer::HandleCreateRoom(Client& client, const MessageReader& m, std::s
   const auto now = NowMs();
   auto& times = client.lockedRoomTimes;
   while (!times.empty() && now - times.front() >= kLockedRoomWindowMs) times.pop_front();
-  if (static_cast<int>(times.size()) >= kLockedRoomsPerWindow) return Fail(client, m.Type(), ErrorCode::Throttled), true;
+  if (static_cast<int>(times.size()) >= kLockedRoomsPerWindow)
+    return Fail(client, m.Type(), ErrorCode::Throttled), true;
   request->password = std::move(password);
   const int slot = static_cast<int>(client.peer - _host->peers);
   const std::uint64_t serial = client.serial;
@@ -518,7 +520,8 @@ void RoomServer::RecordWrongPassword(std::uint32_t address, ServerRoom& room) {
 
 bool RoomServer::JoinChecks(Client& client, const ServerRoom& room, MessageType operation) {
   if (!room.isOpen) return Fail(client, operation, ErrorCode::RoomClosed), false;
-  if (static_cast<int>(room.actors.size()) >= room.maxPlayers) return Fail(client, operation, ErrorCode::RoomFull), false;
+  if (static_cast<int>(room.actors.size()) >= room.maxPlayers)
+    return Fail(client, operation, ErrorCode::RoomFull), false;
   return true;
 }
 
@@ -566,28 +569,27 @@ bool RoomServer::HandleJoinRoom(Client& client, const MessageReader& m, std::str
   const int slot = static_cast<int>(client.peer - _host->peers);
   const std::uint64_t serial = client.serial, roomSerial = room.serial;
   auto properties = std::make_shared<PropertyTable>(std::move(playerProperties));
-  const bool posted = _passwordWorkers.Post(
-      [this, hash = room.password, password, slot, serial, roomSerial, name, properties]() -> PasswordWorkers::Completion {
-        const bool matches = hash.Matches(password);
-        return [this, matches, slot, serial, roomSerial, name, properties] {
-          Client& joiner = _clients[static_cast<std::size_t>(slot)];
-          if (!joiner.peer || joiner.serial != serial) return;
-          joiner.busy = false;
-          auto found = _rooms.find(name);
-          if (found == _rooms.end() || found->second->serial != roomSerial)
-            return Fail(joiner, MessageType::JoinRoom, ErrorCode::RoomNotFound);
-          ServerRoom& target = *found->second;
-          if (!matches) {
-            RecordWrongPassword(joiner.address, target);
-            return Fail(joiner, MessageType::JoinRoom, ErrorCode::WrongPassword);
-          }
-          std::string error;
-          if (!JoinChecks(joiner, target, MessageType::JoinRoom)) return;
-          if (!Fits(joiner, target, nullptr, 0, StoredBytes(*properties), error))
-            return Refuse(joiner, "join", error);
-          FinishJoinRoom(joiner, target, std::move(*properties));
-        };
-      });
+  const bool posted = _passwordWorkers.Post([this, hash = room.password, password, slot, serial, roomSerial, name,
+                                             properties]() -> PasswordWorkers::Completion {
+    const bool matches = hash.Matches(password);
+    return [this, matches, slot, serial, roomSerial, name, properties] {
+      Client& joiner = _clients[static_cast<std::size_t>(slot)];
+      if (!joiner.peer || joiner.serial != serial) return;
+      joiner.busy = false;
+      auto found = _rooms.find(name);
+      if (found == _rooms.end() || found->second->serial != roomSerial)
+        return Fail(joiner, MessageType::JoinRoom, ErrorCode::RoomNotFound);
+      ServerRoom& target = *found->second;
+      if (!matches) {
+        RecordWrongPassword(joiner.address, target);
+        return Fail(joiner, MessageType::JoinRoom, ErrorCode::WrongPassword);
+      }
+      std::string error;
+      if (!JoinChecks(joiner, target, MessageType::JoinRoom)) return;
+      if (!Fits(joiner, target, nullptr, 0, StoredBytes(*properties), error)) return Refuse(joiner, "join", error);
+      FinishJoinRoom(joiner, target, std::move(*properties));
+    };
+  });
   if (!posted) return Fail(client, m.Type(), ErrorCode::Throttled), true;
   client.busy = true;
   return true;
@@ -970,7 +972,8 @@ void RoomServer::ExpirePendingPeers(std::uint64_t now) {
     }
     if (pending.sinceMs == 0 || pending.connectId != peer.connectID) pending = PendingPeer{peer.connectID, now};
     if (now - pending.sinceMs > _options.handshakeTimeoutMs) {
-      if (LogAllowed("kicked")) Log::Warning(fmt::format("server: {} did not finish connecting", AddressLabel(peer.address)));
+      if (LogAllowed("kicked"))
+        Log::Warning(fmt::format("server: {} did not finish connecting", AddressLabel(peer.address)));
       ++_stats.kickedPeers;
       enet_peer_reset(&peer);
       pending = PendingPeer{};

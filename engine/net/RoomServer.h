@@ -181,10 +181,10 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<ServerRoom>> _rooms;
   std::unordered_map<std::uint32_t, std::deque<std::uint64_t>> _wrongPasswords;           // by address
   std::map<int, std::vector<std::pair<int, std::vector<std::uint8_t>>>> _pendingUpdates;  // slot -> updates
-  std::vector<SendQueue> _sendQueues;      // by slot; outlives the host's packets
-  std::vector<PendingPeer> _pendingPeers;  // by slot
+  std::vector<SendQueue> _sendQueues;                         // by slot; outlives the host's packets
+  std::vector<PendingPeer> _pendingPeers;                     // by slot
   std::vector<std::pair<int, std::uint64_t>> _undeliverable;  // slot and serial, dropped after the event
-  std::set<std::string> _reservedNames;    // of rooms whose password is being hashed
+  std::set<std::string> _reservedNames;                       // of rooms whose password is being hashed
   std::size_t _storedBytes = 0;
   std::size_t _queuedBytes = 0;
   std::uint64_t _nextSerial = 1;

@@ -438,7 +438,6 @@ TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
   EXPECT_EQ(recorded->logged.find(password), std::string::npos) << "the password reached the log";
 }
 
-
 // Log lines of the test's server, shared with the server's thread.
 struct LogLines {
   std::mutex mutex;
@@ -474,7 +473,7 @@ std::string Hello(const std::string& nickname) {
 }
 
 std::string CreateRoom(const std::string& name, const std::string& password = "", PropertyTable custom = {},
-                         std::vector<std::string> listed = {}) {
+                       std::vector<std::string> listed = {}) {
   PropertyArray names;
   for (const auto& n : listed) names.emplace_back(n);
   MessageWriter create(MessageType::CreateRoom, 4);
@@ -756,12 +755,13 @@ TEST_F(LockedRoomTest, OthersAreAnsweredWhileLockedRoomsAreHashed) {
   }
   NetworkClient& other = Connected("Olga");
   // Every creator's locked room, then the other client's request, in that order on the wire.
-  for (int i = 0; i < kCreators; ++i) creators[static_cast<std::size_t>(i)]->Send(CreateRoom("L" + std::to_string(i), "secret"));
+  for (int i = 0; i < kCreators; ++i)
+    creators[static_cast<std::size_t>(i)]->Send(CreateRoom("L" + std::to_string(i), "secret"));
   other.JoinLobby();
   ASSERT_TRUE(Pump([&] {
     for (auto& p : creators) p->Poll();
-    return other.InLobby() &&
-           std::all_of(creators.begin(), creators.end(), [](const auto& p) { return p->Received(MessageType::JoinedRoom); });
+    return other.InLobby() && std::all_of(creators.begin(), creators.end(),
+                                          [](const auto& p) { return p->Received(MessageType::JoinedRoom); });
   }));
   std::lock_guard lock(sent->mutex);
   const auto lobby = std::find(sent->types.begin(), sent->types.end(), MessageType::JoinedLobby);
@@ -860,13 +860,15 @@ TEST_F(RawPeerTest, ALargeLobbyListsEveryRoom) {
   }
   ASSERT_TRUE(Pump([&] {
     for (auto& p : owners) p->Poll();
-    return std::all_of(owners.begin(), owners.end(), [](const auto& p) { return p->Received(MessageType::JoinedRoom); });
+    return std::all_of(owners.begin(), owners.end(),
+                       [](const auto& p) { return p->Received(MessageType::JoinedRoom); });
   }));
   NetworkClient& browser = InLobby("Browser");
   EXPECT_TRUE(Pump([&] {
     for (auto& p : owners) p->Poll();
     return static_cast<int>(browser.RoomList().size()) == kRooms;
-  })) << browser.RoomList().size() << " rooms listed";
+  })) << browser.RoomList().size()
+      << " rooms listed";
 }
 
 TEST_F(HostileTest, RefusalLinesAreRateLimited) {

@@ -28,7 +28,7 @@ struct ServerOptions {
   int maxRooms = 64;
   int maxPeersPerAddress = kMaxPeersPerAddress;      // ENet slots one IP address may hold
   int maxPendingPerAddress = kMaxPendingPerAddress;  // of those, slots not past the hello
-  std::string appVersion;       // when set, a hello of another version is refused
+  std::string appVersion;                            // when set, a hello of another version is refused
   std::uint32_t handshakeTimeoutMs = kHandshakeTimeoutMs;
   std::uint32_t disconnectTimeoutMs = kDefaultDisconnectTimeoutMs;  // a client silent this long is gone
   int offenceLimit = kOffenceLimit;

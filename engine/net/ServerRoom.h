@@ -19,7 +19,7 @@ struct ServerActor {
   std::string nickname;
   std::string rejoinToken;  // secret of the client that owns this actor; never relayed
   PropertyTable properties;
-  int clientSlot = -1;  // -1 while inactive
+  int clientSlot = -1;          // -1 while inactive
   std::size_t storedBytes = 0;  // its properties, its objects and the calls it buffered
   std::uint64_t inactiveSinceMs = 0;
   bool IsActive() const { return clientSlot >= 0; }
@@ -65,7 +65,7 @@ struct ServerRoom {
   std::map<int, ServerView> views;
   std::vector<BufferedCall> bufferedCalls;
   std::uint64_t emptySinceMs = 0;
-  std::size_t propertiesBytes = 0;              // stored bytes of the room's own properties
+  std::size_t propertiesBytes = 0;               // stored bytes of the room's own properties
   std::deque<std::uint64_t> wrongPasswordTimes;  // ms, of the last second's wrong tries
 
   std::size_t StoredBytes() const {
