@@ -24,6 +24,7 @@ class ChallengedConnect {
   ChallengedConnect& operator=(const ChallengedConnect&) = delete;
 
   ENetPeer* Peer() const { return _peer; }
+  State CurrentState() const { return _state; }
   // Connects again when the server's cookie came during the last service.
   State Update();
 

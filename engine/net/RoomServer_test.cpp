@@ -83,6 +83,7 @@ class RawPeer {
   std::vector<MessageType> received;
   std::vector<ErrorCode> failures;
   ENetHost* Host() const { return _host; }
+  bool Answered() const { return _connect->CurrentState() != ChallengedConnect::State::Probing; }
 
  private:
   ENetHost* _host;
@@ -705,22 +706,20 @@ TEST_F(ConnectFloodTest, FloodsOfConnectsLeaveTheSlotsToRealClients) {
   }
 }
 
-TEST_F(ConnectFloodTest, PeersThatNeverSayHelloLoseTheirSlotQuickly) {
+TEST_F(ConnectFloodTest, PeersThatNeverFinishConnectingLoseTheirSlotQuickly) {
   ServerOptions options;
   options.handshakeTimeoutMs = 300;
   StartServer(options);
-  std::vector<std::unique_ptr<RawPeer>> silent;
+  std::vector<std::unique_ptr<RawPeer>> halfOpen;
   for (int i = 0; i < kMaxPendingPerAddress; ++i)
-    silent.push_back(std::make_unique<RawPeer>(server.Port(), kProtocolVersion, "127.0.0.3"));
-  ASSERT_TRUE(Pump([&] {
-    for (auto& p : silent) p->Poll();
-    return std::all_of(silent.begin(), silent.end(), [](const auto& p) { return p->connected; });
-  }));
-  EXPECT_TRUE(Pump([&] {
-    for (auto& p : silent) p->Poll();
-    return std::all_of(silent.begin(), silent.end(), [](const auto& p) { return p->disconnected; });
-  }));
-  for (const auto& p : silent) EXPECT_TRUE(p->received.empty()) << "a peer heard a message before its hello";
+    halfOpen.push_back(std::make_unique<RawPeer>(server.Port(), kProtocolVersion, "127.0.0.3"));
+  // Each echoes its cookie once and then hears nothing more, so ENet's handshake never ends.
+  for (auto& peer : halfOpen) {
+    ASSERT_TRUE(PumpRaw(*peer, [&] { return peer->Answered(); }));
+    enet_host_flush(peer->Host());
+  }
+  EXPECT_TRUE(Pump([&] { return server.Stats()->kickedPeers.load() == halfOpen.size(); }))
+      << server.Stats()->kickedPeers.load() << " of " << halfOpen.size() << " let go";
 }
 
 // Locked rooms cost a hash each: one client's loop of them must not hold up the others.
