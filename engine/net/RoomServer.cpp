@@ -296,7 +296,8 @@ void RoomServer::OnReceive(ENetPeer* peer, const std::uint8_t* data, std::size_t
 void RoomServer::Refuse(Client& client, const char* what, const std::string& reason) {
   ++_stats.refusedMessages;
   if (LogAllowed("refused")) Log::Warning(fmt::format("server: refused {} from {}: {}", what, client.label, reason));
-  // An unverified peer gets no second chance: its slot is only lent for the handshake.
+  // Over a byte budget or unverified, a peer gets no second chance: its slot is only lent
+  // for the handshake.
   if (client.overBudget) {
     ++_stats.kickedPeers;
     if (LogAllowed("kicked")) Log::Warning(fmt::format("server: kicked {}: over its byte budget", client.label));
