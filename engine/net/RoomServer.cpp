@@ -391,7 +391,7 @@ bool RoomServer::HandleHello(Client& client, const MessageReader& m, std::string
   client.verified = true;
   client.nickname = nickname;
   client.rejoinToken = token;
-  Log::Info(fmt::format("server: hello {} as \"{}\"", client.label, nickname));
+  if (LogAllowed("rooms")) Log::Info(fmt::format("server: hello {} as \"{}\"", client.label, nickname));
   Send(client, MessageWriter(MessageType::Welcome, 0));
   return true;
 }
@@ -499,8 +499,9 @@ void RoomServer::FinishCreateRoom(Client& client, const std::shared_ptr<RoomRequ
   Charge(&actor, r, 0, StoredBytes(actor.properties));
   _rooms.emplace(name, std::move(request->room));
   _stats.rooms = static_cast<int>(_rooms.size());
-  Log::Info(fmt::format("server: {} created room \"{}\" (max {}, {})", client.label, name, r.maxPlayers,
-                        r.password.IsSet() ? "locked" : "open"));
+  if (LogAllowed("rooms"))
+    Log::Info(fmt::format("server: {} created room \"{}\" (max {}, {})", client.label, name, r.maxPlayers,
+                          r.password.IsSet() ? "locked" : "open"));
   EnterRoom(client, r, actor, true, false);
 }
 
@@ -553,7 +554,8 @@ bool RoomServer::HandleJoinRoom(Client& client, const MessageReader& m, std::str
       Disconnect(stale, static_cast<std::uint32_t>(ServerReason::Shutdown));
     }
     own->nickname = client.nickname;
-    Log::Info(fmt::format("server: {} rejoined room \"{}\" as actor {}", client.label, name, own->number));
+    if (LogAllowed("rooms"))
+      Log::Info(fmt::format("server: {} rejoined room \"{}\" as actor {}", client.label, name, own->number));
     EnterRoom(client, room, *own, false, true);
     return true;
   }
@@ -603,7 +605,8 @@ void RoomServer::FinishJoinRoom(Client& client, ServerRoom& room, PropertyTable 
   actor.rejoinToken = client.rejoinToken;
   actor.properties = std::move(playerProperties);
   Charge(&actor, room, 0, StoredBytes(actor.properties));
-  Log::Info(fmt::format("server: {} joined room \"{}\" as actor {}", client.label, room.name, actor.number));
+  if (LogAllowed("rooms"))
+    Log::Info(fmt::format("server: {} joined room \"{}\" as actor {}", client.label, room.name, actor.number));
   EnterRoom(client, room, actor, false, false);
 }
 
@@ -620,7 +623,7 @@ bool RoomServer::HandleJoinRandom(Client& client, const MessageReader& m, std::s
   if (candidates.empty()) return Fail(client, m.Type(), ErrorCode::NoRandomMatchFound), true;
   ServerRoom& room = *candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(_random)];
   if (!Fits(client, room, nullptr, 0, StoredBytes(playerProperties), error)) return false;
-  Log::Info(fmt::format("server: {} joins room \"{}\" at random", client.label, room.name));
+  if (LogAllowed("rooms")) Log::Info(fmt::format("server: {} joins room \"{}\" at random", client.label, room.name));
   FinishJoinRoom(client, room, std::move(playerProperties));
   return true;
 }
@@ -698,12 +701,14 @@ void RoomServer::LeaveRoom(Client& client, bool becomeInactive) {
   if (becomeInactive && room->playerTtlMs != 0) {
     it->second.clientSlot = -1;
     it->second.inactiveSinceMs = NowMs();
-    Log::Info(fmt::format("server: {} left room \"{}\" (inactive, actor {})", client.label, room->name, actorNumber));
+    if (LogAllowed("rooms"))
+      Log::Info(fmt::format("server: {} left room \"{}\" (inactive, actor {})", client.label, room->name, actorNumber));
     MessageWriter w(MessageType::PlayerLeft, 2);
     w.Int(actorNumber).Bool(true);
     SendToRoom(*room, w);
   } else {
-    Log::Info(fmt::format("server: {} left room \"{}\" (actor {})", client.label, room->name, actorNumber));
+    if (LogAllowed("rooms"))
+      Log::Info(fmt::format("server: {} left room \"{}\" (actor {})", client.label, room->name, actorNumber));
     RemoveActor(*room, actorNumber);
   }
   if (room->masterActor == actorNumber) HandOffMaster(*room);
@@ -744,7 +749,7 @@ void RoomServer::HandOffMaster(ServerRoom& room) {
   if (next == room.masterActor) return;
   room.masterActor = next;
   if (next == 0) return;
-  Log::Info(fmt::format("server: room \"{}\" master is now actor {}", room.name, next));
+  if (LogAllowed("rooms")) Log::Info(fmt::format("server: room \"{}\" master is now actor {}", room.name, next));
   MessageWriter w(MessageType::MasterChanged, 1);
   w.Int(next);
   SendToRoom(room, w);
@@ -760,7 +765,7 @@ bool RoomServer::HandleSetMaster(Client& client, const MessageReader& m, std::st
   if (it == room->actors.end() || !it->second.IsActive()) return error = "no such active player", false;
   if (target == room->masterActor) return true;
   room->masterActor = target;
-  Log::Info(fmt::format("server: room \"{}\" master set to actor {}", room->name, target));
+  if (LogAllowed("rooms")) Log::Info(fmt::format("server: room \"{}\" master set to actor {}", room->name, target));
   MessageWriter w(MessageType::MasterChanged, 1);
   w.Int(target);
   SendToRoom(*room, w);
@@ -1004,12 +1009,13 @@ void RoomServer::RunTimers() {
       if (!actor.IsActive() && now - actor.inactiveSinceMs >= static_cast<std::uint64_t>(room.playerTtlMs))
         expired.push_back(number);
     for (int number : expired) {
-      Log::Info(fmt::format("server: actor {} of room \"{}\" did not come back", number, room.name));
+      if (LogAllowed("rooms"))
+        Log::Info(fmt::format("server: actor {} of room \"{}\" did not come back", number, room.name));
       RemoveActor(room, number);
       _lobbyDirty = true;
     }
     if (room.actors.empty() && now - room.emptySinceMs >= static_cast<std::uint64_t>(room.emptyRoomTtlMs)) {
-      Log::Info(fmt::format("server: room \"{}\" closed", room.name));
+      if (LogAllowed("rooms")) Log::Info(fmt::format("server: room \"{}\" closed", room.name));
       _storedBytes -= room.StoredBytes();
       it = _rooms.erase(it);
       _lobbyDirty = true;

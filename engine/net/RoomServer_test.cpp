@@ -577,30 +577,52 @@ TEST_F(BudgetTest, AClientOverAByteBudgetIsRefusedAndKickedOnce) {
   EXPECT_LT(server.Stats()->storedBytes.load(), 16u * 1024u);
 }
 
-TEST_F(BudgetTest, ARoomOverItsBudgetRefusesTheClientThatWouldPassIt) {
-  NetworkClient& owner = Creator("Ann", "Tower");
-  owner.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
+TEST_F(BudgetTest, TheClientThatWouldPassTheRoomsOrTheServersBudgetIsRefused) {
+  struct Case {
+    const char* name;
+    std::size_t roomBytes, serverBytes;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"the room's", 64 * 1024, kMaxServerBytes},
+      {"the server's", kMaxRoomBytes, 64 * 1024},
+  };
+  // clang-format on
   const std::string text = Filler(4000);
-  std::vector<std::unique_ptr<RawPeer>> peers;
-  bool kicked = false;
-  // Each stays within its own 40 KiB; together they would pass the room's 64 KiB.
-  for (int p = 0; p < 4 && !kicked; ++p) {
-    peers.push_back(std::make_unique<RawPeer>(server.Port()));
-    RawPeer& peer = *peers.back();
-    Enter(peer, "Tower", "Peer" + std::to_string(p));
-    ASSERT_TRUE(PumpRaw(peer, [&] { return owner.CurrentRoom()->PlayerCount() == p + 2; }));
-    int number = 0;
-    for (const auto& [n, player] : owner.CurrentRoom()->Players)
-      if (player.NickName == "Peer" + std::to_string(p)) number = n;
-    for (int i = 1; i <= 5; ++i) peer.Send(Instantiate(number * kViewIdsPerActor + i, {text}));
-    Pump([&] {
-      peer.Poll();
-      return peer.disconnected || owner.FindView(number * kViewIdsPerActor + 5);
-    });
-    kicked = peer.disconnected;
+  for (const auto& test : cases) {
+    ServerOptions options;
+    options.offenceLimit = 1000;
+    options.budgets.client = 40 * 1024;
+    options.budgets.room = test.roomBytes;
+    options.budgets.server = test.serverBytes;
+    StartServer(options);
+    clients.clear();
+    NetworkClient& owner = Creator("Ann", "Tower");
+    owner.SetInstantiateHook([](const std::string& path, Vector3, Quaternion) { return GameObject::Create(path); });
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    bool kicked = false;
+    // Each stays within its own 40 kB; together they would pass 64 kB.
+    for (int p = 0; p < 4 && !kicked; ++p) {
+      const std::string nickname = "Peer" + std::to_string(p);
+      peers.push_back(std::make_unique<RawPeer>(server.Port()));
+      RawPeer& peer = *peers.back();
+      Enter(peer, "Tower", nickname);
+      int number = 0;
+      ASSERT_TRUE(PumpRaw(peer, [&] {
+        for (const auto& [n, player] : owner.CurrentRoom()->Players)
+          if (player.NickName == nickname) number = n;
+        return number != 0;
+      })) << test.name;
+      for (int i = 1; i <= 5; ++i) peer.Send(Instantiate(number * kViewIdsPerActor + i, {text}));
+      Pump([&] {
+        peer.Poll();
+        return peer.disconnected || owner.FindView(number * kViewIdsPerActor + 5);
+      });
+      kicked = peer.disconnected;
+    }
+    EXPECT_TRUE(kicked) << test.name << " budget was passed";
+    EXPECT_LE(server.Stats()->storedBytes.load(), 64u * 1024u) << test.name;
   }
-  EXPECT_TRUE(kicked) << "the room took more than its budget";
-  EXPECT_LE(server.Stats()->storedBytes.load(), 64u * 1024u);
 }
 
 TEST_F(RawPeerTest, AReceiverThatCannotKeepUpIsDroppedAndLogged) {
@@ -727,8 +749,8 @@ class LockedRoomTest : public RawPeerTest {
  protected:
   void SetUp() override {
     ServerOptions options;
-    options.maxPendingPerAddress = 16;
-    options.maxPeersPerAddress = 16;
+    options.maxPendingPerAddress = 20;
+    options.maxPeersPerAddress = 20;
     options.sendTap = [sent = sent](const char* data, std::size_t size) {
       MessageReader m;
       std::string error;
@@ -746,7 +768,7 @@ class LockedRoomTest : public RawPeerTest {
 };
 
 TEST_F(LockedRoomTest, OthersAreAnsweredWhileLockedRoomsAreHashed) {
-  constexpr int kCreators = 6;
+  constexpr int kCreators = 12;  // about 100 ms of hashing on the pool
   std::vector<std::unique_ptr<RawPeer>> creators;
   for (int i = 0; i < kCreators; ++i) {
     creators.push_back(std::make_unique<RawPeer>(server.Port()));

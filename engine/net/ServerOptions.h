@@ -36,7 +36,7 @@ struct ServerOptions {
   int maxEmptyRoomTtlMs = 5 * 60 * 1000;  // ms
   ByteBudgets budgets;
   int passwordWorkers = kPasswordWorkers;
-  int logLinesPerSecond = 20;  // of each kind of refusal, kick and connect line; the rest are counted
+  int logLinesPerSecond = 20;  // of each kind: refusals, kicks, connects, room events; the rest are counted
   // Sees every payload the server sends, on the server's thread (traffic dumps, tests).
   std::function<void(const char* data, std::size_t size)> sendTap;
 };
