@@ -305,7 +305,9 @@ void RoomServer::Refuse(Client& client, const char* what, const std::string& rea
   } else if (!client.verified || ++client.offences >= _options.offenceLimit) {
     ++_stats.kickedPeers;
     if (LogAllowed("kicked"))
-      Log::Warning(fmt::format("server: kicked {}: {} refused messages", client.label, client.offences));
+      Log::Warning(client.verified
+                       ? fmt::format("server: kicked {}: {} refused messages", client.label, client.offences)
+                       : fmt::format("server: kicked {}: a refused message before its hello", client.label));
     Disconnect(client, static_cast<std::uint32_t>(ServerReason::TooManyOffences));
   }
 }
