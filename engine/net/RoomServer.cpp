@@ -510,9 +510,10 @@ void RoomServer::FinishCreateRoom(Client& client, const std::shared_ptr<RoomRequ
 bool RoomServer::PasswordThrottled(std::uint32_t address, ServerRoom& room) {
   const auto now = NowMs();
   auto& tries = _wrongPasswords[address];
-  while (!tries.empty() && now - tries.front() >= 1000) tries.pop_front();
+  const std::uint64_t window = _options.passwordTryWindowMs;
+  while (!tries.empty() && now - tries.front() >= window) tries.pop_front();
   auto& roomTries = room.wrongPasswordTimes;
-  while (!roomTries.empty() && now - roomTries.front() >= 1000) roomTries.pop_front();
+  while (!roomTries.empty() && now - roomTries.front() >= window) roomTries.pop_front();
   return static_cast<int>(tries.size()) >= kPasswordTriesPerSecond ||
          static_cast<int>(roomTries.size()) >= kPasswordTriesPerRoomPerSecond;
 }

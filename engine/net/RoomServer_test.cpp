@@ -389,6 +389,9 @@ TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
   };
   auto recorded = std::make_shared<Recorded>();
   ServerOptions options;
+  // Long enough for ten round trips on a loaded machine, short enough to wait out below.
+  constexpr std::uint32_t kWindowMs = 3000;
+  options.passwordTryWindowMs = kWindowMs;
   options.sendTap = [recorded](const char* data, std::size_t size) {
     std::lock_guard lock(recorded->mutex);
     recorded->sent.append(data, size);
@@ -420,11 +423,11 @@ TEST_F(NetTest, PasswordNeverLeavesTheServerAndWrongTriesAreThrottled) {
   }
   std::vector<ErrorCode> expected(kPasswordTriesPerSecond, ErrorCode::WrongPassword);
   expected.push_back(ErrorCode::TooManyPasswordTries);
-  EXPECT_EQ(refusals, expected) << "the tenth wrong try within a second is throttled";
+  EXPECT_EQ(refusals, expected) << "the tenth wrong try within the window is throttled";
 
   // After the throttle window the right password gets in.
-  const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
-  Pump([&] { return std::chrono::steady_clock::now() > waitUntil; }, 2);
+  const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowMs + 100);
+  Pump([&] { return std::chrono::steady_clock::now() > waitUntil; }, kWindowMs / 1000.0 + 1);
   guest.JoinRoom("Private", password);
   ASSERT_TRUE(Pump([&] { return guest.InRoom(); }));
   EXPECT_EQ(guest.CurrentRoom()->CustomProperties.at(kPasswordProperty), PropertyValue(kLockedMarker));
@@ -751,6 +754,7 @@ class LockedRoomTest : public RawPeerTest {
     ServerOptions options;
     options.maxPendingPerAddress = 20;
     options.maxPeersPerAddress = 20;
+    options.passwordTryWindowMs = 60000;  // every guess of a test counts, however slow the machine
     options.sendTap = [sent = sent](const char* data, std::size_t size) {
       MessageReader m;
       std::string error;

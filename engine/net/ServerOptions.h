@@ -36,6 +36,7 @@ struct ServerOptions {
   int maxEmptyRoomTtlMs = 5 * 60 * 1000;  // ms
   ByteBudgets budgets;
   int passwordWorkers = kPasswordWorkers;
+  std::uint32_t passwordTryWindowMs = 1000;  // wrong tries per address and per room count over this long
   int logLinesPerSecond = 20;  // of each kind: refusals, kicks, connects, room events; the rest are counted
   // Sees every payload the server sends, on the server's thread (traffic dumps, tests).
   std::function<void(const char* data, std::size_t size)> sendTap;

@@ -66,7 +66,7 @@ struct ServerRoom {
   std::vector<BufferedCall> bufferedCalls;
   std::uint64_t emptySinceMs = 0;
   std::size_t propertiesBytes = 0;               // stored bytes of the room's own properties
-  std::deque<std::uint64_t> wrongPasswordTimes;  // ms, of the last second's wrong tries
+  std::deque<std::uint64_t> wrongPasswordTimes;  // ms, of the wrong tries in the window
 
   std::size_t StoredBytes() const {
     std::size_t bytes = propertiesBytes;
