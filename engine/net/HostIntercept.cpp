@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -12,6 +14,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::unordered_map<ENetHost*, std::shared_ptr<InterceptHandler>> handlers;
+  std::atomic<std::uint64_t> generation{0};  // bumped by every change, so caches know to look again
 };
 
 Registry& TheRegistry() {
@@ -19,16 +22,26 @@ Registry& TheRegistry() {
   return registry;
 }
 
-int ENET_CALLBACK Dispatch(ENetHost* host, ENetEvent*) {
+// The serving thread's last look-up: a server sees every datagram here, so the common case
+// takes no lock. A host's handler changes only on its own thread, and any change elsewhere
+// bumps the generation.
+struct Cached {
+  ENetHost* host = nullptr;
+  std::uint64_t generation = 0;
   std::shared_ptr<InterceptHandler> handler;
-  {
-    Registry& registry = TheRegistry();
+};
+thread_local Cached tCached;
+
+int ENET_CALLBACK Dispatch(ENetHost* host, ENetEvent*) {
+  Registry& registry = TheRegistry();
+  const std::uint64_t generation = registry.generation.load(std::memory_order_acquire);
+  if (tCached.host != host || tCached.generation != generation) {
     std::lock_guard lock(registry.mutex);
     auto it = registry.handlers.find(host);
     if (it == registry.handlers.end()) return 0;
-    handler = it->second;
+    tCached = Cached{host, registry.generation.load(std::memory_order_relaxed), it->second};
   }
-  return (*handler)(*host);
+  return (*tCached.handler)(*host);
 }
 
 }  // namespace
@@ -37,6 +50,7 @@ void SetHostIntercept(ENetHost* host, InterceptHandler handler) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   registry.handlers[host] = std::make_shared<InterceptHandler>(std::move(handler));
+  registry.generation.fetch_add(1, std::memory_order_release);
   host->intercept = &Dispatch;
 }
 
@@ -45,6 +59,7 @@ void ClearHostIntercept(ENetHost* host) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
   registry.handlers.erase(host);
+  registry.generation.fetch_add(1, std::memory_order_release);
   host->intercept = nullptr;
 }
 
