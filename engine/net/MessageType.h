@@ -1,7 +1,8 @@
 #pragma once
 // The kinds of message on the wire. Every packet is one byte of protocol version followed by
 // a msgpack array whose first item is the message type and whose other items are its fields,
-// in the order given beside each type.
+// in the order given beside each type. A reliable message larger than kMaxFragmentBytes
+// travels in fragments (MessageFragments.h), which are not messages of their own.
 #include <cstdint>
 
 namespace Engine::Net {

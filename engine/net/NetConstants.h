@@ -14,8 +14,9 @@ inline constexpr std::uint8_t kReliableChannel = 0;    // everything but transfo
 inline constexpr std::uint8_t kUnreliableChannel = 1;  // sequenced view updates; stale ones drop
 inline constexpr std::size_t kChannelCount = 2;
 
-// bytes: the largest message the game sends is a room snapshot with buffered calls; ENet's
-// own 32 MiB default would let one peer make the server buffer a lot of memory.
+// bytes: the largest packet either side accepts; larger replies travel in fragments
+// (kMaxFragmentBytes). ENet's own 32 MiB default would let one peer make the server buffer a
+// lot of memory.
 inline constexpr std::size_t kMaxPacketSize = 64 * 1024;
 inline constexpr std::size_t kMaxWaitingData = 256 * 1024;  // bytes per peer awaiting reassembly
 
