@@ -29,6 +29,10 @@ int ChallengedConnect::Intercept(ENetHost& host) {
 }
 
 ChallengedConnect::State ChallengedConnect::Update() {
+  if (_state == State::Answered && _peer && _peer->state == ENET_PEER_STATE_CONNECTED) {
+    ClearHostIntercept(_host);
+    return _state = State::Connected;
+  }
   if (_state != State::Probing && _state != State::Answered) return _state;
   if (_refused) {
     enet_peer_reset(_peer);

@@ -14,6 +14,7 @@ class ChallengedConnect {
   enum class State {
     Probing,         // waiting for the server's answer
     Answered,        // connecting with the cookie: ENet's own connect goes on from here
+    Connected,       // ENet's connect is done; the intercept hook is let go
     VersionRefused,  // the server speaks another protocol version
     Failed,          // ENet had no peer to connect with
   };
@@ -25,7 +26,8 @@ class ChallengedConnect {
 
   ENetPeer* Peer() const { return _peer; }
   State CurrentState() const { return _state; }
-  // Connects again when the server's cookie came during the last service.
+  // Connects again when the server's cookie came during the last service; lets the hook go
+  // once connected, so later datagrams pass it by.
   State Update();
 
  private:
