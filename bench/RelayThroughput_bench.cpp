@@ -21,6 +21,7 @@
 
 #include "InterleavedRuns.h"
 #include "engine/core/Log.h"
+#include "engine/net/ChallengedConnect.h"
 #include "engine/net/EnetLibrary.h"
 #include "engine/net/MessageReader.h"
 #include "engine/net/MessageWriter.h"
@@ -39,7 +40,8 @@ constexpr auto kDrainPause = std::chrono::microseconds(250);
 struct Client {
   ENetHost* host = nullptr;
   ENetPeer* peer = nullptr;
-  std::string update;  // the packet this client sends each round
+  std::unique_ptr<ChallengedConnect> connect;  // through the room server's connect challenge
+  std::string update;                          // the packet this client sends each round
   std::uint64_t delivered = 0;
   bool connected = false, joined = false;
 };
@@ -69,22 +71,31 @@ void Drain(Client& c, bool raw) {
     }
     enet_packet_destroy(e.packet);
   }
+  if (c.connect) c.connect->Update(), c.peer = c.connect->Peer();
 }
 
-std::vector<Client> MakeClients(std::uint16_t port) {
+std::vector<Client> MakeClients(std::uint16_t port, bool challenged) {
   std::vector<Client> clients(kRooms * kPlayersPerRoom);
   for (auto& c : clients) {
     c.host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
     ENetAddress a{};
     enet_address_set_host_ip(&a, "127.0.0.1");
     a.port = port;
-    c.peer = enet_host_connect(c.host, &a, kChannelCount, kProtocolVersion);
+    if (challenged) {
+      c.connect = std::make_unique<ChallengedConnect>(c.host, a, kProtocolVersion);
+      c.peer = c.connect->Peer();
+    } else {
+      c.peer = enet_host_connect(c.host, &a, kChannelCount, kProtocolVersion);
+    }
   }
   return clients;
 }
 
 void Destroy(std::vector<Client>& clients) {
-  for (auto& c : clients) enet_host_destroy(c.host);
+  for (auto& c : clients) {
+    c.connect.reset();
+    enet_host_destroy(c.host);
+  }
 }
 
 template <typename F>
@@ -152,11 +163,14 @@ void BM_ServerRelay(benchmark::State& state) {
   ServerOptions options;
   options.port = 0;
   options.maxClients = kRooms * kPlayersPerRoom;
+  // Every client of the benchmark connects from loopback.
+  options.maxPeersPerAddress = options.maxClients + 4;
+  options.maxPendingPerAddress = options.maxClients + 4;
   RoomServer server(options);
   if (!server.Start()) return state.SkipWithError("server did not start");
   std::atomic<bool> stop{false};
   std::thread relay([&] { server.Run(stop); });
-  auto clients = MakeClients(server.Port());
+  auto clients = MakeClients(server.Port(), true);
   Until(clients, false, [&] {
     for (auto& c : clients)
       if (!c.connected) return false;
@@ -246,7 +260,7 @@ void BM_RawEnetRelay(benchmark::State& state) {
       enet_host_flush(host);
     }
   });
-  auto clients = MakeClients(bound.port);
+  auto clients = MakeClients(bound.port, false);
   // Connect one at a time so the relay's order matches the client order.
   for (auto& c : clients) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -274,7 +288,9 @@ BENCHMARK(BM_ServerRelay)->Iterations(60)->Repetitions(3)->UseManualTime()->Unit
 int main(int argc, char** argv) {
   Engine::Log::SetEcho(false);  // the server's log of 64 joins would bury the results
   const auto medians = Bench::RunInterleaved(argc, argv);
-  std::printf("server relay CPU ratio (room server / raw ENet): %.2f\n",
-              Bench::Ratio(medians, "BM_ServerRelay", "BM_RawEnetRelay"));
+  // The relay's checks (budgets, send queues, the connect challenge's hook on every
+  // datagram) may cost it at most a tenth against the bare host.
+  const double ratio = Bench::Ratio(medians, "BM_RawEnetRelay", "BM_ServerRelay");
+  std::printf("relay throughput ratio (raw ENet CPU / room server CPU): %.2f (floor 0.90)\n", ratio);
   return 0;
 }

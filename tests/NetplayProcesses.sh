@@ -10,6 +10,7 @@
 #   await_line FILE TEXT SECONDS PID     polls until FILE has TEXT; fails once PID has ended
 #   await_line_until FILE TEXT DEADLINE PID   the same by a deadline in now_us microseconds
 #   stop PID                             SIGTERM, then SIGKILL after 5 s; false when killed
+#   stop_server                          stops the server; false unless it exits 0 after its shutdown
 #   crash PID                            SIGKILL to the process and its group
 #   finish_games NAME...                 waits for the games; false unless each passed
 #   game_log NAME                        the game's own log file
@@ -124,8 +125,13 @@ finish_games() {
   return $failed
 }
 
-# Stops the server with SIGTERM and checks it shut down in order.
+# Stops the server with SIGTERM and checks it shut down in order: exit code 0 and its
+# shutdown logged.
 stop_server() {
+  local code
   stop "$serverPid" || { echo "runner: the server did not shut down on SIGTERM"; return 1; }
+  wait "$serverPid"
+  code=$?
+  ((code == 0)) || { echo "runner: the server exited with code $code"; return 1; }
   grep -q "server: shut down" "$work/server.log" || { echo "runner: the server did not log its shutdown"; return 1; }
 }

@@ -9,7 +9,7 @@ import struct
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
-PROTOCOL_VERSION = 1
+PROTOCOL_VERSION = 2
 
 
 class Ext:
@@ -86,7 +86,7 @@ MESSAGES = {
     "set-master": message(12, 2),
     "welcome": message(64),
     "joined-lobby": message(65),
-    "room-list": message(66, [["Tower", 2, 4, True, {"map": "one"}], ["Locked", 1, 2, False, {"pass": "locked"}]]),
+    "room-list": message(66, 1, 0, 1, [["Tower", 2, 4, True, {"map": "one"}], ["Locked", 1, 2, False, {"pass": "locked"}]]),
     "room-created": message(67),
     "joined-room": message(68, "Tower", PROPS, 4, True, True, 1, 2, 0, 60000, ["map"],
                            [[1, "Ann", {"hp": 3}, False], [2, "Bob", {}, True]],

@@ -21,12 +21,11 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
   return ec == std::errc() && ptr == text.data() + text.size() && out >= low && out <= high;
 }
 
+constexpr const char* kUsage = "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
+                               "[--disconnect-timeout MS] [--log FILE]\n";
+
 int Usage(const char* message) {
-  std::fprintf(stderr,
-               "towerclimb-server: %s\n"
-               "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
-               "[--disconnect-timeout MS] [--log FILE]\n",
-               message);
+  std::fprintf(stderr, "towerclimb-server: %s\n%s", message, kUsage);
   return 2;
 }
 
@@ -37,7 +36,10 @@ int main(int argc, char** argv) {
   std::string logFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") return Usage("the room server of towerclimb");
+    if (arg == "--help" || arg == "-h") {
+      std::printf("towerclimb-server: the room server of towerclimb\n%s", kUsage);
+      return 0;
+    }
     if (i + 1 >= argc) return Usage("missing value after an option");
     const std::string_view value = argv[++i];
     int number = 0;

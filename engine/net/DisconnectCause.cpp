@@ -27,7 +27,9 @@ DisconnectCause CauseFromServerReason(std::uint32_t reason) {
     case ServerReason::VersionMismatch: return DisconnectCause::InvalidAuthentication;
     case ServerReason::HandshakeTimeout:
     case ServerReason::Silent: return DisconnectCause::ServerTimeout;
-    case ServerReason::TooManyOffences: return DisconnectCause::DisconnectByOperationLimit;
+    case ServerReason::TooManyOffences:
+    case ServerReason::OverBudget: return DisconnectCause::DisconnectByOperationLimit;
+    case ServerReason::Undeliverable: return DisconnectCause::DisconnectByServerLogic;
   }
   return DisconnectCause::DisconnectByServerReasonUnknown;
 }

@@ -28,7 +28,9 @@ enum class ServerReason : std::uint32_t {
   VersionMismatch = 3,
   HandshakeTimeout = 4,
   TooManyOffences = 5,
-  Silent = 6,  // nothing heard from the client within the disconnect time-out
+  Silent = 6,         // nothing heard from the client within the disconnect time-out
+  OverBudget = 7,     // the client asked the server to keep more bytes than its budget
+  Undeliverable = 8,  // a reply could not be queued for the client (too far behind)
 };
 
 const char* DisconnectCauseName(DisconnectCause cause);

@@ -16,13 +16,14 @@ const char* ErrorCodeName(ErrorCode code) {
     case ErrorCode::MaxRoomsReached: return "MaxRoomsReached";
     case ErrorCode::RejoinNotFound: return "RejoinNotFound";
     case ErrorCode::AlreadyActive: return "AlreadyActive";
+    case ErrorCode::Throttled: return "Throttled";
   }
   return "Unknown";
 }
 
 bool TryParseErrorCode(std::int64_t value, ErrorCode& out) {
   if (value < static_cast<std::int64_t>(ErrorCode::InvalidOperation) ||
-      value > static_cast<std::int64_t>(ErrorCode::AlreadyActive))
+      value > static_cast<std::int64_t>(ErrorCode::Throttled))
     return false;
   out = static_cast<ErrorCode>(value);
   return true;
@@ -42,6 +43,7 @@ std::string ErrorCodeMessage(ErrorCode code) {
     case ErrorCode::MaxRoomsReached: return "Server has no room left";
     case ErrorCode::RejoinNotFound: return "No place to rejoin in this room";
     case ErrorCode::AlreadyActive: return "Already in this room";
+    case ErrorCode::Throttled: return "Too many requests, wait a moment";
   }
   return "Unknown error";
 }

@@ -19,6 +19,7 @@ enum class ErrorCode : std::int32_t {
   MaxRoomsReached = 10,
   RejoinNotFound = 11,  // no inactive player of this client in the room
   AlreadyActive = 12,   // the client's player is still active in the room
+  Throttled = 13,       // too many locked rooms made by this client lately, or the server is busy hashing
 };
 
 const char* ErrorCodeName(ErrorCode code);

@@ -1,5 +1,6 @@
 #include "engine/net/MessageReader.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/net/MessageWriter.h"
@@ -59,8 +60,14 @@ bool ReadValueAt(const msgpack::object& object, PropertyValue& out, std::size_t 
         out = PropertyValue(static_cast<int>(object.via.i64));
       else out = PropertyValue(object.via.i64);
       return true;
-    case msgpack::type::FLOAT32: out = PropertyValue(static_cast<float>(object.via.f64)); return true;
-    case msgpack::type::FLOAT64: out = PropertyValue(object.via.f64); return true;
+    case msgpack::type::FLOAT32:
+      if (!std::isfinite(static_cast<float>(object.via.f64))) return false;
+      out = PropertyValue(static_cast<float>(object.via.f64));
+      return true;
+    case msgpack::type::FLOAT64:
+      if (!std::isfinite(object.via.f64)) return false;
+      out = PropertyValue(object.via.f64);
+      return true;
     case msgpack::type::STR: {
       std::string s;
       if (!ReadString(object, s, kMaxStringBytes)) return false;
@@ -92,10 +99,10 @@ bool ReadValueAt(const msgpack::object& object, PropertyValue& out, std::size_t 
 
 }  // namespace
 
-bool MessageReader::Parse(const void* data, std::size_t size, std::string& error) {
+bool MessageReader::Parse(const void* data, std::size_t size, std::string& error, std::size_t maxSize) {
   const auto* bytes = static_cast<const char*>(data);
   if (size < 2) return error = "truncated packet", false;
-  if (size > kMaxPacketSize) return error = "oversized packet", false;
+  if (size > maxSize) return error = "oversized packet", false;
   if (static_cast<std::uint8_t>(bytes[0]) != kProtocolVersion)
     return error = "protocol version " + std::to_string(static_cast<std::uint8_t>(bytes[0])), false;
   const msgpack::unpack_limit limit(kMaxArrayItems, kMaxMapItems, kMaxStringBytes, kMaxBinaryBytes, kMaxBinaryBytes,
@@ -150,7 +157,7 @@ bool ReadBool(const msgpack::object& object, bool& out) {
 bool ReadFloat(const msgpack::object& object, float& out) {
   if (object.type != msgpack::type::FLOAT32 && object.type != msgpack::type::FLOAT64) return false;
   out = static_cast<float>(object.via.f64);
-  return true;
+  return std::isfinite(out);
 }
 
 bool ReadString(const msgpack::object& object, std::string& out, std::size_t maxBytes) {

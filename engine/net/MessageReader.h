@@ -11,14 +11,16 @@
 #include <msgpack.hpp>
 
 #include "engine/net/MessageType.h"
+#include "engine/net/NetConstants.h"
 #include "engine/net/PropertyValue.h"
 
 namespace Engine::Net {
 
 class MessageReader {
  public:
-  // False with the reason when the bytes are not a well-formed message.
-  bool Parse(const void* data, std::size_t size, std::string& error);
+  // False with the reason when the bytes are not a well-formed message. A message joined
+  // from fragments may be larger than one packet.
+  bool Parse(const void* data, std::size_t size, std::string& error, std::size_t maxSize = kMaxPacketSize);
 
   MessageType Type() const { return _type; }
   std::size_t FieldCount() const { return _fieldCount; }  // fields after the type
@@ -31,7 +33,8 @@ class MessageReader {
   std::size_t _fieldCount = 0;
 };
 
-// Typed reads of one msgpack object: false when its kind or size is wrong.
+// Typed reads of one msgpack object: false when its kind or size is wrong. Floats must be
+// finite: a NaN or an infinity from a peer would spread through every copy of a pose.
 bool ReadInt(const msgpack::object& object, std::int64_t& out);
 bool ReadInt(const msgpack::object& object, int& out);
 bool ReadBool(const msgpack::object& object, bool& out);

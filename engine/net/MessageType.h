@@ -1,7 +1,8 @@
 #pragma once
 // The kinds of message on the wire. Every packet is one byte of protocol version followed by
 // a msgpack array whose first item is the message type and whose other items are its fields,
-// in the order given beside each type.
+// in the order given beside each type. A reliable message larger than kMaxFragmentBytes
+// travels in fragments (MessageFragments.h), which are not messages of their own.
 #include <cstdint>
 
 namespace Engine::Net {
@@ -24,7 +25,7 @@ enum class MessageType : std::uint8_t {
   // server to client
   Welcome = 64,            // -
   JoinedLobby = 65,        // -
-  RoomList = 66,           // [[name, players, max players, open, lobby properties], ...]
+  RoomList = 66,           // list number, page, page count, [[name, players, max players, open, lobby properties], ...]
   RoomCreated = 67,        // -
   JoinedRoom = 68,         // room snapshot: name, properties, max, open, visible, master, own actor, players, events
   OperationFailed = 69,    // operation (message type), code, text

@@ -13,8 +13,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/net/ChallengedConnect.h"
 #include "engine/net/EmbeddedServer.h"
 #include "engine/net/EnetLibrary.h"
+#include "engine/net/MessageFragments.h"
 #include "engine/net/MessageReader.h"
 #include "engine/net/MessageWriter.h"
 #include "engine/net/PeerSilence.h"
@@ -156,7 +158,9 @@ void NetworkClient::OpenTransport() {
   _enetHost->maximumPacketSize = kMaxPacketSize;
   _enetHost->maximumWaitingData = kMaxWaitingData;
   address.port = _port;
-  _peer = enet_host_connect(_enetHost, &address, kChannelCount, kProtocolVersion);
+  _connect = std::make_unique<ChallengedConnect>(_enetHost, address, kProtocolVersion);
+  _fragments = std::make_unique<FragmentJoiner>(kMaxMessageBytes);
+  _peer = _connect->Peer();
   if (!_peer) {
     CloseTransport();
     Queue([this] { Disconnected.Invoke(DisconnectCause::Exception); });
@@ -171,6 +175,8 @@ void NetworkClient::OpenTransport() {
 void NetworkClient::CloseTransport() {
   if (_peer) enet_peer_reset(_peer);
   _peer = nullptr;
+  _connect.reset();
+  _fragments.reset();
   if (_enetHost) enet_host_destroy(_enetHost);
   _enetHost = nullptr;
 }
@@ -276,6 +282,19 @@ void NetworkClient::Service() {
     }
   }
   if (!_enetHost) return;
+  if (_state == NetworkClientState::Connecting && _connect) {
+    const auto step = _connect->Update();
+    _peer = _connect->Peer();
+    if (step == ChallengedConnect::State::VersionRefused) {
+      Log::Error(fmt::format("net: {} speaks another protocol version", _address));
+      OnTransportLost(DisconnectCause::InvalidAuthentication);
+      return;
+    }
+    if (step == ChallengedConnect::State::Failed) {
+      OnTransportLost(DisconnectCause::Exception);
+      return;
+    }
+  }
   const double now = Now();
   if (_state == NetworkClientState::Connecting && now > _connectDeadline) {
     if (_settings.StartEmbeddedServer && IsLoopbackHost(_host) && !_triedEmbedded) {
@@ -334,6 +353,22 @@ std::uint64_t NetworkClient::ReceivedBytes() const { return _enetHost ? _enetHos
 void NetworkClient::OnReceive(const std::uint8_t* data, std::size_t size) {
   MessageReader message;
   std::string error;
+  if (IsFragment(data, size)) {
+    const auto result = _fragments->Add(data, size, error);
+    if (result == FragmentJoiner::Result::Broken) {
+      Log::Error(fmt::format("net: dropped a broken message from the server: {}", error));
+      return;
+    }
+    if (result == FragmentJoiner::Result::Incomplete) return;
+    const auto& joined = _fragments->Message();
+    if (!message.Parse(joined.data(), joined.size(), error, kMaxMessageBytes) || !IsServerMessage(message.Type())) {
+      Log::Error(fmt::format("net: dropped a malformed message of fragments from the server: {}",
+                             error.empty() ? "client type" : error));
+      return;
+    }
+    Handle(message);
+    return;
+  }
   if (!message.Parse(data, size, error) || !IsServerMessage(message.Type())) {
     Log::Error(
         fmt::format("net: dropped a malformed message from the server: {}", error.empty() ? "client type" : error));
@@ -361,24 +396,9 @@ void NetworkClient::Handle(const MessageReader& m) {
       if (_state == NetworkClientState::JoiningLobby) _state = NetworkClientState::InLobby;
       Queue([this] { JoinedLobby.Invoke(); });
       break;
-    case MessageType::RoomList: {
-      const msgpack::object& list = m.Field(0);
-      if (list.type != msgpack::type::ARRAY) return malformed();
-      std::vector<RoomInfo> rooms;
-      for (std::uint32_t i = 0; i < list.via.array.size; ++i) {
-        const msgpack::object& o = list.via.array.ptr[i];
-        RoomInfo info;
-        if (o.type != msgpack::type::ARRAY || o.via.array.size != 5 ||
-            !ReadString(o.via.array.ptr[0], info.Name, kMaxNameLength) ||
-            !ReadInt(o.via.array.ptr[1], info.PlayerCount) || !ReadInt(o.via.array.ptr[2], info.MaxPlayers) ||
-            !ReadBool(o.via.array.ptr[3], info.IsOpen) || !ReadTable(o.via.array.ptr[4], info.CustomProperties))
-          return malformed();
-        rooms.push_back(std::move(info));
-      }
-      _roomList = rooms;
-      Queue([this, rooms = std::move(rooms)] { RoomListUpdated.Invoke(rooms); });
+    case MessageType::RoomList:
+      if (!ReadRoomListPage(m)) return malformed();
       break;
-    }
     case MessageType::RoomCreated: Queue([this] { CreatedRoom.Invoke(); }); break;
     case MessageType::JoinedRoom:
       if (!ReadSnapshot(m)) return malformed();
@@ -500,6 +520,32 @@ void NetworkClient::Handle(const MessageReader& m) {
     }
     default: malformed(); break;
   }
+}
+
+bool NetworkClient::ReadRoomListPage(const MessageReader& m) {
+  int number = 0, page = 0, pageCount = 0;
+  const msgpack::object& list = m.Field(3);
+  if (m.FieldCount() != 4 || !ReadInt(m.Field(0), number) || !ReadInt(m.Field(1), page) ||
+      !ReadInt(m.Field(2), pageCount) || list.type != msgpack::type::ARRAY || pageCount < 1 || page >= pageCount)
+    return false;
+  if (page == 0) _roomListPages.clear(), _roomListNumber = number, _roomListNextPage = 0;
+  // Pages come in order on the reliable channel; a gap means a list to wait out.
+  if (number != _roomListNumber || page != _roomListNextPage) return true;
+  for (std::uint32_t i = 0; i < list.via.array.size; ++i) {
+    const msgpack::object& o = list.via.array.ptr[i];
+    RoomInfo info;
+    if (o.type != msgpack::type::ARRAY || o.via.array.size != 5 ||
+        !ReadString(o.via.array.ptr[0], info.Name, kMaxNameLength) || !ReadInt(o.via.array.ptr[1], info.PlayerCount) ||
+        !ReadInt(o.via.array.ptr[2], info.MaxPlayers) || !ReadBool(o.via.array.ptr[3], info.IsOpen) ||
+        !ReadTable(o.via.array.ptr[4], info.CustomProperties))
+      return false;
+    _roomListPages.push_back(std::move(info));
+  }
+  if (++_roomListNextPage < pageCount) return true;
+  _roomList = std::move(_roomListPages);
+  _roomListPages.clear();
+  Queue([this, rooms = _roomList] { RoomListUpdated.Invoke(rooms); });
+  return true;
 }
 
 bool NetworkClient::ReadSnapshot(const MessageReader& m) {

@@ -37,7 +37,9 @@ class GameObject;
 
 namespace Engine::Net {
 
+class ChallengedConnect;
 class EmbeddedServer;
+class FragmentJoiner;
 class MessageReader;
 class MessageWriter;
 
@@ -149,6 +151,7 @@ class NetworkClient {
   void CloseTransport();
   void Service();
   void OnReceive(const std::uint8_t* data, std::size_t size);
+  bool ReadRoomListPage(const MessageReader& m);
   void Handle(const MessageReader& m);
   bool ReadSnapshot(const MessageReader& m);
   void ReadPlayerInto(const NetworkPlayer& player);
@@ -181,9 +184,14 @@ class NetworkClient {
 
   _ENetHost* _enetHost = nullptr;
   _ENetPeer* _peer = nullptr;
+  std::unique_ptr<ChallengedConnect> _connect;
+  std::unique_ptr<FragmentJoiner> _fragments;
   std::unique_ptr<EmbeddedServer> _embedded;
 
   std::vector<RoomInfo> _roomList;
+  std::vector<RoomInfo> _roomListPages;  // pages of the list being received
+  int _roomListNumber = 0;
+  int _roomListNextPage = 0;
   NetworkRoom _room;
   std::string _lastRoomName;
   int _localActor = 0;

@@ -71,4 +71,35 @@ void MergeProperties(PropertyTable& target, const PropertyTable& changes) {
   }
 }
 
+namespace {
+
+// A text's heap block, when it does not fit the string's own buffer.
+std::size_t TextBytes(const std::string& text) { return text.size() < sizeof(std::string) ? 0 : text.size() + 1; }
+
+// A std::map node: three links and a colour beside the key and the value.
+constexpr std::size_t kTableNodeBytes = 4 * sizeof(void*);
+
+}  // namespace
+
+std::size_t StoredBytes(const PropertyValue& value) {
+  std::size_t bytes = sizeof(PropertyValue);
+  if (const auto* text = value.TryGet<std::string>()) bytes += TextBytes(*text);
+  else if (const auto* items = value.TryGet<PropertyArray>()) bytes += StoredBytes(*items);
+  else if (const auto* table = value.TryGet<PropertyTable>()) bytes += StoredBytes(*table);
+  return bytes;
+}
+
+std::size_t StoredBytes(const PropertyArray& items) {
+  std::size_t bytes = 0;
+  for (const auto& item : items) bytes += StoredBytes(item);
+  return bytes;
+}
+
+std::size_t StoredBytes(const PropertyTable& table) {
+  std::size_t bytes = 0;
+  for (const auto& [key, value] : table)
+    bytes += kTableNodeBytes + sizeof(std::string) + TextBytes(key) + StoredBytes(value);
+  return bytes;
+}
+
 }  // namespace Engine::Net

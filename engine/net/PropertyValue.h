@@ -2,6 +2,7 @@
 // PropertyValue: one value of a player's or a room's custom properties, or one argument of
 // a remote call. Holds nothing, a bool, an int, a long, a float, a double, a string, an
 // array of values or a nested table. Setting a property to nothing removes it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -58,6 +59,12 @@ class PropertyValue {
  private:
   Storage _value;
 };
+
+// The bytes a value holds in memory: its own record, its text and its items, with a node's
+// share for each table entry. Byte budgets count these, not the value's smaller wire form.
+std::size_t StoredBytes(const PropertyValue& value);
+std::size_t StoredBytes(const PropertyArray& items);
+std::size_t StoredBytes(const PropertyTable& table);
 
 // Applies changes to a table: a null value removes its key, anything else sets it.
 void MergeProperties(PropertyTable& target, const PropertyTable& changes);

@@ -2,7 +2,9 @@
 // The room server's records of one room: its actors (active and inactive), the network views
 // made in it and the buffered remote calls that late joiners receive. Owned by RoomServer
 // and touched only on its thread.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +19,8 @@ struct ServerActor {
   std::string nickname;
   std::string rejoinToken;  // secret of the client that owns this actor; never relayed
   PropertyTable properties;
-  int clientSlot = -1;  // -1 while inactive
+  int clientSlot = -1;          // -1 while inactive
+  std::size_t storedBytes = 0;  // its properties, its objects and the calls it buffered
   std::uint64_t inactiveSinceMs = 0;
   bool IsActive() const { return clientSlot >= 0; }
 };
@@ -38,7 +41,15 @@ struct BufferedCall {
   PropertyArray arguments;
 };
 
+inline std::size_t StoredBytes(const ServerView& view) {
+  return sizeof(ServerView) + view.resourcePath.size() + StoredBytes(view.data);
+}
+inline std::size_t StoredBytes(const BufferedCall& call) {
+  return sizeof(BufferedCall) + call.method.size() + StoredBytes(call.arguments);
+}
+
 struct ServerRoom {
+  std::uint64_t serial = 0;  // tells a room from a later one of the same name
   std::string name;
   PropertyTable properties;  // the password property holds only the locked marker
   std::vector<std::string> lobbyProperties;
@@ -54,6 +65,14 @@ struct ServerRoom {
   std::map<int, ServerView> views;
   std::vector<BufferedCall> bufferedCalls;
   std::uint64_t emptySinceMs = 0;
+  std::size_t propertiesBytes = 0;               // stored bytes of the room's own properties
+  std::deque<std::uint64_t> wrongPasswordTimes;  // ms, of the wrong tries in the window
+
+  std::size_t StoredBytes() const {
+    std::size_t bytes = propertiesBytes;
+    for (const auto& [number, actor] : actors) bytes += actor.storedBytes;
+    return bytes;
+  }
 
   int ActiveCount() const {
     int n = 0;
