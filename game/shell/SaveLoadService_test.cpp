@@ -212,3 +212,21 @@ TEST(SaveLoadData, ItsFileNameCarriesTheStaticKey) {
   SaveLoadData::Key() = "slot2";
   EXPECT_EQ(SaveLoadData().SaveDataPath(), "/slot2SaveLoadData.dat");
 }
+
+// A write cut short at any byte: the text either still reads as a record or is kept whole.
+TEST_F(SaveLoadFixture, EveryTruncationOfASavedRecordReadsOrIsKeptWhole) {
+  auto record = FreshRecord();
+  record->InventoryData->Inventory["coin_pack"] = 3;
+  record->TimeTrackData->TimeTracks["RateMe"] = 638'700'000'000'000'000;
+  progress->SetProgress(record);
+  saveLoad->SaveProgress();
+  const std::string saved = PlayerPrefs::GetString("Progress");
+  for (std::size_t length = 1; length < saved.size(); ++length) {
+    const std::string cut = saved.substr(0, length);
+    PlayerPrefs::SetString("Progress", cut);
+    const bool read = saveLoad->LoadProgress() != nullptr;
+    const bool kept = PlayerPrefs::GetString("Progress.Unreadable") == cut;
+    EXPECT_NE(read, kept) << cut;
+    PlayerPrefs::DeleteKey("Progress.Unreadable");
+  }
+}
