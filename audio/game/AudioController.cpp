@@ -33,10 +33,8 @@ void AudioController::SetStreamsVolume(StreamGroup group, float volume) {
 }
 void AudioController::SetStreamsVolume(float volume, StreamGroup group) { SetStreamsVolume(group, volume); }
 void AudioController::SetStreamsVolume(float volume, bool is_music) {
-  if (is_music)
-    SetMusicVolume(volume, false);
-  else
-    SetSoundsVolume(volume, false);
+  if (is_music) SetMusicVolume(volume, false);
+  else SetSoundsVolume(volume, false);
 }
 
 float AudioController::GetGroupVolume(StreamGroup group) {
@@ -98,8 +96,12 @@ float AudioController::PlaySound(const std::vector<Engine::AudioClipPtr>& clips,
                                  StreamGroup group, const std::vector<float>& intervals, float volume_override,
                                  bool loop, float pitch, Callback on_complete) {
   auto request = Play(clips);
-  request.Group(Index(group)).Volume(volume_override).Loop(loop).Intervals(intervals).Pitch(pitch).OnComplete(
-      std::move(on_complete));
+  request.Group(Index(group))
+      .Volume(volume_override)
+      .Loop(loop)
+      .Intervals(intervals)
+      .Pitch(pitch)
+      .OnComplete(std::move(on_complete));
   return static_cast<float>(request.Start(custom_src));
 }
 float AudioController::PlaySound(const std::vector<std::string>& snd_name, Engine::AudioSource* custom_src,

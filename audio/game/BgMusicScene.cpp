@@ -9,8 +9,7 @@ namespace Game::Scripts::Sounds {
 // A master volume below this is the player's mute.
 constexpr float kMutedVolume = 0.01f;
 
-const bool BgMusicScene::registered =
-    Engine::TypeBuilder<BgMusicScene>("BgMusicScene").Base<SceneMusic>().Done();
+const bool BgMusicScene::registered = Engine::TypeBuilder<BgMusicScene>("BgMusicScene").Base<SceneMusic>().Done();
 
 BgMusicScene::BgMusicScene() : SceneMusic(MusicVolume, {FXSoundNames::Track1, FXSoundNames::Track2}) {}
 

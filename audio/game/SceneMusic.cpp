@@ -29,8 +29,7 @@ Engine::Ref<SceneMusic>& Kept(const SceneMusic& music) {
 
 }  // namespace
 
-const bool SceneMusic::registered =
-    Engine::TypeBuilder<SceneMusic>("SceneMusic").Base<Engine::Behaviour>().Done();
+const bool SceneMusic::registered = Engine::TypeBuilder<SceneMusic>("SceneMusic").Base<Engine::Behaviour>().Done();
 
 SceneMusic::SceneMusic(float musicVolume, std::vector<std::string> tracks)
     : _bgMusic(std::move(tracks)), _musicVolume(musicVolume) {}
@@ -104,13 +103,15 @@ void SceneMusic::OnAdClosed() {
 void SceneMusic::Play(ORBEX::Scenes, ORBEX::Scenes to) {
   OnSceneChange();
   if (std::find(_sceneBlackList.begin(), _sceneBlackList.end(), to) != _sceneBlackList.end()) return;
-  const std::string name =
-      EnumerableExtensions::GetRandomElement(_bgMusic, [](const std::string& track) { return !track.empty(); });
+  const std::string name = EnumerableExtensions::GetRandomElement(_bgMusic, [](const std::string& track) {
+    return !track.empty();
+  });
   if (name.empty()) {
     Engine::Log::Warning("Scene music on '" + GetGameObject()->Name() + "': no track to play for scene " +
                          ORBEX::SceneName(to));
     return;
   }
+  Engine::Log::Info("Scene music: " + name + " for scene " + ORBEX::SceneName(to));
   _music = SoundsController::PlayBgMusic(name);
   _music->SetVolume(0);
   _music->SetVolume(_musicVolume, kFadeSeconds);

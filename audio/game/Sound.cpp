@@ -66,10 +66,8 @@ void Sound::FinishDelay(ORBEX::StreamGroup group) {
 }
 
 Sound& Sound::Apply(std::function<void()> action) {
-  if (_waitingDelay)
-    _delayedActions.push_back(std::move(action));
-  else
-    action();
+  if (_waitingDelay) _delayedActions.push_back(std::move(action));
+  else action();
   return *this;
 }
 

@@ -13,9 +13,8 @@ void SoundVolume::SetVolume(float volume, float time, Callback onComplete, bool 
   volume = std::max(0.0f, volume);
   if (time != 0) {
     ORBEX::Audio::PlayingSound tracker = _soundTracker;
-    _volumeChangeTween =
-        Engine::Tweens::To<float>([tracker] { return tracker.Volume(); }, [tracker](float v) { tracker.Volume(v); },
-                                  volume, time);
+    _volumeChangeTween = Engine::Tweens::To<float>([tracker] { return tracker.Volume(); },
+                                                   [tracker](float v) { tracker.Volume(v); }, volume, time);
     if (onComplete) _volumeChangeTween.OnComplete(std::move(onComplete));
     return;
   }
