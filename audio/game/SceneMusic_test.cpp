@@ -147,22 +147,35 @@ TEST_F(SceneMusicTest, AFullscreenAdSilencesTheGameAndItsCloseRestoresThePlayers
   }
 }
 
-TEST_F(SceneMusicTest, PlayMusicWithoutTracksOrInABlackListedScenePlaysNothing) {
-  world.WriteData("scenes/Silent.json", R"({"objects": [{"name": "Music", "components": [{"type": "PlayMusic"}]}]})");
-  Load("Silent");
-  Load("GameScene");
-  EXPECT_EQ(Music(), nullptr);
-  EXPECT_TRUE(log.Contains("no track to play")) << "an empty list is said, not looped over";
+TEST_F(SceneMusicTest, PlayMusicWithoutAUsableTrackPlaysNothingAndSaysSo) {
+  struct Case {
+    const char* tracks;
+  };
+  // clang-format off
+  const Case cases[] = {{"[]"}, {R"([""])"}, {R"(["", ""])"}};
+  // clang-format on
+  for (const Case& c : cases) {
+    log.Clear();
+    world.WriteData("scenes/Silent.json", std::string(R"({"objects": [{"name": "Music", "components": [
+        {"type": "PlayMusic", "tracks": )") + c.tracks +
+                                              "}]}]}");
+    Load("Silent");
+    Load("GameScene");
+    EXPECT_EQ(Music(), nullptr) << c.tracks;
+    EXPECT_TRUE(log.Contains("no track to play")) << c.tracks;
+    for (auto* music : All<PlayMusic>()) Engine::Object::Destroy(music->GetGameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(SceneMusicTest, PlayMusicSkipsTheScenesOfItsBlackList) {
   world.WriteData("scenes/Lobby.json", R"({"objects": [{"name": "Music", "components": [
-      {"type": "PlayMusic", "tracks": ["", "track2"], "scene_black_list": ["GameScene"]}]}]})");
+      {"type": "PlayMusic", "tracks": ["track2"], "scene_black_list": ["GameScene"]}]}]})");
   world.WriteData("scenes/RateMeScene.json", R"({"objects": []})");
   Load("Lobby");
   Load("RateMeScene");
   ASSERT_NE(Music(), nullptr);
-  EXPECT_EQ(Music()->Name(), "track2") << "an empty name is never picked";
+  EXPECT_EQ(Music()->Name(), "track2");
   RunFor(1.1f);
   EXPECT_NEAR(Music()->Tracker().Volume(), PlayMusic::MusicVolume, 1e-4f);
   auto first = Music();
