@@ -71,11 +71,11 @@ TEST_F(SoundsControllerTest, SettersDuringTheDelayTakeEffectAfterTheStartInCallO
 }
 
 TEST_F(SoundsControllerTest, ReleasingAPendingSoundCancelsItsStart) {
-  Clip("reward", 1.0f);
+  Clip("reward", 5.0f);
   auto sound = SoundsController::PlaySoundWithDelay("reward", 1.0f);
   auto completions = Completions(sound);
   SoundsController::ReleaseSound(sound, 1);
-  RunFor(2.0f);
+  RunFor(1.5f);
   EXPECT_FALSE(Playing("reward"));
   EXPECT_FALSE(sound->IsPlaying());
   EXPECT_EQ(*completions, 1);
