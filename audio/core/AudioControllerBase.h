@@ -5,6 +5,7 @@
 // factory of play requests and the transition rule: when a scene transition covers the
 // screen every group that is not music-like stops and play requests are refused until the
 // load progress passes 0.5 or the transition ends. The game's AudioController derives from it.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class AudioControllerBase {
   // Requests: nothing plays until the request is started. Names are looked up in the
   // localized sound tables; several entries make a sequence, "||" + seconds a pause.
   static AudioHandler Play(const std::vector<std::string>& sound);
+  static AudioHandler Play(std::initializer_list<std::string> sound) { return Play(std::vector<std::string>(sound)); }
   static AudioHandler Play(const std::vector<Engine::AudioClipPtr>& clip);
   static AudioHandler PlayRandom(const std::vector<std::string>& sound);
   static AudioHandler PlayRandom(const std::vector<Engine::AudioClipPtr>& clip);
