@@ -6,10 +6,12 @@
 
 #include "audio/game/AudioController.h"
 #include "audio/game/BasicDictor.h"
+#include "audio/game/DebugCheckBox.h"
 #include "audio/game/SoundFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/SceneLoaderBase.h"
 
 namespace Game::Scripts::Sounds {
@@ -197,6 +199,30 @@ TEST_F(SoundsControllerTest, AMissingSoundReportsCompletionAtTheNextFrame) {
   Frames(2);
   EXPECT_EQ(*completions, 1);
   EXPECT_FALSE(Listed(sound));
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Sounds
+
+namespace Game::Scripts::Sounds {
+namespace {
+
+TEST_F(SoundsControllerTest, TheDebugSwitchFlipsTheLogAndItsCheckMark) {
+  world.WriteData("scenes/Debug.json", R"({"objects": [{"name": "Switch", "components": [
+      {"type": "DebugCheckBox", "checkMark": "Switch/Mark"}], "children": [{"name": "Mark"}]}]})");
+  Engine::SceneManager::LoadSceneNow("Debug");
+  Frames(1);
+  auto* box = world.runtime().FindObjectsOfType<Debugging::DebugCheckBox>().front();
+  EXPECT_FALSE(Engine::GameObject::Find("Switch/Mark")) << "off at start";
+  box->Click();
+  EXPECT_TRUE(SoundsController::IsDebugEnabled());
+  EXPECT_TRUE(Engine::GameObject::Find("Switch/Mark"));
+  Clip("beep", 0.1f);
+  SoundsController::PlaySound("beep");
+  EXPECT_TRUE(log.Contains("Played sound beep as default"));
+  box->Click();
+  EXPECT_FALSE(SoundsController::IsDebugEnabled());
+  EXPECT_FALSE(Engine::GameObject::Find("Switch/Mark"));
 }
 
 }  // namespace
