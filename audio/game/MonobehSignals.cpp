@@ -28,11 +28,6 @@ MonobehSignals& MonobehSignals::Instance() {
   return *state.instance.Get();
 }
 
-MonobehSignals* MonobehSignals::Existing() {
-  if (!Engine::Runtime::CurrentOrNull()) return nullptr;
-  return State().instance.Get();
-}
-
 void MonobehSignals::Awake() {
   if (_onAwake.Count() > 0) _onAwake.Invoke();
 }

@@ -2,7 +2,8 @@
 // MonobehSignals: relays the engine's per-frame update (and its awake and start) to plain
 // objects such as sounds that fade with distance or loop while pinged. Instance() makes the
 // relay on first use on an unnamed object kept across scene loads, and again if that object
-// was destroyed. Handlers are held as delegates: a subscriber removes itself before it dies.
+// was destroyed. Handlers are held as delegates: a subscriber keeps a Ref to the relay it
+// joined and removes itself through it before it dies.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -11,8 +12,6 @@ namespace Game::Scripts::Sounds {
 class MonobehSignals final : public Engine::Behaviour {
  public:
   static MonobehSignals& Instance();
-  // The relay when one lives, without making one (for unsubscribing).
-  static MonobehSignals* Existing();
 
   Engine::Event<>& OnUpdate() { return _onUpdate; }
   Engine::Event<>& OnStart() { return _onStart; }

@@ -17,14 +17,16 @@ void PingLoop::Ping() {
 
 void PingLoop::StartPinging() {
   if (_isWorking) return;
-  MonobehSignals::Instance().OnUpdate().Add({this, &PingLoop::Tick});
+  _relay = &MonobehSignals::Instance();
+  _relay->OnUpdate().Add({this, &PingLoop::Tick});
   _isWorking = true;
 }
 
 void PingLoop::StopPinging() {
   if (!_isWorking) return;
   _isWorking = false;
-  if (auto* relay = MonobehSignals::Existing()) relay->OnUpdate().RemoveTarget(this);
+  if (auto* relay = _relay.Get()) relay->OnUpdate().RemoveTarget(this);
+  _relay.Reset();
 }
 
 void PingLoop::Tick() {

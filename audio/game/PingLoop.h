@@ -4,7 +4,11 @@
 // the first ping the sound plays on. The looper runs on the per-frame relay while pinging.
 #include <memory>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+
+namespace Game::Scripts::Sounds {
+class MonobehSignals;
+}
 
 namespace Game::Scripts::Sounds::SoundsCore {
 
@@ -27,6 +31,7 @@ class PingLoop {
   void Tick();
 
   Sound& _sound;
+  Engine::Ref<MonobehSignals> _relay;
   bool _isWorking = false;
   bool _soundTrigger = false;
   float _timeToStop;

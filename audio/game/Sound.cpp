@@ -15,11 +15,8 @@ std::shared_ptr<Sound> Sound::Create(std::string name) { return std::make_shared
 
 Sound::Sound(std::string name) : _name(std::move(name)), _pingLoop(*this, kDefaultPingStopTime) {}
 
-Sound::~Sound() {
-  if (_isTrackingSound)
-    if (auto* relay = MonobehSignals::Existing()) relay->OnUpdate().RemoveTarget(this);
-  if (_waitingDelay) ORBEX::DelayedCallHandler::StopDelayedCall(_delayCall);
-}
+// A pending start's callback holds the sound weakly and does nothing once it is gone.
+Sound::~Sound() { StopTrackingSource(); }
 
 Sound& Sound::Play(ORBEX::StreamGroup group) {
   _group = group;
@@ -108,7 +105,10 @@ Sound& Sound::Ping() {
 
 Sound& Sound::TrackSource(Engine::Transform* source, float maxVolumeTracking) {
   if (!source) return StopTrackingSource();
-  if (!_isTrackingSound) MonobehSignals::Instance().OnUpdate().Add({this, &Sound::TrackTick});
+  if (!_isTrackingSound) {
+    _relay = &MonobehSignals::Instance();
+    _relay->OnUpdate().Add({this, &Sound::TrackTick});
+  }
   _maxVolumeTracking = maxVolumeTracking;
   _source = source;
   _isTrackingSound = true;
@@ -117,8 +117,8 @@ Sound& Sound::TrackSource(Engine::Transform* source, float maxVolumeTracking) {
 }
 
 Sound& Sound::StopTrackingSource() {
-  if (_isTrackingSound)
-    if (auto* relay = MonobehSignals::Existing()) relay->OnUpdate().RemoveTarget(this);
+  if (auto* relay = _relay.Get()) relay->OnUpdate().RemoveTarget(this);
+  _relay.Reset();
   _isTrackingSound = false;
   _source.Reset();
   return *this;

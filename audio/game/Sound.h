@@ -29,6 +29,10 @@ class Camera;
 class Transform;
 }  // namespace Engine
 
+namespace Game::Scripts::Sounds {
+class MonobehSignals;
+}
+
 namespace Game::Scripts::Sounds::SoundsCore {
 
 class Sound : public std::enable_shared_from_this<Sound> {
@@ -95,6 +99,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   ORBEX::Audio::PlayingSound _soundTracker;
   std::vector<std::function<void()>> _delayedActions;
   bool _isTrackingSound = false;
+  Engine::Ref<MonobehSignals> _relay;  // the per-frame relay while tracking
   Engine::Ref<Engine::Transform> _source;
   float _maxHearDistance = kDefaultMaxHearDistance;
   Engine::Ref<Engine::Camera> _mainCamera;
