@@ -9,6 +9,7 @@ namespace {
 struct AdsState final : Engine::RuntimeSystem {
   BannerPosition position = BannerPosition::Bottom;
   bool bannerShown = false;
+  AdsManager::AdEvent interstitialShown, interstitialClosed, rewardedShown, rewardedClosed, rewardedComplete;
 };
 AdsState& State() { return Engine::Runtime::Current().GetSystem<AdsState>(); }
 }  // namespace
@@ -22,5 +23,21 @@ BannerPosition AdsManager::GetBannerPosition() { return State().position; }
 void AdsManager::ShowSmallBanner() { State().bannerShown = true; }
 void AdsManager::HideSmallBanner() { State().bannerShown = false; }
 bool AdsManager::IsSmallBannerShown() { return State().bannerShown; }
+
+AdsManager::AdEvent& AdsManager::OnInterstitialShown() { return State().interstitialShown; }
+AdsManager::AdEvent& AdsManager::OnInterstitialClosed() { return State().interstitialClosed; }
+AdsManager::AdEvent& AdsManager::OnRewardedShown() { return State().rewardedShown; }
+AdsManager::AdEvent& AdsManager::OnRewardedClosed() { return State().rewardedClosed; }
+AdsManager::AdEvent& AdsManager::OnRewardedComplete() { return State().rewardedComplete; }
+
+void AdsManager::ReportShown(AdTypeFlags type) {
+  if (type == AdTypeFlags::Interstitial) OnInterstitialShown().Invoke();
+  if (type == AdTypeFlags::Rewarded) OnRewardedShown().Invoke();
+}
+void AdsManager::ReportClosed(AdTypeFlags type) {
+  if (type == AdTypeFlags::Interstitial) OnInterstitialClosed().Invoke();
+  if (type == AdTypeFlags::Rewarded) OnRewardedClosed().Invoke();
+}
+void AdsManager::ReportRewardedComplete() { OnRewardedComplete().Invoke(); }
 
 }  // namespace ORBEX
