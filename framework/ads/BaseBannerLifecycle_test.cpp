@@ -115,6 +115,8 @@ TEST_F(BannerLifecycleTest, NeverInTheInitSceneNorWithTheBannerKindDisabled) {
 // The replaced lifecycle must leave the ordered views: otherwise a dialog that comes and goes
 // while the screen is dark switches the banner on again during the fade.
 TEST_F(BannerLifecycleTest, AReplacedLifecycleCannotShowTheBannerAgain) {
+  auto first = std::make_shared<SmallBannerAdLifecycle>();  // kept alive to see what it does
+  AdsManager::InstallBannerLifecycle(first);
   StartAds();
   ASSERT_TRUE(AdsManager::GetBannerVisible());
   AdsManager::InstallBannerLifecycle(std::make_shared<TopBannerLifecycle>());
