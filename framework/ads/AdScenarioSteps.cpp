@@ -6,6 +6,7 @@
 //   ad rewarded                          a rewarded show; logs "Rewarded ad paid" or
 //                                        "Rewarded ad not paid" through its callbacks
 //   ad close                             the player's close button on the fullscreen ad
+//   ad interval SECONDS                  the SDK's minimum time between interstitials
 //   condition: ad on-screen | ad ready KIND
 #include <cctype>
 #include <string>
@@ -26,8 +27,8 @@ using Engine::Automation::Words;
 using Engine::Sdk::AdMediation;
 using Engine::Sdk::AdType;
 
-constexpr const char* usage =
-    "ad script-load KIND fill|fail | ad script-show KIND watched|closed-early|fail [SECONDS] | ad rewarded | ad close";
+constexpr const char* usage = "ad script-load KIND fill|fail | ad script-show KIND watched|closed-early|fail [SECONDS] "
+                              "| ad rewarded | ad close | ad interval SECONDS";
 
 bool ReadKind(const std::string& word, AdType& out) {
   for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen}) {
@@ -70,6 +71,10 @@ Routine AdStep(ScenarioRunner& runner, Words args) {
     AdsManager::ShowRewardedAd([] { Engine::Log::Info("Rewarded ad paid"); },
                                [] { Engine::Log::Info("Rewarded ad not paid"); });
     understood = true;
+  } else if (args.size() == 2 && args[0] == "interval") {
+    float seconds = 0;
+    understood = ScenarioNumber::Read(args[1], "SECONDS", 0, 3600, seconds, problem);
+    if (understood) AdMediation::SetInterstitialInterval(seconds);
   } else if (args.size() == 1 && args[0] == "close") {
     if (!AdMediation::IsFullscreenAdOnScreen()) {
       runner.Fail("no fullscreen ad on screen");
