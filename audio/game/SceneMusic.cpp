@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/scene/TypeRegistry.h"
-#include "framework/core/AdsManager.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/game/EnumerableExtensions.h"
 #include "framework/game/SceneLoader.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/AdsManager.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/core/SafeEvent.h"
 
 namespace Game::Scripts::Sounds {
@@ -139,9 +139,11 @@ TEST_F(SceneMusicTest, AFullscreenAdSilencesTheGameAndItsCloseRestoresThePlayers
   for (const Case& c : cases) {
     AudioControllerBase::SetVolume(c.before);
     for (const Step& step : c.steps) {
-      if (step.kind == Step::Shown) AdsManager::ReportShown(c.ad);
-      if (step.kind == Step::Closed) AdsManager::ReportClosed(c.ad);
-      if (step.kind == Step::Reward) AdsManager::ReportRewardedComplete();
+      const bool rewarded = c.ad == AdTypeFlags::Rewarded;
+      if (step.kind == Step::Shown) (rewarded ? AdsManager::OnRewardedShown() : AdsManager::OnInterstitialShown()).Invoke();
+      if (step.kind == Step::Closed)
+        (rewarded ? AdsManager::OnRewardedClosed() : AdsManager::OnInterstitialClosed()).Invoke();
+      if (step.kind == Step::Reward) AdsManager::OnRewardedComplete().Invoke();
       EXPECT_FLOAT_EQ(AudioControllerBase::GetVolume(), step.master) << c.name << ", step " << step.kind;
     }
   }

@@ -6,9 +6,7 @@
 //   master volume V [within T]           the master (listener) volume
 //   music playing                        the background music of the scene music plays
 //   music audible                        it plays and is heard: loudness above 0.01 at the listener
-// The tolerance is 0.01 unless given. Steps that stand in for the ad SDK's callbacks:
-//   ad interstitial|rewarded shown|closed
-//   ad rewarded complete
+// The tolerance is 0.01 unless given.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,8 +15,6 @@
 #include "audio/game/SoundsController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/ScenarioRunner.h"
-#include "framework/core/AdsInterop.h"
-#include "framework/core/AdsManager.h"
 
 namespace Game::Scripts::Sounds {
 namespace {
@@ -118,32 +114,11 @@ bool MusicCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return gain > kAudibleGain;
 }
 
-Engine::Routine AdStep(ScenarioRunner& runner, Words args) {
-  using ORBEX::AdsManager;
-  using ORBEX::AdTypeFlags;
-  using ORBEX::ADS::Core::AdsInterop;
-  const bool kindOk = args.size() == 2 && (args[0] == "interstitial" || args[0] == "rewarded");
-  const AdTypeFlags kind = kindOk && args[0] == "rewarded" ? AdTypeFlags::Rewarded : AdTypeFlags::Interstitial;
-  if (kindOk && args[1] == "shown") {
-    AdsInterop::SetFullscreenAdVisible(true);
-    AdsManager::ReportShown(kind);
-  } else if (kindOk && args[1] == "closed") {
-    AdsInterop::SetFullscreenAdVisible(false);
-    AdsManager::ReportClosed(kind);
-  } else if (kindOk && kind == AdTypeFlags::Rewarded && args[1] == "complete") {
-    AdsManager::ReportRewardedComplete();
-  } else {
-    runner.Fail("expected: ad interstitial|rewarded shown|closed, or ad rewarded complete");
-  }
-  co_return;
-}
-
 const bool registered = [] {
   ScenarioRunner::AddCondition("sound", SoundCondition);
   ScenarioRunner::AddCondition("group", GroupCondition);
   ScenarioRunner::AddCondition("master", MasterCondition);
   ScenarioRunner::AddCondition("music", MusicCondition);
-  ScenarioRunner::AddStep("ad", AdStep);
   return true;
 }();
 

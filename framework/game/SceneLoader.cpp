@@ -61,11 +61,11 @@ SceneManagement::TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, T
 SceneManagement::TransitionPtr SceneLoader::SimulateTransition(Callback on_screen_obscured, bool show_ads,
                                                                float override_duration) {
   Callback ads;
-  if (show_ads && AdsManager::IsAdReady(AdTypeFlags::Interstitial)) ads = [] { AdsManager::ShowInterstitial(); };
+  if (show_ads && AdsManager::IsInterstitialReady()) ads = [] { AdsManager::ShowInterstitial(); };
   return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(ads), override_duration);
 }
 
-void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos) {
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, AdsManager::AdPosition pos) {
   AdsManager::SetBannerPosition(pos);
   if (!visible) return;
   if (*visible) AdsManager::ShowSmallBanner();

@@ -5,7 +5,7 @@
 // without this loader (the shell's level loads).
 #include "engine/core/Delegate.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/AdsManager.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/core/SceneLoaderBase.h"
 #include "framework/game/Scenes.h"
 
@@ -49,7 +49,7 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
   static SceneManagement::TransitionPtr SimulateTransition(Callback on_screen_obscured, bool show_ads,
                                                            float override_duration);
 
-  static void OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos);
+  static void OverrideBannerSettings(std::optional<bool> visible, AdsManager::AdPosition pos);
 
  private:
   static void SceneLoadedReady(Engine::Scene* last, Engine::Scene* next);

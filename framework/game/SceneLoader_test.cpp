@@ -12,11 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/core/AdsManager.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/ads/BaseBannerLifecycle.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/SceneTransitionFixture.h"
 #include "framework/core/TransitionHandler.h"
 #include "framework/game/GoToSceneButton.h"
+#include "framework/game/InterstitialAdsOffer.h"
+#include "framework/game/PremiumInterAdOffer.h"
 #include "framework/game/SleeplessSceneOffer.h"
 #include "framework/game/SwitchBackToScene.h"
 
@@ -170,11 +173,15 @@ TEST_F(GameSceneLoaderTest, TheAdBreakWithoutAReadyInterstitialStillDarkensAndCa
 }
 
 TEST_F(GameSceneLoaderTest, OverridingBannerSettingsWithoutVisibilityOnlyMovesTheBanner) {
-  SceneLoader::OverrideBannerSettings(std::nullopt, BannerPosition::Top);
-  EXPECT_EQ(AdsManager::GetBannerPosition(), BannerPosition::Top);
-  EXPECT_FALSE(AdsManager::IsSmallBannerShown());
-  SceneLoader::OverrideBannerSettings(true, BannerPosition::Bottom);
-  EXPECT_EQ(AdsManager::GetBannerPosition(), BannerPosition::Bottom);
+  using Position = AdsManager::AdPosition;
+  auto* lifecycle = AdsManager::smallBannerLifecycle();
+  ASSERT_NE(lifecycle, nullptr);
+  SceneLoader::OverrideBannerSettings(std::nullopt, Position::TopCenter);
+  EXPECT_EQ(lifecycle->positionByAPI, Position::TopCenter);
+  EXPECT_EQ(lifecycle->visibleByAPI, ADS::Core::BaseBannerLifecycle::stateNotDefined);
+  SceneLoader::OverrideBannerSettings(true, Position::BottomCenter);
+  EXPECT_EQ(lifecycle->positionByAPI, Position::BottomCenter);
+  EXPECT_EQ(lifecycle->visibleByAPI, ADS::Core::BaseBannerLifecycle::stateVisible);
 }
 
 // The game's sleepless offer is registered with the first offers check and keeps the screen
@@ -190,5 +197,8 @@ TEST_F(GameSceneLoaderTest, TheScreenStaysAwakeInTheMenuAndTowerScenes) {
     EXPECT_EQ(Engine::Screen::SleepTimeout(), c.sleepTimeout) << c.target;
   }
   EXPECT_TRUE(SceneLoaderBase::FindOffer<SleeplessSceneOffer>());
-  EXPECT_TRUE(log.Contains("Initialize Scene Offers count: 1"));
+  // The interstitial offer is kept too; the promo offer, empty in the game, is not.
+  EXPECT_TRUE(SceneLoaderBase::FindOffer<InterstitialAdsOffer>());
+  EXPECT_FALSE(SceneLoaderBase::FindOffer<PremiumInterAdOffer>());
+  EXPECT_TRUE(log.Contains("Initialize Scene Offers count: 2"));
 }
