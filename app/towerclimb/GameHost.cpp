@@ -17,6 +17,7 @@
 #include "engine/sdkview/SdkOverlay.h"
 #include "framework/core/StartupHooks.h"
 #include "game/shell/BootstrapInstaller.h"
+#include "game/shell/GameRunner.h"
 
 namespace TowerClimb {
 
@@ -60,8 +61,10 @@ RuntimeOptions GameHost::RuntimeOptionsFor(const CommandLine& options) {
 int GameHost::Run() {
   if (ValidateOptions() && LoadScript() && StartRuntime() && OpenWindowAndAudio()) {
     RunBeforeSceneHooks();
-    RunCompositionRoot();
-    if (LoadFirstScene()) Play();
+    if (LoadFirstScene()) {
+      RunCompositionRoot();
+      Play();
+    }
   }
   Shutdown();
   return _exitCode;
@@ -176,7 +179,18 @@ bool GameHost::LoadFirstScene() {
     SceneManager::SceneLoaded().Remove(_afterFirstScene);
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
   });
-  const std::string first = _options.scene.empty() ? SceneManager::BuildSceneName(0) : _options.scene;
+  if (!_options.scene.empty()) {
+    // The developer's start scene: the game's start-up loads it in place of the saved one.
+    if (!SceneManager::SceneFileExists(_options.scene) && SceneManager::BuildIndexOf(_options.scene) < 0) {
+      Log::Error("No first scene to start: the scene " + _options.scene + " is missing");
+      _exitCode = 2;
+      return false;
+    }
+    Game::Scripts::Infrastructure::GameRunner::DebugScene = _options.scene;
+    return true;
+  }
+  // The zero scene; the game's start-up loads the saved scene after it.
+  const std::string first = SceneManager::BuildSceneName(0);
   if (first.empty() || !SceneManager::LoadScene(first)) {
     Log::Error("No first scene to start: the build list is empty or the scene is missing");
     _exitCode = 2;

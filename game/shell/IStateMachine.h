@@ -5,7 +5,7 @@
 // any, is logged as an unobserved task error. Entering a class that was never registered
 // throws Engine::Exception naming it. Main thread only.
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "game/shell/IPayLoadedState.h"
@@ -32,7 +32,7 @@ class IStateMachine {
 
  protected:
   // Exits the active state, makes the state registered under `state` active and returns it.
-  virtual IExitableState& ChangeState(std::type_index state) = 0;
+  virtual IExitableState& ChangeState(const std::type_info& state) = 0;
 };
 
 }  // namespace Game::Scripts::Infrastructure::States
