@@ -1,7 +1,7 @@
 #include "game/shell/BootstrapInstaller.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
@@ -18,6 +18,7 @@
 #include "game/shell/PlayTimeService.h"
 #include "game/shell/ProgressService.h"
 #include "game/shell/SaveLoadService.h"
+#include "game/shell/SendAnalyticsService.h"
 #include "game/shell/SceneLoaderService.h"
 #include "game/shell/StateFactory.h"
 #include "game/shell/StaticDataService.h"
@@ -99,7 +100,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<ISceneLoaderService, SceneLoaderService>()
       .WithArguments<IGameStateMachine, IPlayerProgressService, IFadeService>();
   // 13: RandomService (IRandomService).
-  // 14: SendAnalyticsService (ISendAnalyticsService).
+  // 14
+  container.Bind<ISendAnalyticsService, SendAnalyticsService>();
 
   // --- assets ---
   // 15
@@ -121,8 +123,13 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<IFactoryContainer, Factories::FactoryContainer>();
   // 24
   container.Bind<IUiFactory, Factories::UiFactory>().WithArguments<IAssetProvider, IWindowService>();
-  // 25
-  container.Bind<IGameFactory, Factories::Game::GameFactory>().WithArguments<ICharacterService, IAssetProvider>();
+  // 25: until the character registry is bound (row 32) the factory has none; it is asked for
+  //     a character only once the character's template exists, which comes with the registry.
+  container.Bind<IGameFactory, Factories::Game::GameFactory>().FromFactory([](DiContainer& c) {
+    std::shared_ptr<ICharacterService> characters;
+    c.TryResolve(characters);
+    return std::make_shared<Factories::Game::GameFactory>(characters, c.Resolve<IAssetProvider>());
+  });
 
   // --- gameplay, all at once ---
   // 26: SettingService (ISettingService, self), initialise.

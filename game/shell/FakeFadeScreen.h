@@ -10,7 +10,7 @@
 // ready nor fades.
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"

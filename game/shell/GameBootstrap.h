@@ -1,6 +1,6 @@
 #pragma once
 // GameBootstrap: a marker component without behaviour, kept so scenes that carry it load.
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 namespace Game::Scripts::Infrastructure {
 

@@ -5,7 +5,7 @@
 // use it; a scene that carried it would start the state machine a second time.
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/di/ServiceSteps.h"
 
 namespace Game::Scripts::Infrastructure::States {

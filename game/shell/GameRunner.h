@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 namespace Game::Scripts::Infrastructure {
 
