@@ -18,8 +18,8 @@
 #include "game/shell/PlayTimeService.h"
 #include "game/shell/ProgressService.h"
 #include "game/shell/SaveLoadService.h"
-#include "game/shell/SendAnalyticsService.h"
 #include "game/shell/SceneLoaderService.h"
+#include "game/shell/SendAnalyticsService.h"
 #include "game/shell/StateFactory.h"
 #include "game/shell/StaticDataService.h"
 #include "game/shell/TimeTrackCompletedSignal.h"
@@ -87,9 +87,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
       .NonLazy();
   // 8
   container.Bind<IStateFactory, Factories::StateFactory>()
-      .WithArguments<IGameStateMachine, ISaveLoadService, IPlayerProgressService, IFactoryContainer,
-                     IStaticDataService, IUiFactory, IGameFactory, IFadeService, INetLevelLoader,
-                     ISceneLoaderService>();
+      .WithArguments<IGameStateMachine, ISaveLoadService, IPlayerProgressService, IFactoryContainer, IStaticDataService,
+                     IUiFactory, IGameFactory, IFadeService, INetLevelLoader, ISceneLoaderService>();
   // 9
   container.Bind<IGameStateMachine, States::GameStateMachine>();
   // 10
@@ -154,6 +153,7 @@ void BootstrapInstaller::Initialize() {
   _container->Resolve<IGameStateMachine>()->Enter<States::BootstrapState>();
   // Completes inside the call: the data assets load at once, so later initialise steps find them.
   _container->Resolve<IStaticDataService>()->LoadAll().Forget();
+  Log::Info("BootstrapInstaller: the game's composition root is initialised");
 }
 
 Behaviour* BootstrapInstaller::Host() {

@@ -12,24 +12,38 @@ FadeService::FadeService(std::shared_ptr<IAssetProvider> assetProvider) : _asset
 
 Engine::Task<> FadeService::Show() {
   Engine::Log::Info("SHOW FADE");
-  if (!_curtain) {
-    auto creating = CreateCurtain();
-    co_await creating;
-  }
+  // Before any wait: a Hide made while the first curtain is being made counts.
   _hideRequested = false;
   _fadeReady = false;
-  if (_curtain) _curtain->ResetState();
+  if (_curtain) {
+    _curtain->ResetState();
+    co_return;
+  }
+  if (!_creating.IsValid()) _creating = CreateCurtain();
+  Engine::Task<> creating = _creating;
+  co_await creating;
 }
 
 Engine::Task<> FadeService::CreateCurtain() {
-  auto creating = _assetProvider->InstantiateContainer<FakeFadeScreen>(kCurtainPath, nullptr);
-  FakeFadeScreen* curtain = co_await creating;
-  if (!curtain) throw Engine::Exception(std::string("FadeService: the curtain template ") + kCurtainPath + " has no FakeFadeScreen");
+  FakeFadeScreen* curtain = nullptr;
+  try {
+    auto creating = _assetProvider->InstantiateContainer<FakeFadeScreen>(kCurtainPath, nullptr);
+    curtain = co_await creating;
+  } catch (...) {
+    _creating = {};  // a later Show tries again
+    throw;
+  }
+  if (!curtain) {
+    _creating = {};
+    throw Engine::Exception(std::string("FadeService: the curtain template ") + kCurtainPath +
+                            " has no FakeFadeScreen");
+  }
   // Kept across scene loads: the curtain covers the load that replaces the scene under it.
   curtain->GetTransform()->SetParent(nullptr);
   Engine::Object::DontDestroyOnLoad(curtain->GetGameObject());
   curtain->OnFadeReady.Add({this, &FadeService::OnFadeReady});
   _curtain = curtain;
+  _curtain->ResetState();
 }
 
 void FadeService::Hide() {

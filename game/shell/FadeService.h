@@ -36,6 +36,7 @@ class FadeService final : public IFadeService {
 
   std::shared_ptr<IAssetProvider> _assetProvider;
   Engine::Ref<FakeFadeScreen> _curtain;
+  Engine::Task<> _creating;  // the first curtain's creation, shared by the Shows made meanwhile
   bool _hideRequested = false;
   bool _fadeReady = false;
 };

@@ -28,7 +28,7 @@ struct Curtain : Game::Testing::ShellTestWorld {
   }
   bool Up() const { return fade->Curtain() && fade->Curtain()->GetGameObject()->ActiveSelf(); }
   float Alpha() const { return fade->Curtain()->canvasGroup->Alpha(); }
-  int CurtainsMade() const {
+  int CurtainsMade() {
     int made = 0;
     for (Engine::GameObject* root : world.runtime().DontDestroyOnLoadScene()->GetRootGameObjects())
       made += root->GetComponent<FakeFadeScreen>() != nullptr;
@@ -62,11 +62,18 @@ TEST(FadeService, LiftsAfterBothAHideAndItsMinimumTimeByALinearFade) {
     curtain.At(0.1f);
     ASSERT_TRUE(curtain.Up());
     EXPECT_FLOAT_EQ(curtain.Alpha(), 1.0f);
-    curtain.At(row.hideAt);
-    curtain.fade->Hide();
-    curtain.At(row.liftsAt - 0.1f);
+    const float beforeLift = row.liftsAt - 0.1f;
+    if (row.hideAt < beforeLift) {
+      curtain.At(row.hideAt);
+      curtain.fade->Hide();
+    }
+    curtain.At(beforeLift);
     EXPECT_TRUE(curtain.Up());
     EXPECT_FLOAT_EQ(curtain.Alpha(), 1.0f);
+    if (row.hideAt >= beforeLift) {
+      curtain.At(row.hideAt);
+      curtain.fade->Hide();
+    }
     curtain.At(row.liftsAt + 0.25f);  // half way through the 0.5 s fade
     EXPECT_TRUE(curtain.Up());
     EXPECT_NEAR(curtain.Alpha(), 0.5f, 0.1f);
@@ -129,6 +136,7 @@ TEST(FadeService, AHideOrAnotherShowDuringTheFirstCreationIsKeptAndMakesNoSecond
 TEST(FadeService, AShowDuringTheFadeOutKeepsTheCurtainUp) {
   Curtain curtain;
   curtain.ShowNow();
+  curtain.At(1);
   curtain.fade->Hide();
   curtain.At(3.2f);
   ASSERT_TRUE(curtain.fade->Curtain()->IsFading());

@@ -16,6 +16,7 @@ const bool FakeFadeScreen::registered = Engine::TypeBuilder<FakeFadeScreen>("Fak
                                             .Done();
 
 void FakeFadeScreen::ResetState() {
+  StopFade();
   if (canvasGroup) canvasGroup->SetAlpha(1.0f);
   GetGameObject()->SetActive(true);
   WaitAndRaiseReady(Engine::Ref<FakeFadeScreen>(this), ++_shown).Forget();
@@ -40,6 +41,7 @@ Engine::Task<> FakeFadeScreen::FadeOut() {
     auto next = Engine::Tasks::NextFrame();
     co_await next;
     if (!self || !canvasGroup) co_return;
+    if (fade != _fade) co_return;  // stopped (a Show put the curtain back up) or overtaken by a newer fade
   }
   canvasGroup->SetAlpha(0.0f);
   GetGameObject()->SetActive(false);

@@ -28,7 +28,10 @@ class FakeFadeScreen final : public Engine::Behaviour {
 
   void ResetState();
   Engine::Task<> FadeOut();
-  void StopFade() { ++_fade; }
+  void StopFade() {
+    ++_fade;
+    _fading = false;
+  }
   bool IsFading() const { return _fading; }
 
   static const bool registered;

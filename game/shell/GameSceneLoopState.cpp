@@ -38,12 +38,8 @@ GameSceneLoopState::GameSceneLoopState(IGameStateMachine& stateMachine, std::sha
                                        std::shared_ptr<IFadeService> fadeService,
                                        std::shared_ptr<Factories::IUiFactory> uiFactory,
                                        std::shared_ptr<ISceneLoaderService> sceneLoader)
-    : _stateMachine(stateMachine),
-      _staticData(std::move(staticData)),
-      _gameFactory(std::move(gameFactory)),
-      _fadeService(std::move(fadeService)),
-      _uiFactory(std::move(uiFactory)),
-      _sceneLoader(std::move(sceneLoader)) {}
+    : _stateMachine(stateMachine), _staticData(std::move(staticData)), _gameFactory(std::move(gameFactory)),
+      _fadeService(std::move(fadeService)), _uiFactory(std::move(uiFactory)), _sceneLoader(std::move(sceneLoader)) {}
 
 Engine::Task<> GameSceneLoopState::Enter() {
   const std::uint64_t entry = ++_entry;

@@ -17,11 +17,8 @@ LoadLevelState::LoadLevelState(std::shared_ptr<IPlayerProgressService> progressS
                                std::shared_ptr<ISaveLoadService> saveLoadService, IStateMachine& stateMachine,
                                std::shared_ptr<IFadeService> fadeService,
                                std::shared_ptr<CustomNet::INetLevelLoader> levelLoader)
-    : _progressService(std::move(progressService)),
-      _factoryContainer(std::move(factoryContainer)),
-      _saveLoadService(std::move(saveLoadService)),
-      _stateMachine(stateMachine),
-      _fadeService(std::move(fadeService)),
+    : _progressService(std::move(progressService)), _factoryContainer(std::move(factoryContainer)),
+      _saveLoadService(std::move(saveLoadService)), _stateMachine(stateMachine), _fadeService(std::move(fadeService)),
       _levelLoader(std::move(levelLoader)) {}
 
 void LoadLevelState::Enter(std::string sceneName) {
@@ -29,7 +26,8 @@ void LoadLevelState::Enter(std::string sceneName) {
   _saveLoadService->SaveProgress();
   for (const auto& factory : _factoryContainer->Factories()) factory->Cleanup();
   Engine::SceneManager::SceneLoaded().Add({this, &LoadLevelState::OnLoaded});
-  if (!_levelLoader->LoadLevel(sceneName)) Engine::Log::Error("LoadLevelState: the scene " + sceneName + " cannot be loaded");
+  if (!_levelLoader->LoadLevel(sceneName))
+    Engine::Log::Error("LoadLevelState: the scene " + sceneName + " cannot be loaded");
   InformProgressReaders();
 }
 

@@ -37,9 +37,9 @@ TEST(LoadLevelState, WalksTheStartTheTowerLoadAndTheWayBackToTheMenu) {
   EXPECT_TRUE(Engine::PlayerPrefs::HasKey("Progress")) << "saved inside the composition root's initialise step";
   ASSERT_TRUE(road.RunUntilScene("MainMenu"));
   road.RunSeconds(0.5f);
-  EXPECT_EQ(road.Steps(), (std::vector<std::string>{"BootstrapState", "LoadPlayerProgressState", "LoadLevelState",
-                                                    "HIDE FADE", "InitializeLevelState", "GameLoopState",
-                                                    "HIDE FADE"}));
+  EXPECT_EQ(road.Steps(),
+            (std::vector<std::string>{"BootstrapState", "LoadPlayerProgressState", "LoadLevelState", "HIDE FADE",
+                                      "InitializeLevelState", "GameLoopState", "HIDE FADE"}));
 
   // clang-format off
   struct Row { ORBEX::Scenes scene; const char* name; std::vector<std::string> steps; };

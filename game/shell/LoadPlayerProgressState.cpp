@@ -11,8 +11,7 @@ namespace Game::Scripts::Infrastructure::States {
 LoadPlayerProgressState::LoadPlayerProgressState(IGameStateMachine& stateMachine,
                                                  std::shared_ptr<IPlayerProgressService> progressService,
                                                  std::shared_ptr<ISaveLoadService> saveLoadService)
-    : _stateMachine(stateMachine),
-      _progressService(std::move(progressService)),
+    : _stateMachine(stateMachine), _progressService(std::move(progressService)),
       _saveLoadService(std::move(saveLoadService)) {}
 
 Engine::Task<> LoadPlayerProgressState::Enter() {

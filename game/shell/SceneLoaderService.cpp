@@ -11,8 +11,7 @@ namespace Game::Scripts::Infrastructure {
 SceneLoaderService::SceneLoaderService(std::shared_ptr<States::IGameStateMachine> stateMachine,
                                        std::shared_ptr<IPlayerProgressService> progressService,
                                        std::shared_ptr<IFadeService> fadeService)
-    : _stateMachine(std::move(stateMachine)),
-      _progressService(std::move(progressService)),
+    : _stateMachine(std::move(stateMachine)), _progressService(std::move(progressService)),
       _fadeService(std::move(fadeService)) {}
 
 std::int32_t SceneLoaderService::GetCountSwitchScene() { return _progressService->Progress()->GameData->CountScene; }

@@ -19,14 +19,16 @@ TEST(SceneLoaderService, AnnouncesASwitchBeforeTheLoadAndCountsIt) {
   switcher->AddOnSwitchToScene([&](ORBEX::Scenes target) {
     heard.push_back(ORBEX::SceneName(target) + " from " + Engine::SceneManager::GetActiveScene()->Name() +
                     (game.log.Contains("LoadLevelState: loading ") ? " after" : " before"));
-    game.log.Clear();
   });
-  game.log.Clear();
 
+  game.log.Clear();
   switcher->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
   ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
+  game.RunSeconds(1);
+  game.log.Clear();
   switcher->RestartScene();
   game.RunSeconds(1);
+  game.log.Clear();
   switcher->SwitchToSceneWithNet();  // the rooms service's switch: its curtain is already up
   game.RunSeconds(1);
 

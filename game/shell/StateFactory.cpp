@@ -15,20 +15,15 @@ using namespace States;
 StateFactory::StateFactory(std::shared_ptr<IGameStateMachine> stateMachine,
                            std::shared_ptr<ISaveLoadService> saveLoadService,
                            std::shared_ptr<IPlayerProgressService> progressService,
-                           std::shared_ptr<IFactoryContainer> factoryContainer,                          
+                           std::shared_ptr<IFactoryContainer> factoryContainer,
                            std::shared_ptr<IStaticDataService> staticDataService, std::shared_ptr<IUiFactory> uiFactory,
                            std::shared_ptr<Game::IGameFactory> gameFactory, std::shared_ptr<IFadeService> fadeService,
                            std::shared_ptr<CustomNet::INetLevelLoader> levelLoader,
                            std::shared_ptr<ISceneLoaderService> sceneLoader)
-    : _stateMachine(std::move(stateMachine)),
-      _saveLoadService(std::move(saveLoadService)),
-      _progressService(std::move(progressService)),
-      _factoryContainer(std::move(factoryContainer)),
-      _staticDataService(std::move(staticDataService)),
-      _uiFactory(std::move(uiFactory)),
-      _gameFactory(std::move(gameFactory)),
-      _fadeService(std::move(fadeService)),
-      _levelLoader(std::move(levelLoader)),
+    : _stateMachine(std::move(stateMachine)), _saveLoadService(std::move(saveLoadService)),
+      _progressService(std::move(progressService)), _factoryContainer(std::move(factoryContainer)),
+      _staticDataService(std::move(staticDataService)), _uiFactory(std::move(uiFactory)),
+      _gameFactory(std::move(gameFactory)), _fadeService(std::move(fadeService)), _levelLoader(std::move(levelLoader)),
       _sceneLoader(std::move(sceneLoader)) {}
 
 std::shared_ptr<BootstrapState> StateFactory::CreateBootstrapState() {

@@ -33,7 +33,8 @@ class StateFactory final : public IStateFactory {
   StateFactory(std::shared_ptr<States::IGameStateMachine> stateMachine,
                std::shared_ptr<ISaveLoadService> saveLoadService,
                std::shared_ptr<IPlayerProgressService> progressService,
-               std::shared_ptr<IFactoryContainer> factoryContainer,               std::shared_ptr<IStaticDataService> staticDataService, std::shared_ptr<IUiFactory> uiFactory,
+               std::shared_ptr<IFactoryContainer> factoryContainer,
+               std::shared_ptr<IStaticDataService> staticDataService, std::shared_ptr<IUiFactory> uiFactory,
                std::shared_ptr<Game::IGameFactory> gameFactory, std::shared_ptr<IFadeService> fadeService,
                std::shared_ptr<CustomNet::INetLevelLoader> levelLoader,
                std::shared_ptr<ISceneLoaderService> sceneLoader);
