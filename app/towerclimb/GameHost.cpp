@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "GameShellSteps.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
@@ -109,6 +110,7 @@ bool GameHost::ValidateOptions() {
 }
 
 bool GameHost::LoadScript() {
+  RegisterGameShellSteps();
   std::string error;
   if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
     std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
