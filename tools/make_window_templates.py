@@ -11,6 +11,8 @@ for the windows' own behaviour to fill.
 
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_window_templates.py [--out DIR]   (DIR defaults to data/resources)
+
+The titles' authored texts are the English table's (DIR/LanguageText/Textenglish.json).
 """
 import argparse
 import json
@@ -36,6 +38,15 @@ HUD = [
 ]
 
 TITLE_COLOR = [1, 1, 1, 1]
+ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
+
+
+def english_texts(resources):
+    with open(os.path.join(resources, ENGLISH), encoding="utf-8") as f:
+        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
+
+
+TEXTS = {}
 
 
 def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
@@ -67,7 +78,7 @@ def window_root(name, group, order, analytics, alpha, active):
 def label(text_key, size):
     return {"name": "Label", "components": [
         rect([0, 0], [1, 1]),
-        {"type": "Text", "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
+        {"type": "Text", "text": TEXTS[text_key], "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
          "color": TITLE_COLOR, "raycastTarget": False},
         {"type": "LanguageTextKey", "text_key": text_key},
     ]}
@@ -88,7 +99,7 @@ def panel(name, group, order, analytics, title_key, frame_size):
             ], "children": [
                 {"name": "Title", "components": [
                     rect([0, 0], [1, 1], (-150, 0)),
-                    {"type": "Text", "fontSize": 28, "fontStyle": "Bold", "alignment": "MiddleCenter",
+                    {"type": "Text", "text": TEXTS[title_key], "fontSize": 28, "fontStyle": "Bold", "alignment": "MiddleCenter",
                      "color": TITLE_COLOR, "raycastTarget": False},
                     {"type": "LanguageTextKey", "text_key": title_key},
                 ]},
@@ -141,6 +152,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
     args = parser.parse_args()
+    TEXTS.update(english_texts(args.out))
     write(args.out, hud())
     for row in PANELS:
         write(args.out, panel(*row))

@@ -64,7 +64,7 @@ class WindowsTest : public ::testing::Test {
     if (register_) windows.RegisterWindow(window);
     return window;
   }
-  static float Alpha(const BaseWindow* window) { return window->GetCanvasGroup()->Alpha(); }
+  static float Alpha(BaseWindow* window) { return window->GetCanvasGroup()->Alpha(); }
   static bool Active(const BaseWindow* window) { return window->GetGameObject()->ActiveSelf(); }
   void RunFor(float seconds) { world.runtime().RunFor(seconds); }
 };

@@ -1,0 +1,229 @@
+// The window factory over the shipped window templates: every window is made with its
+// services injected under the scene's UI root (a new root after a scene change) and
+// registered by id; a panel's close button hides it; a missing template fails the task and
+// is logged with its path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/UIAutomation.h"
+#include "framework/core/CanvasConstructor.h"
+#include "game/progression/InventoryPanel.h"
+#include "game/shell/AssetProvider.h"
+#include "game/shell/CharacterUi.h"
+#include "game/shell/CheckpointButtonUI.h"
+#include "game/shell/ChooseNamePanel.h"
+#include "game/shell/CoffeeBreakPanel.h"
+#include "game/shell/DiePanel.h"
+#include "game/shell/InventoryUi.h"
+#include "game/shell/RateMePanel.h"
+#include "game/shell/SettingPanel.h"
+#include "game/shell/UiFactory.h"
+#include "game/shell/WinPanel.h"
+#include "game/shell/WindowService.h"
+
+using namespace Engine;
+using namespace Game::Scripts::Infrastructure;
+using Game::Scripts::Infrastructure::Factories::UiFactory;
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoSwitches final : public ISceneLoaderService {
+ public:
+  void AddOnSwitchToScene(SwitchToSceneHandler) override {}
+  void RemoveOnSwitchToScene(const SwitchToSceneHandler&) override {}
+  std::int32_t GetCountSwitchScene() override { return 0; }
+  void SwitchToScene(ORBEX::Scenes) override {}
+  void SwitchToSceneWithNet() override {}
+  void RestartScene() override {}
+  std::int32_t GetSessionCountSwitchScene() override { return 0; }
+};
+
+class RecordingAnalytics final : public ISendAnalyticsService {
+ public:
+  std::vector<std::string> sent;
+  void Send(const std::string& eventName, const ORBEX::AnalyticsManager::Fields& parameters) override {
+    sent.push_back(eventName + " " + parameters.at("panel_name"));
+  }
+};
+
+class UiFactoryTest : public ::testing::Test {
+ protected:
+  static RuntimeOptions Options() {
+    RuntimeOptions options;
+    options.application.screenWidth = 1280;
+    options.application.screenHeight = 720;
+    return options;
+  }
+
+  Testing::TestWorld world{Options()};
+  Testing::LogCapture log;
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<WindowService> windows;
+  std::unique_ptr<UiFactory> factory;
+
+  UiFactoryTest() {
+    const fs::path shipped = fs::path(TC_SOURCE_DIR) / "data" / "resources";
+    for (const char* folder : {"Prefabs/UI", "UI", "LanguageText"}) {
+      fs::create_directories(world.DataDir() / "resources" / folder);
+      fs::copy(shipped / folder, world.DataDir() / "resources" / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    world.WriteData("resources/ProjectSettings.json",
+                    R"({"type": "ORBEXSettingsData", "available_languages": ["English", "Russian"]})");
+    world.WriteData("scenes/Level.json", R"({"objects": [{"name": "Ground"}]})");
+    world.WriteData("scenes/Menu.json", R"({"objects": [{"name": "Logo"}]})");
+
+    DiContainer& container = ProjectContext::Get().Container();
+    container.Bind<ISendAnalyticsService, RecordingAnalytics>().FromInstance(analytics);
+    ProjectContext::Get().Build();
+    windows = std::make_shared<WindowService>(std::make_shared<NoSwitches>());
+    factory = std::make_unique<UiFactory>(std::make_shared<AssetProvider>(container.Resolve<DiContainer>()), windows);
+  }
+
+  void SetUp() override {
+    ASSERT_NE(SceneManager::LoadSceneNow("Level"), nullptr);
+    ORBEX::CanvasConstructor::CreateEventSystemIfNotExist();
+    world.runtime().Step();
+  }
+
+  // Runs frames until the task ends (the template loads over frames).
+  template <typename T>
+  T* Await(Task<T*> task) {
+    for (int frame = 0; frame < 120 && !task.IsCompleted(); ++frame) world.runtime().Step();
+    if (!task.IsCompletedSuccessfully()) return nullptr;
+    return task.Result();
+  }
+  void Settle() {
+    world.runtime().RunFor(1.0f);
+    while (UI::UIAutomation::HasPendingInput()) world.runtime().Step();
+    world.runtime().RunFor(1.0f);
+  }
+};
+
+}  // namespace
+
+TEST_F(UiFactoryTest, EveryWindowIsMadeInjectedUnderTheUiRootAndRegisteredUnderItsName) {
+  struct Row {
+    const char* name;
+    WindowGroupId group;
+    bool panel;  // starts hidden, has a frame with a title and a close button, reports its shows
+    std::function<Task<BaseWindow*>(UiFactory&)> create;
+  };
+  // Each operation's window as its base: the task ends with the concrete class.
+  auto as = [](auto operation) {
+    return [operation](UiFactory& f) -> Task<BaseWindow*> {
+      auto creating = (f.*operation)(nullptr);
+      BaseWindow* window = co_await creating;
+      co_return window;
+    };
+  };
+  // clang-format off
+  const std::vector<Row> rows = {
+      {"CharacterUi",        WindowGroupId::HUD,     false, as(&UiFactory::CreateCharacterUi)},
+      {"RateMePanel",        WindowGroupId::Popup,   true,  as(&UiFactory::CreateRateMePanel)},
+      {"DiePanel",           WindowGroupId::Popup,   true,  as(&UiFactory::CreateDiePanel)},
+      {"WinPanel",           WindowGroupId::Popup,   true,  as(&UiFactory::CreateWinPanel)},
+      {"ChooseNamePanel",    WindowGroupId::Popup,   true,  as(&UiFactory::CreateChooseNamePanel)},
+      {"SettingPanel",       WindowGroupId::Popup,   true,  as(&UiFactory::CreateSettingPanel)},
+      {"CoffeeBreakPanel",   WindowGroupId::Overlay, true,  as(&UiFactory::CreateCoffeeBreakPanel)},
+      {"InventoryPanel",     WindowGroupId::Popup,   true,  as(&UiFactory::CreateInventoryPanel)},
+      {"InventoryUi",        WindowGroupId::HUD,     false, as(&UiFactory::CreateInventoryUI)},
+      {"CheckpointButtonUI", WindowGroupId::HUD,     false, as(&UiFactory::CreateCheckpointButtonUI)},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    log.Clear();
+    BaseWindow* window = Await(row.create(*factory));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0) << "the template loads cleanly";
+    EXPECT_EQ(window->WindowId(), row.name);
+    EXPECT_EQ(window->GroupId(), row.group);
+    EXPECT_EQ(window->GetTransform()->Parent(), factory->GetOrCreateUiRoot());
+    EXPECT_EQ(window->GetGameObject()->GetScene(), SceneManager::GetActiveScene());
+    ASSERT_NE(window->GetCanvasGroup(), nullptr);
+    EXPECT_EQ(window->GetGameObject()->ActiveSelf(), !row.panel);
+    if (!row.panel) {
+      EXPECT_TRUE(windows->IsWindowVisible(row.name));
+      continue;
+    }
+    windows->ShowWindow(row.name);  // registered under its name
+    Settle();
+    EXPECT_TRUE(windows->IsWindowVisible(row.name));
+    EXPECT_EQ(analytics->sent.back(), std::string("Open_panel ") + row.name) << "the sender was injected";
+    std::string title;
+    EXPECT_TRUE(UI::UIAutomation::ReadText(std::string("[UI]/") + row.name + "(Clone)/Frame/TitleBar/Title", title));
+    EXPECT_FALSE(title.empty());
+    ASSERT_TRUE(UI::UIAutomation::Click(std::string("[UI]/") + row.name + "(Clone)/Frame/Close"));
+    Settle();
+    EXPECT_FALSE(window->GetGameObject()->ActiveSelf()) << "the close button hides the window";
+  }
+}
+
+TEST_F(UiFactoryTest, TheFirstWindowOfASceneMakesItsUiRootAndAGivenParentIsKept) {
+  CharacterUi* hud = Await(factory->CreateCharacterUi());
+  ASSERT_NE(hud, nullptr);
+  GameObject* root = GameObject::Find("[UI]");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetScene(), SceneManager::GetActiveScene());
+  EXPECT_EQ(hud->GetTransform()->Parent(), root->GetTransform());
+
+  auto* button = Await(factory->CreateInventoryUI(hud->GetTransform()));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetTransform()->Parent(), hud->GetTransform());
+  EXPECT_NE(GameObject::Find("[UI]/CharacterUi(Clone)/InventoryUi(Clone)/Button"), nullptr);
+
+  // The root goes with its scene; the next scene's first window makes a new one there.
+  ASSERT_NE(SceneManager::LoadSceneNow("Menu"), nullptr);
+  world.runtime().Step();
+  EXPECT_EQ(GameObject::Find("[UI]"), nullptr);
+  auto* panel = Await(factory->CreateSettingPanel());
+  ASSERT_NE(panel, nullptr);
+  GameObject* newRoot = GameObject::Find("[UI]");
+  ASSERT_NE(newRoot, nullptr);
+  EXPECT_EQ(newRoot->GetScene()->Name(), "Menu");
+  EXPECT_EQ(panel->GetTransform()->Parent(), newRoot->GetTransform());
+}
+
+TEST_F(UiFactoryTest, AParentThatGoesWhileItsWindowLoadsLeavesTheWindowUnderTheUiRoot) {
+  GameObject* holder = GameObject::Create("Holder");
+  auto creating = factory->CreateInventoryUI(holder->GetTransform());
+  Object::Destroy(holder);
+  auto* button = Await(creating);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetTransform()->Parent(), factory->GetOrCreateUiRoot());
+  EXPECT_TRUE(log.Contains("the parent of \"Prefabs/UI/InventoryUi\" went while it loaded"));
+}
+
+TEST_F(UiFactoryTest, TwoWindowsWithOneIdLeaveBothObjectsAndTheRegistryHoldsTheLaterOne) {
+  auto* first = Await(factory->CreateDiePanel());
+  auto* second = Await(factory->CreateDiePanel());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  windows->ShowWindow("DiePanel");
+  Settle();
+  EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(second->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(factory->GetOrCreateUiRoot()->ChildCount(), 2);
+}
+
+TEST_F(UiFactoryTest, AMissingTemplateFailsTheTaskLogsItsPathAndRegistersNothing) {
+  fs::remove(world.DataDir() / "resources" / "Prefabs" / "UI" / "WinPanel.json");
+  auto creating = factory->CreateWinPanel();
+  for (int frame = 0; frame < 120 && !creating.IsCompleted(); ++frame) world.runtime().Step();
+  ASSERT_TRUE(creating.IsFaulted());
+  EXPECT_TRUE(log.Contains("UiFactory: the window \"Prefabs/UI/WinPanel\" was not made"));
+  EXPECT_TRUE(windows->IsAnyWindowShowed());
+  windows->ShowWindow("WinPanel");
+  EXPECT_EQ(GameObject::Find("[UI]"), nullptr) << "no root is made for a window that failed";
+}
