@@ -51,3 +51,22 @@ TEST(GameSceneLoopState, AFailedSetUpKeepsTheCurtainAndReturnsToTheMenuWithAMess
   game.RunSeconds(4);
   EXPECT_FALSE(fade->Curtain()->GetGameObject()->ActiveSelf()) << "the menu's load lifts it";
 }
+
+// A switch made while the tower's set-up still awaits its windows wins: the set-up ends
+// without entering the level's loop, so the newer load still sees its scene arrive.
+TEST(GameSceneLoopState, ASetUpOvertakenByANewerLoadLeavesThatLoadAlone) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  auto switcher = game.Resolve<ISceneLoaderService>();
+  switcher->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(
+      game.world.runtime().RunUntil([&] { return game.log.Contains("GameStateMachine: enter GameSceneLoopState"); },
+                                    5));
+  game.log.Clear();
+  switcher->SwitchToScene(ORBEX::Scenes::MainMenu);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  game.RunSeconds(1);
+  EXPECT_EQ(game.CountLines("GameStateMachine: enter InitializeLevelState"), 1);
+  EXPECT_EQ(game.CountLines("GameStateMachine: enter GameLoopState"), 1);
+}
