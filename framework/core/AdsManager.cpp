@@ -10,18 +10,17 @@ namespace {
 struct AdsState final : Engine::RuntimeSystem {
   BannerPosition position = BannerPosition::Bottom;
   bool bannerShown = false;
-  SafeEvent<void()> bannerShownEvent, bannerHiddenEvent;
-  SafeEvent<void()> interstitialShowEvent, interstitialClosedEvent;
-  SafeEvent<void()> rewardedShowEvent, rewardedCompletedEvent, rewardedClosedEvent;
-  // The pending one-shot callbacks of rewarded shows, each dropped once it ran.
-  SafeEvent<void()> rewardedFailOnceEvent;
+  AdsManager::AdEvent bannerShownEvent, bannerHidden;
+  AdsManager::AdEvent interstitialShown, interstitialClosed, rewardedShown, rewardedClosed, rewardedComplete;
+  // The pending fail callbacks of rewarded shows, each dropped once it ran.
+  AdsManager::AdEvent rewardedFailOnce;
 };
 AdsState& State() { return Engine::Runtime::Current().GetSystem<AdsState>(); }
 
 // A rewarded ad that closed without a reward (or never showed).
 void RewardedClosed() {
-  State().rewardedFailOnceEvent.InvokeAndClear();
-  State().rewardedClosedEvent.Invoke();
+  State().rewardedFailOnce.InvokeAndClear();
+  AdsManager::ReportClosed(AdTypeFlags::Rewarded);
 }
 }  // namespace
 
@@ -41,13 +40,13 @@ bool AdsManager::IsAdsEnabled(AdTypeFlags types) { return HasFlag(ADS::Core::Ads
 void AdsManager::ShowInterstitial() {
   NextFrameCall::Add([] {
     ADS::Core::AdsInterop::SetFullscreenAdVisible(false);
-    State().interstitialClosedEvent.Invoke();
+    ReportClosed(AdTypeFlags::Interstitial);
   });
 }
 
 // No ad can be shown, so no reward can be earned: only `fail` is kept.
 void AdsManager::ShowRewardedAd(Callback /*success*/, Callback fail) {
-  if (fail) State().rewardedFailOnceEvent.Add(std::move(fail));
+  if (fail) State().rewardedFailOnce.Add(std::move(fail));
   NextFrameCall::Add(&RewardedClosed);
 }
 
@@ -68,12 +67,22 @@ std::string AdsManager::GetInfoLastActiveAd(int adType) {
   return Engine::PlayerPrefs::GetString(std::string(lastNetworkPrefs) + name, "");
 }
 
-SafeEvent<void()>& AdsManager::OnBannerShown() { return State().bannerShownEvent; }
-SafeEvent<void()>& AdsManager::OnBannerHidden() { return State().bannerHiddenEvent; }
-SafeEvent<void()>& AdsManager::OnInterstitialShown() { return State().interstitialShowEvent; }
-SafeEvent<void()>& AdsManager::OnInterstitialClosed() { return State().interstitialClosedEvent; }
-SafeEvent<void()>& AdsManager::OnRewardedShown() { return State().rewardedShowEvent; }
-SafeEvent<void()>& AdsManager::OnRewardedComplete() { return State().rewardedCompletedEvent; }
-SafeEvent<void()>& AdsManager::OnRewardedClosed() { return State().rewardedClosedEvent; }
+AdsManager::AdEvent& AdsManager::OnBannerShown() { return State().bannerShownEvent; }
+AdsManager::AdEvent& AdsManager::OnBannerHidden() { return State().bannerHidden; }
+AdsManager::AdEvent& AdsManager::OnInterstitialShown() { return State().interstitialShown; }
+AdsManager::AdEvent& AdsManager::OnInterstitialClosed() { return State().interstitialClosed; }
+AdsManager::AdEvent& AdsManager::OnRewardedShown() { return State().rewardedShown; }
+AdsManager::AdEvent& AdsManager::OnRewardedClosed() { return State().rewardedClosed; }
+AdsManager::AdEvent& AdsManager::OnRewardedComplete() { return State().rewardedComplete; }
+
+void AdsManager::ReportShown(AdTypeFlags type) {
+  if (type == AdTypeFlags::Interstitial) OnInterstitialShown().Invoke();
+  if (type == AdTypeFlags::Rewarded) OnRewardedShown().Invoke();
+}
+void AdsManager::ReportClosed(AdTypeFlags type) {
+  if (type == AdTypeFlags::Interstitial) OnInterstitialClosed().Invoke();
+  if (type == AdTypeFlags::Rewarded) OnRewardedClosed().Invoke();
+}
+void AdsManager::ReportRewardedComplete() { OnRewardedComplete().Invoke(); }
 
 }  // namespace ORBEX

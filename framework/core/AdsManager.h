@@ -4,6 +4,11 @@
 // show does: an interstitial raises OnInterstitialClosed, a rewarded ad calls its fail
 // callback once and raises OnRewardedClosed. There is no banner view yet, so the banner's
 // position reads as bottom centre.
+//
+// The fullscreen-ad events tell listeners (the scene music) when an interstitial or a
+// rewarded ad comes on screen, when it closes and when a rewarded ad grants its reward. The
+// ad module reports each with ReportShown / ReportClosed / ReportRewardedComplete; the
+// events are safe against listeners that throw or change the listener list.
 #include <functional>
 #include <string>
 
@@ -21,6 +26,7 @@ const char* AdTypeName(AdType type);
 class AdsManager {
  public:
   using Callback = std::function<void()>;
+  using AdEvent = SafeEvent<void()>;
 
   // The stored network of a kind's last impression is kept under this prefix + the kind's name.
   static constexpr const char* lastNetworkPrefs = "LastActiveNetwork";
@@ -48,13 +54,17 @@ class AdsManager {
   // The network (and creative) of the kind's last impression; empty when none was stored.
   static std::string GetInfoLastActiveAd(int adType);
 
-  static SafeEvent<void()>& OnBannerShown();
-  static SafeEvent<void()>& OnBannerHidden();
-  static SafeEvent<void()>& OnInterstitialShown();
-  static SafeEvent<void()>& OnInterstitialClosed();
-  static SafeEvent<void()>& OnRewardedShown();
-  static SafeEvent<void()>& OnRewardedComplete();
-  static SafeEvent<void()>& OnRewardedClosed();
+  static AdEvent& OnBannerShown();
+  static AdEvent& OnBannerHidden();
+  static AdEvent& OnInterstitialShown();
+  static AdEvent& OnInterstitialClosed();
+  static AdEvent& OnRewardedShown();
+  static AdEvent& OnRewardedClosed();
+  static AdEvent& OnRewardedComplete();
+  // Interstitial or Rewarded; other kinds raise nothing.
+  static void ReportShown(AdTypeFlags type);
+  static void ReportClosed(AdTypeFlags type);
+  static void ReportRewardedComplete();
 };
 
 }  // namespace ORBEX
