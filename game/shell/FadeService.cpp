@@ -19,7 +19,8 @@ Engine::Task<> FadeService::Show() {
     _curtain->ResetState();
     co_return;
   }
-  if (!_creating.IsValid()) _creating = CreateCurtain();
+  // A curtain that was destroyed after its creation is made again.
+  if (!_creating.IsValid() || _creating.IsCompleted()) _creating = CreateCurtain();
   Engine::Task<> creating = _creating;
   co_await creating;
 }

@@ -145,3 +145,19 @@ TEST(FadeService, AShowDuringTheFadeOutKeepsTheCurtainUp) {
   EXPECT_TRUE(curtain.Up());
   EXPECT_FLOAT_EQ(curtain.Alpha(), 1.0f);
 }
+
+// A curtain destroyed after it was made (by a scene clean-up that took everything) is made
+// again by the next Show.
+TEST(FadeService, MakesTheCurtainAgainWhenItWasDestroyed) {
+  Curtain curtain;
+  curtain.ShowNow();
+  curtain.At(0.5f);
+  ASSERT_TRUE(curtain.Up());
+  Engine::Object::Destroy(curtain.fade->Curtain()->GetGameObject());
+  curtain.RunSeconds(0.1f);
+  ASSERT_EQ(curtain.fade->Curtain(), nullptr);
+  curtain.ShowNow();
+  curtain.At(0.5f);
+  EXPECT_TRUE(curtain.Up());
+  EXPECT_EQ(curtain.CurtainsMade(), 1);
+}

@@ -87,9 +87,9 @@ Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {
   co_await creatingInventory;
 }
 
+// The switch puts the curtain back up at once (and forgets the hides asked for so far), so
+// the half-built level is never seen.
 void GameSceneLoopState::ReturnToMenu(const std::exception_ptr& failure) {
-  // Back up before anything else, so the half-built level is never seen.
-  _fadeService->Show().Forget();
   Engine::Log::Error("GameSceneLoopState: the tower level could not be set up (" + Describe(failure) +
                      "); returning to the menu");
   ORBEX::ServiceMessage::Show(ORBEX::LocalizationManager::GetString(kSetupFailedKey), kFailureMessageSeconds);
