@@ -129,6 +129,21 @@ PREFS = {
     "prefs-mixed-kinds": {"int": {"x": "no"}, "float": {"y": True}, "string": {"z": 1}},
 }
 
+FRESH_PROGRESS = {
+    "GameData": {"SceneName": "MainMenu", "PlayerName": "", "Sound": True, "Music": True, "Vibro": True,
+                 "RateGame": False, "RateGameStar": 0, "CountScene": 0, "PlayTime": 0},
+    "InventoryData": {"Inventory": {}}, "TimeTrackData": {"TimeTracks": {}}, "DailyRewardData": {"CountDay": 0},
+    "SettingData": {"CameraSensitivity": 0.5, "MusicVolume": 0.5, "EffectVolume": 0.5},
+    "LevelUpData": {"Levels": {}}, "CheckpointData": {"CheckpointNumber": -1},
+}
+PROGRESS = {
+    "progress-fresh": FRESH_PROGRESS,
+    "progress-played": dict(FRESH_PROGRESS, InventoryData={"Inventory": {"coin_pack": 3}},
+                            TimeTrackData={"TimeTracks": {"AdBreakTimer": 638700000000000000}},
+                            LevelUpData={"Levels": {"tralalero": 2}}),
+    "progress-older": {"GameData": {"PlayTime": 9}, "CheckpointData": None},
+}
+
 TEXT_TABLE = {"data": [{"key": "Play_btn", "text": "Играть"}, {"key": "Quit_btn", "text": "Quit & leave"}]}
 EVERYTHING = {"flag": True, "tiny": -3, "port": 5056, "whole": 7, "wide": -(2**40), "huge": 2**64 - 1, "ratio": 0.1,
               "exact": 1e-300, "name": "n", "level": 1, "list": [1, 2], "byName": {"a": 1.5}, "byNumber": {"3": "c"},
@@ -165,6 +180,10 @@ def main():
     for name, doc in PREFS.items():
         write("PlayerPrefs_fuzz", name + ".json", json.dumps(doc))
     write("PlayerPrefs_fuzz", "prefs-truncated.json", json.dumps(PREFS["prefs"])[:-3])
+    for name, doc in PROGRESS.items():
+        write("ProgressRecord_fuzz", name + ".json", json.dumps(doc, separators=(",", ":")))
+    write("ProgressRecord_fuzz", "progress-truncated.json", json.dumps(FRESH_PROGRESS, separators=(",", ":"))[:-9])
+    write("ProgressRecord_fuzz", "progress-null.json", "null")
     write("TextTable_fuzz", "table.json", json.dumps(TEXT_TABLE, ensure_ascii=False))
     write("TextTable_fuzz", "table-engine.json", json.dumps({"data": TEXT_TABLE["data"], "byName": {"keys": ["a"], "values": [2]}}))
     write("TextTable_fuzz", "everything.json", json.dumps(EVERYTHING))

@@ -96,7 +96,9 @@ std::string CommandLine::Usage() {
          "Clocks: a headless run with --script or --frames runs on the virtual clock (fixed\n"
          "1/60 s frames, as fast as they compute); any other run on the real clock. While the\n"
          "network client is connected or connecting, the virtual clock waits for the real one,\n"
-         "so the net steps of a script need no --realtime.\n";
+         "so the net steps of a script need no --realtime.\n"
+         "Exit codes: 0 the run went well; 1 the script failed or a scene could not be loaded;\n"
+         "2 the run could not start; 3 the player's progress could not be saved.\n";
 }
 
 std::string CommandLine::DefaultProfileDir() {

@@ -1,10 +1,12 @@
 #include "GameHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <thread>
 
 #include "GameShellSteps.h"
+#include "ProfileFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
@@ -15,8 +17,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/ScreenshotPath.h"
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/sdkview/SdkOverlay.h"
 #include "framework/core/StartupHooks.h"
+#include "framework/core/WarningPanel.h"
 #include "game/shell/BootstrapInstaller.h"
 #include "game/shell/GameRunner.h"
 
@@ -29,6 +33,7 @@ namespace {
 
 // After everything else at the end of a frame, so the pacer's wait is the frame's last act.
 constexpr int kPacerOrder = 1000;
+constexpr const char* kProgressNotSavedTitle = "Progress not saved";
 
 }  // namespace
 
@@ -73,7 +78,7 @@ int GameHost::Run() {
 
 // Refuses a run that cannot start with exit code 2 and a message on stderr.
 bool GameHost::ValidateOptions() {
-  _exitCode = 2;  // until every check has passed
+  _exitCode = kExitCannotStart;  // until every check has passed
   _runtimeOptions = RuntimeOptionsFor(_options);
   if (!_options.screenshot.empty()) {
     if (_options.headless) {
@@ -114,7 +119,7 @@ bool GameHost::LoadScript() {
   std::string error;
   if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
     std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
-    _exitCode = 1;
+    _exitCode = kExitFailed;
     return false;
   }
   return true;
@@ -122,8 +127,7 @@ bool GameHost::LoadScript() {
 
 bool GameHost::StartRuntime() {
   const ApplicationSettings& app = _runtimeOptions.application;
-  std::error_code ec;
-  fs::create_directories(app.profileDir, ec);
+  ProfileFolder::MakeWritable(app.profileDir, _profileProblem);
   Log::OpenFile((fs::path(app.profileDir) / "towerclimb.log").string());
   _logOpen = true;
   _runtime = std::make_unique<Runtime>(_runtimeOptions);
@@ -136,6 +140,10 @@ bool GameHost::StartRuntime() {
   std::fprintf(stdout, "%s\n", seed.c_str());
   std::fflush(stdout);
   Log::Info(seed);
+  if (!_profileProblem.empty()) Log::Error("The player's progress cannot be saved this run: " + _profileProblem);
+  _sceneLoadFailed = SceneManager::SceneLoadFailed().Add(
+      [this](const std::string& scene, const std::string& why) { OnSceneLoadFailed(scene, why); });
+  _saveFailed = PlayerPrefs::SaveFailed().Add([this](const std::string& why) { ShowSaveProblem(why); });
   return true;
 }
 
@@ -148,7 +156,7 @@ bool GameHost::OpenWindowAndAudio() {
     windowSettings.height = app.screenHeight;
     windowSettings.title = app.productName;
     if (!_window->Open(windowSettings)) {
-      _exitCode = 2;
+      _exitCode = kExitCannotStart;
       return false;
     }
     _runtime->GetSystem<AudioSystem>().OpenDevice();  // none: one log line, then the silent model
@@ -179,13 +187,15 @@ bool GameHost::LoadFirstScene() {
   // The after-scene hooks run once, when the first scene's objects exist.
   _afterFirstScene = SceneManager::SceneLoaded().Add([this](Scene*, LoadSceneMode) {
     SceneManager::SceneLoaded().Remove(_afterFirstScene);
+    _firstSceneLoaded = true;
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
+    if (!_profileProblem.empty()) ShowSaveProblem(_profileProblem);
   });
   if (!_options.scene.empty()) {
     // The developer's start scene: the game's start-up loads it in place of the saved one.
     if (!SceneManager::SceneFileExists(_options.scene) && SceneManager::BuildIndexOf(_options.scene) < 0) {
       Log::Error("No first scene to start: the scene " + _options.scene + " is missing");
-      _exitCode = 2;
+      _exitCode = kExitCannotStart;
       return false;
     }
     Game::Scripts::Infrastructure::GameRunner::DebugScene = _options.scene;
@@ -195,7 +205,7 @@ bool GameHost::LoadFirstScene() {
   const std::string first = SceneManager::BuildSceneName(0);
   if (first.empty() || !SceneManager::LoadScene(first)) {
     Log::Error("No first scene to start: the build list is empty or the scene is missing");
-    _exitCode = 2;
+    _exitCode = kExitCannotStart;
     return false;
   }
   return true;
@@ -210,20 +220,71 @@ void GameHost::Play() {
     if (_runner->Finished()) _exitCode = _runner->ExitCode();
     else {
       std::fprintf(stdout, "script failed at line 0: the run ended before the script did\n");
-      _exitCode = 1;
+      _exitCode = kExitFailed;
     }
+  } else if (_firstSceneFailed) {
+    _exitCode = kExitCannotStart;
+  } else if (_laterSceneFailed) {
+    _exitCode = kExitFailed;
   }
   if (_window && !_screenshot.empty()) {
     std::error_code ec;
     fs::create_directories(_screenshot.parent_path(), ec);
     if (!_window->Window().SaveScreenshot(_screenshot.string())) {
       std::fprintf(stderr, "towerclimb: cannot write the screenshot %s\n", _screenshot.string().c_str());
-      _exitCode = 1;
+      _exitCode = kExitFailed;
     }
   }
+  if (!CheckProgressSaved() && _exitCode == 0) _exitCode = kExitProgressNotSaved;
+}
+
+void GameHost::OnSceneLoadFailed(const std::string& scene, const std::string& why) {
+  if (_firstSceneLoaded) {
+    _laterSceneFailed = true;  // the scene flow shows it and goes on; the run's verdict says it
+    return;
+  }
+  _firstSceneFailed = true;
+  Log::Error("The first scene '" + scene + "' could not be loaded, so the game cannot start: " + why);
+  Application::Quit();
+}
+
+// A panel needs the service canvas of a running scene; one at a time, however often saves
+// fail. Headless runs show it too, so scripts can check what a window would show.
+void GameHost::ShowSaveProblem(const std::string& why) {
+  if (!_firstSceneLoaded) return;
+  if (ORBEX::WarningPanel* open = _savePanel.Get(); open && !open->IsDisposed()) return;
+  _savePanel = ORBEX::WarningPanel::Show("Your progress could not be saved: " + why, true, true)
+                   ->SetTitle(kProgressNotSavedTitle)
+                   ->OnAccept({}, true);
+}
+
+bool GameHost::CheckProgressSaved() {
+  // A run that ends by its frame count has had no quit save.
+  if (PlayerPrefs::HasUnsavedChanges() && PlayerPrefs::SaveProblem().empty()) PlayerPrefs::Save();
+  std::string problem = PlayerPrefs::SaveProblem();
+  if (problem.empty()) problem = _profileProblem;
+  if (problem.empty()) return true;
+  Log::Error("The player's progress is not saved: " + problem);
+  std::fprintf(stdout, "run failed: the player's progress is not saved: %s\n", problem.c_str());
+  std::fflush(stdout);
+  if (_window && _options.script.empty() && _options.frames == 0) {
+    // The player closed the game: keep the window until the notice is read or dismissed.
+    ShowSaveProblem(problem);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kUnsavedNoticeSeconds);
+    while (_savePanel && !_savePanel->IsDisposed() && std::chrono::steady_clock::now() < until) {
+      const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(1000000 / 60);
+      _runtime->Step();
+      if (!_runtimeOptions.virtualClock) std::this_thread::sleep_until(frameEnd);
+    }
+  }
+  return false;
 }
 
 void GameHost::Shutdown() {
+  if (_runtime) {
+    SceneManager::SceneLoadFailed().Remove(_sceneLoadFailed);
+    PlayerPrefs::SaveFailed().Remove(_saveFailed);
+  }
   _runner.reset();
   _network.reset();
   _window.reset();

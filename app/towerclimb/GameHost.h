@@ -5,6 +5,12 @@
 // the game's start-up loads in place of the saved one), run the game's composition root (it
 // binds into the project container before any scene object exists and loads the saved
 // scene), run the frame loop, shut down.
+//
+// Failures the player must hear of: a profile folder that cannot be made or written, a save
+// that fails (in a window also as a warning panel; the quit save's panel waits for the player
+// in an interactive window), and a scene that cannot be loaded. Exit codes: 0 the run went
+// well, 1 the script failed or a scene failed to load, 2 the run could not start (bad options,
+// no window, the first scene missing or unreadable), 3 the player's progress is not saved.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +19,7 @@
 #include "CommandLine.h"
 #include "RealTimePacer.h"
 #include "engine/automation/ScenarioScript.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/NetworkSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +33,9 @@ class NetworkClient;
 namespace Engine::Platform {
 class DesktopWindow;
 }
+namespace ORBEX {
+class WarningPanel;
+}
 
 namespace TowerClimb {
 
@@ -33,6 +43,12 @@ class GameHost {
  public:
   // Seeds headless and virtual-clock runs that name no seed, so they repeat.
   static constexpr std::uint32_t kDefaultSeed = 1;
+  static constexpr int kExitFailed = 1;
+  static constexpr int kExitCannotStart = 2;
+  static constexpr int kExitProgressNotSaved = 3;
+  // How long an interactive window waits, after the quit, for the player to read that the
+  // progress was not saved.
+  static constexpr double kUnsavedNoticeSeconds = 30;
 
   explicit GameHost(CommandLine options);
   ~GameHost();
@@ -51,6 +67,11 @@ class GameHost {
   void RunCompositionRoot();
   bool LoadFirstScene();
   void Play();
+  void OnSceneLoadFailed(const std::string& scene, const std::string& why);
+  void OnSaveFailed(const std::string& why);
+  void ShowSaveProblem(const std::string& why);
+  // After the loop: the quit save's verdict, told to the player; false when not saved.
+  bool CheckProgressSaved();
   void Shutdown();
 
   CommandLine _options;
@@ -62,6 +83,13 @@ class GameHost {
   bool _logOpen = false;
   RealTimePacer _pacer;
   Engine::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> _afterFirstScene;
+  Engine::Delegate<void(const std::string&, const std::string&)> _sceneLoadFailed;
+  Engine::Delegate<void(const std::string&)> _saveFailed;
+  std::string _profileProblem;  // the profile folder cannot be made or written
+  bool _firstSceneLoaded = false;
+  bool _firstSceneFailed = false;
+  bool _laterSceneFailed = false;
+  Engine::Ref<ORBEX::WarningPanel> _savePanel;
   // Closed in reverse order: the runner, then the network (its networked objects are the
   // runtime's), then the window (it takes its frame handlers with it), then the runtime.
   std::unique_ptr<Engine::Runtime> _runtime;

@@ -1,8 +1,7 @@
 // Scenario steps that drive the scripted input device. Positions are screen pixels with the
 // origin at the bottom-left. Steps that span frames (press, tap, drag) end when the device
 // has played them, so the next step sees their effect.
-#include <cstdlib>
-
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -11,16 +10,16 @@
 namespace Engine::Automation {
 namespace {
 
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
+// Screen positions and axis values; a gamepad control's value is from -1 to 1.
+bool Number(const std::string& text, float& out, std::string& problem,
+            double limit = ScenarioNumber::kMaxScreenCoordinate) {
+  return ScenarioNumber::Read(text, "a number", -limit, limit, out, problem);
 }
 
-bool Numbers(const Words& args, std::size_t from, std::size_t count, float* out) {
+bool Numbers(const Words& args, std::size_t from, std::size_t count, float* out, std::string& problem) {
   if (args.size() != from + count) return false;
   for (std::size_t i = 0; i < count; ++i)
-    if (!Number(args[from + i], out[i])) return false;
+    if (!Number(args[from + i], out[i], problem)) return false;
   return true;
 }
 
@@ -55,13 +54,14 @@ Routine PressStep(ScenarioRunner& runner, Words args) {
 Routine MouseStep(ScenarioRunner& runner, Words args) {
   float xy[2];
   int button = 0;
-  if (args.size() == 3 && args[0] == "move" && Numbers(args, 1, 2, xy)) {
+  std::string problem;
+  if (args.size() == 3 && args[0] == "move" && Numbers(args, 1, 2, xy, problem)) {
     Device().MouseMove({xy[0], xy[1]});
   } else if (args.size() == 2 && (args[0] == "down" || args[0] == "up") && TryParseMouseButton(args[1], button)) {
     if (args[0] == "down") Device().MouseDown(button);
     else Device().MouseUp(button);
   } else {
-    runner.Fail("expected: mouse move X Y | mouse down|up BUTTON");
+    runner.Fail(ScenarioRunner::Expected("mouse move X Y | mouse down|up BUTTON", problem));
     co_return;
   }
   co_await Wait::NextFrame();
@@ -69,8 +69,9 @@ Routine MouseStep(ScenarioRunner& runner, Words args) {
 
 Routine TapStep(ScenarioRunner& runner, Words args) {
   float xy[2];
-  if (!Numbers(args, 0, 2, xy)) {
-    runner.Fail("expected: tap X Y");
+  std::string problem;
+  if (!Numbers(args, 0, 2, xy, problem)) {
+    runner.Fail(ScenarioRunner::Expected("tap X Y", problem));
     co_return;
   }
   Device().Tap({xy[0], xy[1]});
@@ -79,8 +80,12 @@ Routine TapStep(ScenarioRunner& runner, Words args) {
 
 Routine DragStep(ScenarioRunner& runner, Words args) {
   float v[5];
-  if (!Numbers(args, 0, 5, v) || v[4] < 0) {
-    runner.Fail("expected: drag X1 Y1 X2 Y2 SECONDS");
+  std::string problem;
+  const bool parsed = args.size() == 5 && Numbers(Words(args.begin(), args.begin() + 4), 0, 4, v, problem) &&
+                      ScenarioNumber::Read(args[4], "a number of seconds", 0, ScenarioNumber::kMaxSeconds, v[4],
+                                           problem);
+  if (!parsed) {
+    runner.Fail(ScenarioRunner::Expected("drag X1 Y1 X2 Y2 SECONDS", problem));
     co_return;
   }
   Device().Drag({v[0], v[1]}, {v[2], v[3]}, v[4]);
@@ -89,8 +94,9 @@ Routine DragStep(ScenarioRunner& runner, Words args) {
 
 Routine AxisStep(ScenarioRunner& runner, Words args) {
   float xy[2];
-  if (!Numbers(args, 1, 2, xy)) {
-    runner.Fail("expected: axis NAME X Y");
+  std::string problem;
+  if (!Numbers(args, 1, 2, xy, problem)) {
+    runner.Fail(ScenarioRunner::Expected("axis NAME X Y", problem));
     co_return;
   }
   Device().Axis(args[0], {xy[0], xy[1]});
@@ -99,8 +105,9 @@ Routine AxisStep(ScenarioRunner& runner, Words args) {
 
 Routine GamepadStep(ScenarioRunner& runner, Words args) {
   float value = 0;
-  if (args.size() != 2 || !Number(args[1], value)) {
-    runner.Fail("expected: gamepad CONTROL VALUE");
+  std::string problem;
+  if (args.size() != 2 || !Number(args[1], value, problem, 1)) {
+    runner.Fail(ScenarioRunner::Expected("gamepad CONTROL VALUE", problem));
     co_return;
   }
   if (!Device().GamepadControl(args[0], value)) {

@@ -1,12 +1,14 @@
 #include "engine/automation/ScenarioRunner.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/AtomicFile.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
@@ -23,12 +25,6 @@ std::map<std::string, ConditionHandler>& Conditions() {
   return conditions;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
 std::string Join(const Words& words, std::size_t from) {
   std::string out;
   for (std::size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
@@ -37,8 +33,10 @@ std::string Join(const Words& words, std::size_t from) {
 
 Routine WaitStep(ScenarioRunner& runner, Words args) {
   double seconds = 0;
-  if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0) {
-    runner.Fail("expected: wait SECONDS");
+  std::string problem;
+  if (args.size() != 1 ||
+      !ScenarioNumber::Read(args[0], "a number of seconds", 0, ScenarioNumber::kMaxSeconds, seconds, problem)) {
+    runner.Fail(ScenarioRunner::Expected("wait SECONDS", problem));
     co_return;
   }
   double end = Time::UnscaledTime() + seconds - 1e-9;
@@ -46,12 +44,14 @@ Routine WaitStep(ScenarioRunner& runner, Words args) {
 }
 
 Routine FramesStep(ScenarioRunner& runner, Words args) {
-  double frames = 0;
-  if (args.size() != 1 || !ParseNumber(args[0], frames) || frames < 0) {
-    runner.Fail("expected: frames N");
+  std::int64_t frames = 0;
+  std::string problem;
+  if (args.size() != 1 ||
+      !ScenarioNumber::ReadWhole(args[0], "a whole number of frames", 0, ScenarioNumber::kMaxFrames, frames, problem)) {
+    runner.Fail(ScenarioRunner::Expected("frames N", problem));
     co_return;
   }
-  for (int i = 0; i < static_cast<int>(frames); ++i) co_await Wait::NextFrame();
+  for (std::int64_t i = 0; i < frames; ++i) co_await Wait::NextFrame();
 }
 
 Routine ExpectStep(ScenarioRunner& runner, Words args) {
@@ -63,8 +63,9 @@ Routine ExpectStep(ScenarioRunner& runner, Words args) {
 Routine UntilStep(ScenarioRunner& runner, Words args) {
   double timeout = 10;
   if (args.size() >= 2 && args[args.size() - 2] == "timeout") {
-    if (!ParseNumber(args.back(), timeout)) {
-      runner.Fail("timeout needs a number of seconds");
+    std::string problem;
+    if (!ScenarioNumber::Read(args.back(), "a number of seconds", 0, ScenarioNumber::kMaxSeconds, timeout, problem)) {
+      runner.Fail("timeout needs a number of seconds: " + problem);
       co_return;
     }
     args.resize(args.size() - 2);
@@ -83,6 +84,23 @@ Routine UntilStep(ScenarioRunner& runner, Words args) {
 }
 
 Routine QuitStep(ScenarioRunner&, Words) { co_return; }
+
+// `save`: the preferences are saved now, as the game does after a change of settings.
+Routine SaveStep(ScenarioRunner& runner, Words args) {
+  if (!args.empty()) runner.Fail("expected: save");
+  else PlayerPrefs::Save();
+  co_return;
+}
+
+// `fault disk-full`: the next save of the preferences finds the disk full, as a test of what
+// the player is told when a save fails. Other files (written on worker threads too) are spared.
+Routine FaultStep(ScenarioRunner& runner, Words args) {
+  if (args.size() != 1 || args[0] != "disk-full") {
+    runner.Fail("expected: fault disk-full");
+    co_return;
+  }
+  AtomicFile::InjectFault(AtomicFile::Fault::WriteFails, PlayerPrefs::FilePath());
+}
 
 // `load SCENE`: a single load of the scene, as the game's own switches do; it is built at
 // the next frame's start.
@@ -152,6 +170,8 @@ const bool builtins = [] {
   ScenarioRunner::AddStep("until", UntilStep);
   ScenarioRunner::AddStep("quit", QuitStep);
   ScenarioRunner::AddStep("load", LoadStep);
+  ScenarioRunner::AddStep("fault", FaultStep);
+  ScenarioRunner::AddStep("save", SaveStep);
   ScenarioRunner::AddCondition("scene", SceneCondition);
   ScenarioRunner::AddCondition("loaded", LoadedCondition);
   ScenarioRunner::AddCondition("object", ObjectCondition);
@@ -171,10 +191,14 @@ ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps) : _steps(std::mo
     std::lock_guard lock(_logMutex);
     _logLines.push_back(text);
   });
+  _sceneFailureHandler = SceneManager::SceneLoadFailed().Add([this](const std::string& name, const std::string& why) {
+    FailNow("scene '" + name + "' could not be loaded: " + why);
+  });
 }
 
 ScenarioRunner::~ScenarioRunner() {
   Log::MessageReceived().Remove(_logHandler);
+  if (Runtime::CurrentOrNull()) SceneManager::SceneLoadFailed().Remove(_sceneFailureHandler);
   if (auto* rt = Runtime::CurrentOrNull()) rt->Routines().Stop(_routine);
 }
 
@@ -190,6 +214,10 @@ std::vector<std::string> ScenarioRunner::LogLines() const {
 }
 
 void ScenarioRunner::Start() { _routine = StartPersistentRoutine(Play()); }
+
+std::string ScenarioRunner::Expected(const std::string& usage, const std::string& problem) {
+  return "expected: " + usage + (problem.empty() ? "" : ": " + problem);
+}
 
 void ScenarioRunner::Fail(std::string seen) {
   _failed = true;
@@ -219,6 +247,7 @@ bool ScenarioRunner::Evaluate(const Words& condition, std::string& seen) {
 
 Routine ScenarioRunner::Play() {
   for (const ScenarioStep& step : _steps) {
+    _current = &step;
     auto it = Steps().find(step.words[0]);
     if (it == Steps().end()) {
       Fail("unknown step '" + step.words[0] + "'");
@@ -234,6 +263,15 @@ Routine ScenarioRunner::Play() {
     if (step.words[0] == "quit") break;
   }
   End(0, "script passed");
+}
+
+// A failure from outside the steps (a scene load): the step being played ends here.
+void ScenarioRunner::FailNow(std::string seen) {
+  if (_finished) return;
+  Fail(std::move(seen));
+  if (auto* rt = Runtime::CurrentOrNull()) rt->Routines().Stop(_routine);
+  const std::string where = _current ? std::to_string(_current->line) + ": " + _current->text : "0";
+  End(1, "script failed at line " + where + ": " + _seen);
 }
 
 void ScenarioRunner::End(int code, const std::string& line) {

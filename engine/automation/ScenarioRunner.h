@@ -5,11 +5,15 @@
 //
 // Steps:       wait SECONDS (unscaled) | frames N | until CONDITION [timeout SECONDS]
 //              expect CONDITION | load SCENE | quit
+//              save (the preferences, now) | fault disk-full (the next save of the
+//              preferences fails as on a full disk)
 // Conditions:  scene NAME (active) | loaded NAME | object PATH (exists, active in hierarchy)
 //              log TEXT (a line so far contains TEXT) | pref KEY VALUE (stored value as text)
 //              not CONDITION
 // A failing step prints "script failed at line N: <step>: <what was seen>" and quits with
-// exit code 1; the end of the script prints "script passed" and quits with 0.
+// exit code 1; the end of the script prints "script passed" and quits with 0. A scene that
+// fails to load while the script plays (by a step or by the game) fails the step being played
+// at once. Numbers are read strictly, within each step's range (ScenarioNumber).
 #include <functional>
 #include <map>
 #include <mutex>
@@ -48,6 +52,8 @@ class ScenarioRunner {
   void Fail(std::string seen);
   bool Failed() const { return _failed; }
   bool Evaluate(const Words& condition, std::string& seen);
+  // A step's failure text for bad arguments: "expected: USAGE", then why a value was refused.
+  static std::string Expected(const std::string& usage, const std::string& problem = "");
   // A copy: an embedded server logs from its own thread while a script runs.
   std::vector<std::string> LogLines() const;
   // Where the runner's verdict lines go (stdout by default).
@@ -58,11 +64,14 @@ class ScenarioRunner {
  private:
   Routine Play();
   void End(int code, const std::string& line);
+  void FailNow(std::string seen);
 
   std::vector<ScenarioStep> _steps;
   mutable std::mutex _logMutex;
   std::vector<std::string> _logLines;
   Delegate<void(const std::string&, const std::string&, LogType)> _logHandler;
+  Delegate<void(const std::string&, const std::string&)> _sceneFailureHandler;
+  const ScenarioStep* _current = nullptr;  // the step being played
   std::function<void(const std::string&)> _output;
   RoutineHandle _routine;
   bool _finished = false;

@@ -92,6 +92,78 @@ TEST(ScenarioRunner, PassingAndFailingScriptsReportTheirVerdict) {
   }
 }
 
+TEST(ScenarioRunner, NumbersAreReadStrictlyWithinTheirStepsRange) {
+  // `wait nan` waited for ever and `frames 1e20` ran no frames at all.
+  struct Row {
+    const char* script;
+    const char* verdict;  // empty: the script passes
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"wait nan",                           "wait nan: expected: wait SECONDS: 'nan' is not a number of seconds"},
+      {"wait inf",                           "'inf' is not a number of seconds from 0 to 3600"},
+      {"wait 0x10",                          "'0x10' is not a number of seconds"},
+      {"wait -1",                            "'-1' is not a number of seconds"},
+      {"wait 1e9",                           "'1e9' is not a number of seconds"},
+      {"wait +1",                            "'+1' is not a number of seconds"},
+      {"wait 0.25",                          ""},
+      {"frames 1e20",                        "frames 1e20: expected: frames N: '1e20' is not a whole number of frames "
+                                             "from 0 to 1000000"},
+      {"frames 2.5",                         "'2.5' is not a whole number of frames"},
+      {"frames 0x3",                         "'0x3' is not a whole number of frames"},
+      {"frames -1",                          "'-1' is not a whole number of frames"},
+      {"frames 3",                           ""},
+      {"until object Ghost timeout nan",     "timeout needs a number of seconds: 'nan' is not a number of seconds"},
+      {"tap 0x10 5",                         "expected: tap X Y: '0x10' is not a number"},
+      {"drag 0 0 1 1 nan",                   "expected: drag X1 Y1 X2 Y2 SECONDS: 'nan' is not a number of seconds"},
+      {"axis Horizontal inf 0",              "expected: axis NAME X Y: 'inf' is not a number"},
+      {"gamepad buttonSouth 2",              "expected: gamepad CONTROL VALUE: '2' is not a number from -1 to 1"},
+      {"expect position Ghost nan 0 0",      "expected: position PATH X Y Z [within TOLERANCE]: 'nan' is not a number"},
+      {"expect scale Ghost 1 1 1 within -1", "'-1' is not a tolerance"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    TestWorld world;
+    LogCapture quiet;
+    ScriptRun run = Play(world, row.script);
+    const bool passes = std::string(row.verdict).empty();
+    EXPECT_EQ(run.exitCode, passes ? 0 : 1) << row.script;
+    ASSERT_EQ(run.output.size(), 1u) << row.script;
+    EXPECT_NE(run.output[0].find(passes ? "script passed" : row.verdict), std::string::npos) << run.output[0];
+  }
+}
+
+TEST(ScenarioRunner, ASceneThatFailsToLoadFailsTheStepBeingPlayed) {
+  struct Row {
+    const char* script;
+    bool gameLoads;  // the game asks for the scene, not the script
+    const char* verdict;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"load Broken\nexpect scene Broken", false, "script failed at line 1: load Broken: scene 'Broken' could not be "
+                                                  "loaded: the scene file "},
+      {"frames 1\nwait 5\nquit",           true,  "script failed at line 2: wait 5: scene 'Broken' could not be loaded"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    TestWorld world;
+    const char broken[] = "{\"objects\": [\0]}";  // a NUL where an object should be
+    world.WriteData("scenes/Broken.json", std::string(broken, sizeof broken - 1));
+    LogCapture quiet;
+    const double start = Time::UnscaledTime();
+    ScriptRun run = Play(world, row.script, [&] {
+      if (row.gameLoads) SceneManager::LoadSceneAsync("Broken");
+    });
+    EXPECT_EQ(run.exitCode, 1) << row.script;
+    ASSERT_EQ(run.output.size(), 1u) << row.script;
+    EXPECT_NE(run.output[0].find(row.verdict), std::string::npos) << run.output[0];
+    EXPECT_NE(run.output[0].find("Broken.json is not valid JSON"), std::string::npos) << run.output[0];
+    EXPECT_LT(Time::UnscaledTime() - start, 1.0) << "the failure ends the step at once: " << row.script;
+    EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr) << row.script;
+  }
+}
+
 TEST(ScenarioRunner, WaitsCountUnscaledTimeAndUntilPollsEachFrame) {
   TestWorld world;
   Time::SetTimeScale(0);

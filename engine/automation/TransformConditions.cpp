@@ -3,10 +3,11 @@
 //   position PATH X Y Z [within TOLERANCE]   local position
 //   scale PATH X Y Z [within TOLERANCE]      local scale
 // The tolerance is 0.01 unless given.
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,19 +15,23 @@
 namespace Engine::Automation {
 namespace {
 
-bool ParseFloat(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
+bool ParseFloat(const std::string& text, float& out, std::string& problem) {
+  return ScenarioNumber::Read(text, "a number", -ScenarioNumber::kMaxWorldCoordinate,
+                              ScenarioNumber::kMaxWorldCoordinate, out, problem);
 }
 
 bool PoseCondition(const char* what, Vector3 (Transform::*read)() const, const Words& args, std::string& seen) {
   Vector3 expected;
   float tolerance = 0.01f;
-  bool parsed = (args.size() == 4 || (args.size() == 6 && args[4] == "within" && ParseFloat(args[5], tolerance))) &&
-                ParseFloat(args[1], expected.x) && ParseFloat(args[2], expected.y) && ParseFloat(args[3], expected.z);
+  std::string problem;
+  bool parsed = (args.size() == 4 || (args.size() == 6 && args[4] == "within" &&
+                                      ScenarioNumber::Read(args[5], "a tolerance", 0,
+                                                           ScenarioNumber::kMaxWorldCoordinate, tolerance, problem))) &&
+                ParseFloat(args[1], expected.x, problem) && ParseFloat(args[2], expected.y, problem) &&
+                ParseFloat(args[3], expected.z, problem);
   if (!parsed) {
-    seen = std::string("expected: ") + what + " PATH X Y Z [within TOLERANCE]";
+    seen = std::string("expected: ") + what + " PATH X Y Z [within TOLERANCE]" +
+           (problem.empty() ? "" : ": " + problem);
     return false;
   }
   GameObject* go = GameObject::Find(args[0]);

@@ -31,6 +31,7 @@ void Component::RefreshActiveState() {
   bool want = _awoken && !_inConstruction && _gameObject->ActiveInHierarchy() && IsEnabledSelf() && Life()->alive;
   if (want == _activeAndEnabled) return;
   _activeAndEnabled = want;
+  Runtime::Current().RefreshCallable(this);
   try {
     if (want) {
       if (!_started && !_startQueued) {

@@ -233,3 +233,28 @@ TEST_F(LifecycleTest, AClassBelowABaseThatOptsOutGetsThePerFrameCallsItWrites) {
   }
   EXPECT_EQ(secret->updates, 3);
 }
+
+// The frame's call lists follow enable, disable and destroy at once, even within the frame.
+TEST_F(LifecycleTest, AComponentSwitchedOffByAnEarlierOneMissesTheRestOfTheFrame) {
+  Probe* first = MakeProbe("a");
+  Probe* second = MakeProbe("b");
+  runtime.Step();
+  first->onUpdate = [second](Probe*) { second->SetEnabled(false); };
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "a.LateUpdate"}));
+
+  first->onUpdate = [second](Probe*) { second->SetEnabled(true); };
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+  first->onUpdate = [second](Probe*) { Object::DestroyImmediate(second); };
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal,
+            (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+  journal.clear();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}

@@ -94,13 +94,12 @@ void Runtime::AddResetHook(std::function<void()> reset) { ResetHooks().push_back
 
 // The call is a template argument so it inlines to one virtual call per component.
 template <void (*Call)(Component*)>
-void Runtime::CallUpdates(std::vector<Component*>& list) {
+void Runtime::CallUpdates(std::vector<CallEntry>& list) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (!c || !c->_activeAndEnabled || !c->_started) continue;
+    if (!list[i].callable) continue;
     try {
-      Call(c);
+      Call(list[i].component);
     } catch (const std::exception& e) {
       Log::Exception(e);
     } catch (...) {
@@ -311,10 +310,10 @@ void Runtime::RegisterObject(GameObject* object, std::unique_ptr<GameObject> own
 
 void Runtime::RegisterComponent(Component* c) {
   c->_callbacks |= ComponentCalls::Callbacks(c);
-  auto add = [&](std::vector<Component*>& list, int kind, unsigned bit) {
+  auto add = [&](std::vector<CallEntry>& list, int kind, unsigned bit) {
     if (!(c->_callbacks & bit)) return;
     c->_listIndex[kind] = static_cast<int>(list.size());
-    list.push_back(c);
+    list.push_back({c, c->_activeAndEnabled && c->_started});
   };
   add(_updateList, kUpdateList, kUpdate);
   add(_lateList, kLateList, kLateUpdate);
@@ -322,14 +321,24 @@ void Runtime::RegisterComponent(Component* c) {
 }
 
 void Runtime::UnregisterComponent(Component* c) {
-  std::vector<Component*>* lists[3] = {&_updateList, &_lateList, &_fixedList};
+  std::vector<CallEntry>* lists[3] = {&_updateList, &_lateList, &_fixedList};
   for (int k = 0; k < 3; ++k) {
     int i = c->_listIndex[k];
-    if (i >= 0 && i < static_cast<int>(lists[k]->size()) && (*lists[k])[static_cast<std::size_t>(i)] == c)
-      (*lists[k])[static_cast<std::size_t>(i)] = nullptr;
+    if (i >= 0 && i < static_cast<int>(lists[k]->size()) && (*lists[k])[static_cast<std::size_t>(i)].component == c)
+      (*lists[k])[static_cast<std::size_t>(i)] = CallEntry{};
     c->_listIndex[k] = -1;
   }
   _needsCompact = true;
+}
+
+void Runtime::RefreshCallable(Component* c) {
+  std::vector<CallEntry>* lists[3] = {&_updateList, &_lateList, &_fixedList};
+  const bool callable = c->_activeAndEnabled && c->_started;
+  for (int k = 0; k < 3; ++k) {
+    int i = c->_listIndex[k];
+    if (i >= 0 && i < static_cast<int>(lists[k]->size()) && (*lists[k])[static_cast<std::size_t>(i)].component == c)
+      (*lists[k])[static_cast<std::size_t>(i)].callable = callable;
+  }
 }
 
 void Runtime::QueueStart(Component* c) { _startQueue.emplace_back(c); }
@@ -345,6 +354,7 @@ void Runtime::RunPendingStarts() {
       c->_startQueued = false;
       if (c->_started || !c->_activeAndEnabled) continue;  // queued again on its next enable
       c->_started = true;
+      RefreshCallable(c);
       Guarded([&] { ComponentCalls::Start(c); });
     }
   }
@@ -362,11 +372,11 @@ void Runtime::RunAwakeAndEnable(Component* c) {
 
 void Runtime::Compact() {
   _needsCompact = false;
-  std::vector<Component*>* lists[3] = {&_updateList, &_lateList, &_fixedList};
+  std::vector<CallEntry>* lists[3] = {&_updateList, &_lateList, &_fixedList};
   for (int k = 0; k < 3; ++k) {
     auto& list = *lists[k];
-    std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_listIndex[k] = static_cast<int>(i);
+    std::erase_if(list, [](const CallEntry& entry) { return !entry.component; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].component->_listIndex[k] = static_cast<int>(i);
   }
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
   for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
@@ -423,6 +433,7 @@ void Runtime::DestroyImmediate(Object* object) {
   c->MarkDestroyRequested();
   if (c->_activeAndEnabled) {
     c->_activeAndEnabled = false;
+    RefreshCallable(c);
     Guarded([&] { c->OnDisable(); });
   }
   _routines->StopAllOf(c);
@@ -446,6 +457,7 @@ void Runtime::FreeGameObject(GameObject* root) {
     for (auto& c : go->_components)
       if (c->_activeAndEnabled) {
         c->_activeAndEnabled = false;
+        RefreshCallable(c.get());
         Guarded([&] { c->OnDisable(); });
       }
   for (auto it = hierarchy.rbegin(); it != hierarchy.rend(); ++it)

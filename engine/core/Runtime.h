@@ -216,8 +216,17 @@ class Runtime {
   void FreeGameObject(GameObject* object);
   void ProcessDestroyQueue();
   void RunStage(FrameStage stage);
+  // One place in a per-frame call list. Whether the component takes the call is kept here,
+  // beside the pointer, so the loop reads one contiguous list and touches only the components
+  // it calls; a removed component leaves an empty place until the list is compacted.
+  struct CallEntry {
+    Component* component = nullptr;
+    bool callable = false;
+  };
   template <void (*Call)(Component*)>
-  void CallUpdates(std::vector<Component*>& list);
+  void CallUpdates(std::vector<CallEntry>& list);
+  // Called whenever a component's enabled or started state changes.
+  void RefreshCallable(Component* component);
   void Compact();
   void AdvanceClock(float unscaledDelta);
   void FixedSteps();
@@ -235,7 +244,7 @@ class Runtime {
   int _nextSceneHandle = 1;
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null slots compacted
-  std::vector<Component*> _updateList, _lateList, _fixedList;
+  std::vector<CallEntry> _updateList, _lateList, _fixedList;
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<Component>> _constructed;  // awaiting the end of a construction scope
   int _constructionDepth = 0;

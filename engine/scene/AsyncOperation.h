@@ -1,8 +1,11 @@
 #pragma once
 // AsyncOperation: a scene load or unload that finishes over several frames. Progress runs
 // 0 to 0.9 while loading, stays at 0.9 while AllowSceneActivation is false, then 1 when
-// done; Completed is raised once, on the frame the operation finishes.
+// done; Completed is raised once, on the frame the operation finishes. A load that fails
+// (its file cannot be read or is not a scene) finishes too, Failed and with its Error, so
+// that nothing waits for it for ever.
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 
@@ -12,6 +15,8 @@ class AsyncOperation {
  public:
   float Progress() const { return _progress; }
   bool IsDone() const { return _done; }
+  bool Failed() const { return _failed; }
+  const std::string& Error() const { return _error; }
   bool AllowSceneActivation() const { return _allowActivation; }
   void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
   int Priority() const { return _priority; }
@@ -26,10 +31,18 @@ class AsyncOperation {
     _progress = 1.0f;
     _completed.Invoke(this);
   }
+  void Fail(std::string error) {
+    if (_done) return;
+    _failed = true;
+    _error = std::move(error);
+    Finish();
+  }
 
  private:
   float _progress = 0.0f;
   bool _done = false;
+  bool _failed = false;
+  std::string _error;
   bool _allowActivation = true;
   int _priority = 0;
   Event<AsyncOperation*> _completed;

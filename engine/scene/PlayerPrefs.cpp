@@ -1,6 +1,5 @@
 #include "engine/scene/PlayerPrefs.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -23,40 +22,70 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 struct PrefsStore : RuntimeSystem {
-  PrefsStore() : path((std::filesystem::path(Application::ProfilePath()) / "prefs.json").string()) { Load(); }
+  PrefsStore() : path((std::filesystem::path(Application::ProfilePath()) / "prefs.json").string()) {
+    AtomicFile::RemoveStaleTemporaries(path);
+    Load();
+  }
   ~PrefsStore() override {
     if (dirty) Write();
   }
 
   void Load();
   bool Write();
+  void Refuse(const std::string& why);
+  bool SetAsideOrRefuse(const std::string& label, const std::string& why);
 
   std::string path;
   std::map<std::string, Value> values;
   bool dirty = false;
+  // Why no save may run: the file could not be read and still stands where a save would go.
+  std::string refused;
+  std::string saveProblem;
+  Event<const std::string&> saveFailed;
 };
 
 PrefsStore& Store() { return Runtime::Current().GetSystem<PrefsStore>(); }
 
+void PrefsStore::Refuse(const std::string& why) {
+  refused = why;
+  saveProblem = why;
+}
+
+// Moves the file that could not be used out of the way; when that fails, no save may replace it.
+bool PrefsStore::SetAsideOrRefuse(const std::string& label, const std::string& why) {
+  std::string aside, error;
+  if (AtomicFile::SetAside(path, label, aside, error)) {
+    Log::Error("The preference file " + path + " " + why + "; it was kept as " + aside +
+               " and the game starts with empty preferences");
+    return true;
+  }
+  Refuse("the preference file " + path + " " + why + " and " + error +
+         "; it is left as it is and no preferences are saved this run");
+  Log::Error(refused);
+  return false;
+}
+
 void PrefsStore::Load() {
   values.clear();
   dirty = false;
-  std::string text;
-  if (!AtomicFile::Read(path, text)) return;  // no file yet: an empty store
+  refused.clear();
+  saveProblem.clear();
+  std::string text, error;
+  switch (AtomicFile::TryRead(path, text, error)) {
+    case AtomicFile::ReadResult::Missing: return;  // no file yet: an empty store
+    case AtomicFile::ReadResult::Failed: SetAsideOrRefuse("unreadable", "is unreadable (" + error + ")"); return;
+    case AtomicFile::ReadResult::Read: break;
+  }
+  // The parser takes a NUL for the end of the text and would ignore what follows it; a
+  // preference document never holds one.
   auto doc = nlohmann::json::parse(text, nullptr, false);
-  bool valid = !doc.is_discarded() && doc.is_object();
+  bool valid = text.find('\0') == std::string::npos && !doc.is_discarded() && doc.is_object();
   if (valid) {
     for (const char* section : {"int", "float", "string"})
       if (doc.contains(section) && !doc[section].is_object()) valid = false;
   }
   if (!valid) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string aside = path + ".corrupt-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    Log::Error("The preference file " + path + " is unreadable; it was kept as " + aside +
-               " and the game starts with empty preferences");
+    SetAsideOrRefuse("corrupt", "is unreadable (not a preference document)");
     return;
   }
   // A number its type cannot hold would read as another value (or as an infinity that saves
@@ -84,6 +113,15 @@ void PrefsStore::Load() {
 }
 
 bool PrefsStore::Write() {
+  auto fail = [this](const std::string& why) {
+    saveProblem = why;
+    saveFailed.Invoke(why);
+    return false;
+  };
+  if (!refused.empty()) {
+    Log::Error("The preferences are not saved: " + refused);
+    return fail(refused);
+  }
   nlohmann::json doc = {{"int", nlohmann::json::object()},
                         {"float", nlohmann::json::object()},
                         {"string", nlohmann::json::object()}};
@@ -92,8 +130,10 @@ bool PrefsStore::Write() {
     else if (auto* f = std::get_if<float>(&v)) doc["float"][k] = *f;
     else doc["string"][k] = std::get<std::string>(v);
   }
-  if (!AtomicFile::Write(path, doc.dump(1))) return false;
+  if (!AtomicFile::Write(path, doc.dump(1)))
+    return fail("the preferences could not be written to " + path + " (see the log)");
   dirty = false;
+  saveProblem.clear();
   return true;
 }
 
@@ -132,6 +172,9 @@ void PlayerPrefs::DeleteAll() {
   Store().dirty = true;
 }
 bool PlayerPrefs::Save() { return Store().Write(); }
+std::string PlayerPrefs::SaveProblem() { return Store().saveProblem; }
+bool PlayerPrefs::HasUnsavedChanges() { return Store().dirty; }
+Event<const std::string&>& PlayerPrefs::SaveFailed() { return Store().saveFailed; }
 
 std::string PlayerPrefs::ValueText(const std::string& key) {
   auto& values = Store().values;

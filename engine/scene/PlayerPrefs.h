@@ -2,10 +2,15 @@
 // PlayerPrefs: the preference store of integers, floats and texts. Values live in memory and
 // are written to <profile>/prefs.json by Save() (and when the runtime ends with unsaved
 // changes), atomically. The file is {"int": {...}, "float": {...}, "string": {...}} with keys
-// exactly as the game writes them. An unreadable file is renamed aside (".corrupt-<time>"),
-// reported in the log, and the store starts empty; nothing is ever written over it.
+// exactly as the game writes them. A file that cannot be read or parsed is moved aside
+// (".unreadable-..." or ".corrupt-..."), reported in the log, and the store starts empty. When
+// it cannot be moved aside (or the move cannot be made durable) the store refuses every save of
+// the run, so nothing is ever written over it. Temporary files of interrupted saves are removed
+// when the store starts.
 // A key holds one type at a time: setting it as another type replaces it.
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace Engine {
 
@@ -20,7 +25,15 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // False (logged) when the values are not on disk: the write failed or the store is refused.
   static bool Save();
+  // Why the values in memory are not safely stored ("" when they are): the last save failed,
+  // or the file could not be read and is kept as it is.
+  static std::string SaveProblem();
+  // Changes made since the last save that succeeded (or since the file was read).
+  static bool HasUnsavedChanges();
+  // Raised with the reason each time a save fails.
+  static Event<const std::string&>& SaveFailed();
   // The stored value as text ("" when missing): what scenario checks compare.
   static std::string ValueText(const std::string& key);
   static std::string FilePath();

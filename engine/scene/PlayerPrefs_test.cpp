@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <vector>
 
 #include "engine/scene/AtomicFile.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -62,9 +66,12 @@ TEST(PlayerPrefs, UnsavedChangesAreWrittenWhenTheRuntimeEnds) {
 TEST(PlayerPrefs, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
   TestWorld world;
   fs::path file = world.ProfileDir() / "prefs.json";
-  const char* bad[] = {"{\"int\": {\"a\": 1", "[1, 2]", "{\"int\": 5}", "\x00\xff garbage"};
-  for (const char* content : bad) {
-    std::ofstream(file, std::ios::binary) << content;
+  using namespace std::string_literals;
+  const std::string bad[] = {"{\"int\": {\"a\": 1"s, "[1, 2]"s, "{\"int\": 5}"s, "\x00\xff garbage\x00{}"s,
+                             "{\"int\": {\"a\": 1}}\x00\x01\x02"s};
+  for (const std::string& content : bad) {
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    ASSERT_EQ(fs::file_size(file), content.size());
     LogCapture log;
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("a")) << content;
@@ -78,7 +85,97 @@ TEST(PlayerPrefs, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
         fs::remove(entry.path());
       }
     EXPECT_EQ(asides, 1);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "the bad file is safe aside, so a new store may be written";
+    fs::remove(file);
   }
+}
+
+TEST(PlayerPrefs, AnUnreadableFileIsNeverTakenForAFirstStart) {
+  // A read error other than "no such file" (here the name is a folder holding the player's
+  // file) must not leave the store free to write an empty file in its place.
+  TestWorld world;
+  fs::path file = world.ProfileDir() / "prefs.json";
+  fs::create_directories(file);
+  std::ofstream(file / "progress", std::ios::binary) << "climbed 12 floors";
+  LogCapture log;
+  PlayerPrefs::Reload();
+  EXPECT_TRUE(log.Contains("is unreadable (Is a directory)"));
+  fs::path aside;
+  for (auto& entry : fs::directory_iterator(world.ProfileDir()))
+    if (entry.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0) aside = entry.path();
+  ASSERT_FALSE(aside.empty()) << "the unreadable file is set aside";
+  EXPECT_EQ(ReadAll(aside / "progress"), "climbed 12 floors");
+  EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST(PlayerPrefs, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  struct Row {
+    const char* name;
+    AtomicFile::Fault fault;
+    bool fileStays;  // where the set-aside failed
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"the rename fails",      AtomicFile::Fault::RenameFails,     true},
+      {"the folder sync fails", AtomicFile::Fault::FolderSyncFails, false},
+  };
+  // clang-format on
+  const std::string garbage("\x00\x7f\xfe{\"int\"", 8);
+  for (const Row& row : rows) {
+    TestWorld world;
+    PlayerPrefs::HasKey("Coins");  // the store has started, so the reload below is its only read
+    fs::path file = world.ProfileDir() / "prefs.json";
+    std::ofstream(file, std::ios::binary).write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    LogCapture log;
+    AtomicFile::InjectFault(row.fault);
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(log.Contains("it was kept as")) << row.name;
+    EXPECT_TRUE(log.Contains("no preferences are saved this run")) << row.name;
+    EXPECT_NE(PlayerPrefs::SaveProblem(), "") << row.name;
+    std::vector<std::string> failures;
+    auto handler = PlayerPrefs::SaveFailed().Add([&](const std::string& why) { failures.push_back(why); });
+    PlayerPrefs::SetInt("Coins", 1);
+    EXPECT_FALSE(PlayerPrefs::Save()) << row.name;
+    EXPECT_EQ(failures.size(), 1u) << row.name;
+    PlayerPrefs::SaveFailed().Remove(handler);
+    EXPECT_EQ(fs::exists(file), row.fileStays) << row.name;
+    if (row.fileStays) {
+      EXPECT_EQ(ReadAll(file), garbage) << row.name;
+    }
+  }
+}
+
+TEST(PlayerPrefs, StaleTemporaryFilesAreRemovedWhenTheStoreStarts) {
+  TestWorld world;  // its store starts at the first preference call, after the files exist
+  const fs::path dir = world.ProfileDir();
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child);
+  const std::string live = std::to_string(::getppid());
+  auto make = [&](const std::string& name, bool old) {
+    std::ofstream(dir / name) << "partial";
+    if (old) fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  };
+  struct Row {
+    std::string name;
+    bool old;
+    bool removed;
+  };
+  // clang-format off
+  const std::vector<Row> rows = {
+      {"prefs.json.tmp-" + gone,             false, true},   // the writer was killed
+      {"prefs.json.tmp-" + gone + "-3",      false, true},
+      {"prefs.json.tmp-" + live,             false, false},  // a live writer's
+      {"prefs.json.tmp-" + live + "-0",      true,  true},   // too old to be a write in progress
+      {"other.json.tmp-" + gone,             false, false},  // not the store's
+      {"prefs.json.tmp-notapid",             true,  false},
+  };
+  // clang-format on
+  for (const Row& row : rows) make(row.name, row.old);
+  LogCapture log;
+  PlayerPrefs::HasKey("Coins");  // the store starts at its first use
+  for (const Row& row : rows) EXPECT_EQ(fs::exists(dir / row.name), !row.removed) << row.name;
 }
 
 TEST(PlayerPrefs, AWriteInterruptedBeforeTheRenameKeepsTheOldFile) {
@@ -86,7 +183,7 @@ TEST(PlayerPrefs, AWriteInterruptedBeforeTheRenameKeepsTheOldFile) {
   PlayerPrefs::SetInt("Coins", 10);
   ASSERT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::SetInt("Coins", 99);
-  AtomicFile::FailNextWriteBeforeRename();
+  AtomicFile::InjectFault(AtomicFile::Fault::CrashBeforeRename);
   EXPECT_FALSE(PlayerPrefs::Save());
   PlayerPrefs::Reload();  // what a restart after the crash would read
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 10);

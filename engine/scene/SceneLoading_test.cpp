@@ -169,6 +169,55 @@ TEST_F(SceneLoadingTest, BadSceneNamesAndFilesFailWithAnError) {
   }
 }
 
+TEST_F(SceneLoadingTest, ACorruptSceneFailsEveryKindOfLoadAndLeavesNoStandIn) {
+  using namespace std::string_literals;
+  struct Row {
+    std::string content;
+    const char* expected;  // part of the error
+  };
+  // clang-format off
+  const Row contents[] = {
+      {"{ not json"s,                         "is not valid JSON (at byte"},
+      {""s,                                   "is not valid JSON"},
+      {"\x00\x01\xff{\"objects\": []}"s,       "is not valid JSON (a NUL byte at byte 0)"},
+      {"{\"objects\": []}\x00garbage"s,        "is not valid JSON (a NUL byte at byte 15)"},
+      {"[1, 2]"s,                             "is not a scene"},
+      {R"({"objects": 5})"s,                  "is not a scene"},
+  };
+  // clang-format on
+  enum class Kind { NextFrame, Async, Now };
+  for (const Row& row : contents)
+    for (Kind kind : {Kind::NextFrame, Kind::Async, Kind::Now}) {
+      const std::string label = std::to_string(static_cast<int>(kind)) + ": " + row.content;
+      world.WriteData("scenes/Hall.json", row.content);
+      SceneManager::LoadSceneNow("Boot");
+      LogCapture log;
+      std::vector<std::string> failures;
+      auto handler = SceneManager::SceneLoadFailed().Add(
+          [&](const std::string& name, const std::string& error) { failures.push_back(name + ": " + error); });
+      std::shared_ptr<AsyncOperation> op;
+      switch (kind) {
+        case Kind::NextFrame: ASSERT_TRUE(SceneManager::LoadScene("Hall")) << label; break;
+        case Kind::Async: ASSERT_NE(op = SceneManager::LoadSceneAsync("Hall"), nullptr) << label; break;
+        case Kind::Now: EXPECT_EQ(SceneManager::LoadSceneNow("Hall"), nullptr) << label; break;
+      }
+      for (int i = 0; i < 4; ++i) world.runtime().Step();
+      SceneManager::SceneLoadFailed().Remove(handler);
+      const std::string file = (world.DataDir() / "scenes" / "Hall.json").string();
+      ASSERT_EQ(failures.size(), 1u) << label;
+      EXPECT_NE(failures[0].find("Hall: the scene file " + file), std::string::npos) << failures[0];
+      EXPECT_NE(failures[0].find(row.expected), std::string::npos) << failures[0];
+      EXPECT_TRUE(log.Contains("Scene 'Hall' couldn't be loaded: the scene file " + file)) << label;
+      EXPECT_EQ(SceneManager::GetSceneByName("Hall"), nullptr) << "no stand-in scene: " << label;
+      EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Boot") << label;
+      if (op) {
+        EXPECT_TRUE(op->IsDone()) << label;
+        EXPECT_TRUE(op->Failed()) << label;
+        EXPECT_NE(op->Error().find(file), std::string::npos) << label;
+      }
+    }
+}
+
 TEST_F(SceneLoadingTest, AsyncLoadReportsProgressHoldsForActivationAndRaisesEventsInOrder) {
   SceneManager::LoadSceneNow("Boot");
   std::vector<std::string> events;

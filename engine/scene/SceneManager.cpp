@@ -42,6 +42,7 @@ struct SceneLoading : RuntimeSystem {
   Event<Scene*> unloaded;
   Event<Scene*, Scene*> activeChanged;
   Event<Scene*> built;
+  Event<const std::string&, const std::string&> loadFailed;
   std::deque<Pending> queue;
   bool buildListRead = false;
   std::vector<std::string> buildList;
@@ -79,18 +80,44 @@ const std::vector<std::string>& BuildList() {
   return s.buildList;
 }
 
-bool ReadSceneFile(const std::string& name, Json& out) {
-  std::ifstream in(SceneFile(name), std::ios::binary);
+bool ReadSceneFile(const std::string& name, Json& out, std::string& error) {
+  const std::string file = SceneFile(name);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Log::Error("Cannot read scene file " + SceneFile(name));
+    error = "cannot read the scene file " + file;
     return false;
   }
-  out = Json::parse(in, nullptr, false);
-  if (out.is_discarded() || !out.is_object()) {
-    Log::Error("Scene file " + SceneFile(name) + " is not valid JSON");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read the scene file " + file;
+    return false;
+  }
+  // The parser takes a NUL for the end of the text and would ignore what follows it.
+  if (const auto nul = text.find('\0'); nul != std::string::npos) {
+    error = "the scene file " + file + " is not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")";
+    return false;
+  }
+  try {
+    out = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    error = "the scene file " + file + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    return false;
+  }
+  if (!out.is_object() || (out.contains("objects") && !out["objects"].is_array())) {
+    error = "the scene file " + file + " is not a scene: expected {\"objects\": [...]}";
     return false;
   }
   return true;
+}
+
+// Reads the scene's file; a file that cannot be used fails the load, said once in the log.
+bool ReadOrReport(const std::string& name, Json& out, const std::shared_ptr<AsyncOperation>& op) {
+  std::string error;
+  if (ReadSceneFile(name, out, error)) return true;
+  Log::Error("Scene '" + name + "' couldn't be loaded: " + error);
+  if (op) op->Fail(error);
+  S().loadFailed.Invoke(name, error);
+  return false;
 }
 
 void RaiseUnloaded(Scene* scene) { S().unloaded.Invoke(scene); }
@@ -144,7 +171,7 @@ void SceneLoading::Process() {
       LoadSceneMode mode = p.mode;
       auto op = p.op;
       queue.pop_front();
-      if (ReadSceneFile(name, doc)) Build(name, mode, doc);
+      if (ReadOrReport(name, doc, op)) Build(name, mode, doc);
       op->Finish();
       continue;
     }
@@ -156,7 +183,12 @@ void SceneLoading::Process() {
     }
     if (p.stage == 1) {
       p.stage = 2;
-      if (!ReadSceneFile(p.name, p.document)) p.document = Json::object();
+      Json document;
+      if (!ReadOrReport(p.name, document, p.op)) {
+        queue.pop_front();  // no stand-in scene under its name; the operations behind it go on
+        return;
+      }
+      p.document = std::move(document);
       p.op->SetProgress(0.9f);
     }
     if (!p.op->AllowSceneActivation()) return;  // later operations wait behind this one
@@ -190,6 +222,7 @@ Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return S().loaded; }
 Event<Scene*>& SceneManager::SceneUnloaded() { return S().unloaded; }
 Event<Scene*, Scene*>& SceneManager::ActiveSceneChanged() { return S().activeChanged; }
 Event<Scene*>& SceneManager::SceneBuilt() { return S().built; }
+Event<const std::string&, const std::string&>& SceneManager::SceneLoadFailed() { return S().loadFailed; }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   if (!Knows(name)) return false;
@@ -225,7 +258,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   if (!Knows(name)) return nullptr;
   Json doc;
-  if (!ReadSceneFile(name, doc)) return nullptr;
+  if (!ReadOrReport(name, doc, nullptr)) return nullptr;
   return Build(name, mode, doc);
 }
 

@@ -14,6 +14,9 @@
 // the new scene active and restarts Time::TimeSinceLevelLoad. Events, in order of a single
 // load: SceneUnloaded for each old scene, ActiveSceneChanged, SceneLoaded.
 // A name that is neither in the build list nor a scene file gives no operation and an error.
+// A scene file that cannot be read, is not JSON or is not a scene document fails its load:
+// an error naming the file, the operation finished as Failed, SceneLoadFailed raised, and no
+// scene is made under its name (what was loaded before stays).
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,8 @@ class SceneManager {
   // Raised when a loaded scene's objects exist and their references are set, before any of
   // them awakes: the place to give them their services.
   static Event<Scene*>& SceneBuilt();
+  // Raised with the scene's name and what went wrong (naming the file) when a load fails.
+  static Event<const std::string&, const std::string&>& SceneLoadFailed();
 
   static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -63,6 +63,7 @@ struct RemoteConfigState : RuntimeSystem {
   SdkWorker worker;  // last: joined before the state its jobs use goes away
 
   RemoteConfigState() : failFetches(SdkSettings::Current().remoteConfig.failFetches) {
+    AtomicFile::RemoveStaleTemporaries(fetchedPath);
     std::string text, error;
     if (!fs::exists(fetchedPath) || !AtomicFile::Read(fetchedPath, text)) return;
     Values values;

@@ -2,9 +2,12 @@
 
 #include <cctype>
 
-#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "framework/core/ApplicationInfo.h"
 
 namespace ORBEX {
+
+using Engine::RuntimePlatform;
 
 std::uint32_t ConstSettings::GetVersionNumber(const std::string& version) {
   std::uint64_t value = 0;
@@ -20,10 +23,41 @@ std::uint32_t ConstSettings::GetVersionNumber(const std::string& version) {
 
 std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(Engine::Application::Version()); }
 
+std::string ConstSettings::GetApplicationAlias(RuntimePlatform platform) {
+  const std::string& bundle = Engine::Application::Identifier();
+  if (platform != RuntimePlatform::IPhonePlayer) return bundle;
+  const auto record = AppStore::ApplicationInfo::GetCurrent();
+  return record && record->bundleId == bundle ? record->trackId : std::string();
+}
+
+std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(Engine::Application::Platform()); }
+
+std::string ConstSettings::GetMarketURL(const std::string& app_alias) {
+  if (app_alias.size() < 2) {
+    Engine::Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
+    return "";
+  }
+  switch (Engine::Application::Platform()) {
+    case RuntimePlatform::OSXPlayer:
+    case RuntimePlatform::WindowsPlayer: return "";
+    case RuntimePlatform::IPhonePlayer: return appleStoreUrl + app_alias;
+    default: return "market://details?id=" + app_alias;
+  }
+}
+
+std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::string& utm_source,
+                                      const std::string& utm_medium, const std::string& utm_campaign,
+                                      const std::string&) {
+  std::string url = GetMarketURL(app_alias);
+  if (url.empty() || utm_source.empty() || Engine::Application::Platform() != RuntimePlatform::Android) return url;
+  url += "&referrer=utm_source%3D" + utm_source;
+  if (!utm_medium.empty()) url += "%26utm_medium%3D" + utm_medium;
+  if (!utm_campaign.empty()) url += "%26utm_campaign%3D" + utm_campaign;
+  return url;
+}
+
 std::string ConstSettings::GetApplicationMarketURL() {
-  if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return "";
-  return "market://details?id=" + Engine::Application::Identifier() +
-         "&referrer=utm_source%3DOpenSelf%26utm_medium%3Dorbex_referral";
+  return GetUTMLink(GetApplicationAlias(), "OpenSelf", "orbex_referral", "");
 }
 
 }  // namespace ORBEX

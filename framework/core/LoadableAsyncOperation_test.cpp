@@ -49,6 +49,19 @@ TEST_F(LoadableAsyncOperationTest, ASceneLoadCallsBackOnceWhenItCompletes) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(LoadableAsyncOperationTest, ACorruptSceneLoadCompletesAsFailedAndTheTransitionGoesOn) {
+  world.WriteData("scenes/Broken.json", std::string("{\"objects\": [\0", 14));
+  auto operation = Engine::SceneManager::LoadSceneAsync("Broken", Engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(operation);
+  LoadableExtensions::OnComplete(operation, Record())->LoadForNextScene();
+  ASSERT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));
+  ASSERT_TRUE(world.runtime().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 5));
+  EXPECT_EQ(calls, std::vector<Engine::AsyncOperation*>{operation.get()});
+  EXPECT_TRUE(operation->Failed());
+  EXPECT_EQ(Engine::SceneManager::GetSceneByName("Broken"), nullptr);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MenuB");
+}
+
 TEST_F(LoadableAsyncOperationTest, NoCallbackIsAnArgumentError) {
   for (auto operation : {std::shared_ptr<Engine::AsyncOperation>(), std::make_shared<Engine::AsyncOperation>()}) {
     try {

@@ -14,6 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ORBEXDebug.h"
+#include "framework/core/ORBEXSettings.h"
 
 namespace ORBEX::Localization {
 namespace {
@@ -29,7 +30,8 @@ void LogException(const std::string& message, const std::exception& e) {
 }  // namespace
 
 // Cache first, else one GET stepped once per frame, then the cache write a frame after the
-// handler heard of the success.
+// handler heard of the success. The GET has a time-out, so a server that never answers fails
+// the load instead of holding up the start that waits for it.
 class LoadableLangText::Download : public IEnumerator {
  public:
   explicit Download(std::shared_ptr<LoadableLangText> owner) : _owner(std::move(owner)) {}
@@ -38,7 +40,10 @@ class LoadableLangText::Download : public IEnumerator {
       case Stage::Start: {
         std::string cachedPath;
         if (_owner->LoadFromCache(cachedPath)) return false;
-        _request = Engine::HttpRequest::Get(_owner->_identifier + LocalizationManager::FileExtension(_owner->_format));
+        Engine::HttpRequestDef request;
+        request.url = _owner->_identifier + LocalizationManager::FileExtension(_owner->_format);
+        request.timeoutSeconds = ORBEXSettings::settings().locale_text_request_timeout;
+        _request = Engine::HttpRequest::Send(std::move(request));
         _stage = Stage::Waiting;
         return true;
       }

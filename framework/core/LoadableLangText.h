@@ -2,7 +2,8 @@
 // LoadableLangText: loads one language's text table, once. A table whose identifier is a
 // secure web address comes from the copy cached for this application version under the
 // temporary-cache folder, else is downloaded (identifier + ".json" / ".xml") and cached one
-// frame after the handler has heard of the success; any other identifier is a built-in
+// frame after the handler has heard of the success (a download without an answer within the
+// project setting locale_text_request_timeout fails); any other identifier is a built-in
 // resource. A document that is malformed or holds no table is a failed load on every path:
 // the handler hears "unsuccessful", the cause is logged naming the file, nothing is cached.
 #include <functional>

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -219,6 +224,54 @@ TEST_F(DownloadedTextTest, ADownloadThatFailsOrHoldsNoTableFallsBackAndIsNotCach
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Text file for Russian not found !"), warnings.end())
         << row.what;
   }
+}
+
+// A server that takes connections and never answers: the kernel completes the connection
+// from its backlog, and nothing ever reads or writes.
+class StalledServer {
+ public:
+  StalledServer() {
+    _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(_socket, 16) != 0 ||
+        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "no loopback listener";
+    _port = ntohs(address.sin_port);
+  }
+  ~StalledServer() { ::close(_socket); }
+  std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(_port) + path; }
+
+ private:
+  int _socket = -1;
+  int _port = 0;
+};
+
+// A stalled server fails each download once its time-out has passed, so the start does not
+// hang: the load ends, falls back to the main language (which stalls too) and leaves the
+// texts at their defaults, and nothing is cached.
+TEST_F(LoadableLangTextTest, AServerThatNeverAnswersFailsTheDownloadAfterItsTimeOut) {
+  StalledServer server;
+  WriteSettings(R"("locale_text_format": "JsonSingleRoot", "locale_text_request_timeout": 0.5,
+                   "localized_text_path": {"prefix": ")" +
+                server.Url("/live/Text") + R"(", "postfix": ""})");
+  Launch({"Russian"});
+  Start();
+  auto warned = [this](const std::string& start) {
+    for (const std::string& line : LocalizationLines(LogType::Warning))
+      if (line.starts_with(start)) return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil([&] { return warned("Text file for English not found !"); }));
+  EXPECT_TRUE(warned("Text file for Russian not found !"));
+  for (const char* table : {"/live/Textrussian.json", "/live/Textenglish.json"})
+    EXPECT_TRUE(warned("LoadableLangText: download of " + server.Url(table) + " failed: ")) << table;
+  EXPECT_EQ(LocalizationManager::localization_text(), nullptr);
+  EXPECT_EQ(Text("play_btn"), "default");
+  runtime->RunFrames(2);
+  EXPECT_FALSE(fs::exists(root / "profile" / "cache" / "CachedText" / "Textrussian1.0.0.t"));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ const bool ORBEXSettingsData::registered = Engine::TypeBuilder<S>("ORBEXSettings
                                                .Field("localized_local_storage", &S::localized_local_storage)
                                                .Field("locale_text_format", &S::locale_text_format)
                                                .Field("localized_text_path", &S::localized_text_path)
+                                               .Field("locale_text_request_timeout", &S::locale_text_request_timeout)
                                                .Field("asset_bundle_storage_enabled", &S::asset_bundle_storage_enabled)
                                                .Field("global_bundle_storage_path", &S::global_bundle_storage_path)
                                                .Field("custom_global_assets_version", &S::custom_global_assets_version)

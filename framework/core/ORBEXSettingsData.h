@@ -49,6 +49,7 @@ class ORBEXSettingsData : public Engine::DataAsset {
   std::vector<Languages::Language> localized_local_storage;
   TextFormat locale_text_format = TextFormat::none;
   PathInfo localized_text_path{"LanguageText/Text", ""};
+  float locale_text_request_timeout = 10;  // s of real time a text table's download may take
   bool asset_bundle_storage_enabled = false;
   std::string global_bundle_storage_path;
   std::uint32_t custom_global_assets_version = 4294967295u;

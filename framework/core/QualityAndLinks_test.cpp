@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -16,6 +19,7 @@
 #include "framework/core/OpenURL.h"
 #include "framework/core/OrderedGameObject.h"
 #include "framework/core/OrderedViewsManager.h"
+#include "framework/core/PointerClickHandler.h"
 #include "framework/core/QualitySettingsMenu.h"
 
 namespace {
@@ -89,6 +93,33 @@ TEST_F(QualityMenuTest, ASingleLevelShowsAFullBar) {
   QualitySettingsMenu* menu = Open();
   EXPECT_EQ(menu->LevelCount(), 0);
   EXPECT_FLOAT_EQ(bar->AnchorMax().x, 1);
+}
+
+// The step arrows are click handlers on plain images: a click steps the level, and one on an
+// arrow whose control is not interactable is ignored.
+TEST_F(QualityMenuTest, TheStepArrowsAreClickHandlersThatRespectTheirControl) {
+  world.WriteData("scenes/Quality.json", R"({"objects": [
+    {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+    {"name": "Menu", "components": [{"type": "QualitySettingsMenu", "increaseLevel": "Up", "decreaseLevel": "Down"}]},
+    {"name": "Up", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "PointerClickHandler"}]},
+    {"name": "Down", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button", "interactable": false},
+                                    {"type": "PointerClickHandler"}]}]})");
+  Engine::Testing::LogCapture log;
+  ASSERT_NE(Engine::SceneManager::LoadSceneNow("Quality"), nullptr);
+  EXPECT_FALSE(log.Contains("scene Quality (")) << "every reference of the file was taken";
+  auto* menu = Engine::GameObject::Find("Menu")->GetComponent<QualitySettingsMenu>();
+  ASSERT_EQ(menu->TargetLevel(), 2);
+  auto click = [](const char* arrow) {
+    Engine::UI::PointerEventData data(Engine::UI::EventSystem::Current());
+    Engine::GameObject::Find(arrow)->GetComponent<ORBEX::PointerClickHandler>()->OnPointerClick(data);
+  };
+  click("Up");
+  EXPECT_EQ(menu->TargetLevel(), 3);
+  click("Down");
+  EXPECT_EQ(menu->TargetLevel(), 3) << "its button is not interactable";
+  Engine::GameObject::Find("Down")->GetComponent<Engine::UI::Button>()->SetInteractable(true);
+  click("Down");
+  EXPECT_EQ(menu->TargetLevel(), 2);
 }
 
 TEST(OpenURLTest, OpensTheAddressForThePlatform) {

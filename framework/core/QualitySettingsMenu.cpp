@@ -6,6 +6,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/NextFrameCall.h"
+#include "framework/core/PointerClickHandler.h"
 
 namespace ORBEX {
 
@@ -24,15 +25,14 @@ void QualitySettingsMenu::Awake() {
   // level that is not there.
   int saved = std::clamp(Engine::PlayerPrefs::GetInt(settingLevelPref, current), 0, levelCount);
   if (saved != current) Engine::QualitySettings::SetQualityLevel(saved, false);
-  Engine::Ref<QualitySettingsMenu> self(this);
-  if (increaseLevel)
-    increaseLevel->OnClick().Add([self] {
-      if (self) self->IncreaseLevel();
-    });
-  if (decreaseLevel)
-    decreaseLevel->OnClick().Add([self] {
-      if (self) self->DecreseLevel();
-    });
+  if (PointerClickHandler* up = increaseLevel.Get()) up->OnClick({this, &QualitySettingsMenu::IncreaseLevel});
+  if (PointerClickHandler* down = decreaseLevel.Get()) down->OnClick({this, &QualitySettingsMenu::DecreseLevel});
+}
+
+// The handlers may outlive the menu.
+void QualitySettingsMenu::OnDestroy() {
+  if (PointerClickHandler* up = increaseLevel.Get()) up->RemoveClick({this, &QualitySettingsMenu::IncreaseLevel});
+  if (PointerClickHandler* down = decreaseLevel.Get()) down->RemoveClick({this, &QualitySettingsMenu::DecreseLevel});
 }
 
 void QualitySettingsMenu::OnEnable() { SetLevel(Engine::QualitySettings::GetQualityLevel()); }

@@ -6,12 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ORBEX {
+
+class PointerClickHandler;
 
 class QualitySettingsMenu : public Engine::Behaviour {
  public:
@@ -26,14 +27,17 @@ class QualitySettingsMenu : public Engine::Behaviour {
 
   Engine::Ref<Engine::UI::Text> levelName;
   Engine::Ref<Engine::UI::RectTransform> fillProgress;
-  Engine::Ref<Engine::UI::Button> increaseLevel;
-  Engine::Ref<Engine::UI::Button> decreaseLevel;
+  // Click handlers: a plain image can be a step arrow, and one on a control that is not
+  // interactable ignores clicks.
+  Engine::Ref<PointerClickHandler> increaseLevel;
+  Engine::Ref<PointerClickHandler> decreaseLevel;
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   int targetLevel = 0;

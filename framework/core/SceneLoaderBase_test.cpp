@@ -101,6 +101,34 @@ TEST_F(SceneLoaderTest, WithTheFirstSceneMissingTooTheScreenClearsAndTheLoaderIs
   EXPECT_TRUE(SceneLoaderBase::SwitchToScene("MenuB", 0.1f));
 }
 
+TEST_F(SceneLoaderTest, ACorruptTargetEndsTheTransitionWithAnErrorAndNoStandIn) {
+  struct Row {
+    const char* name;
+    std::function<TransitionPtr()> start;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"the default transition", [] { return SceneLoaderBase::SwitchToScene("MenuB", 0.1f); }},
+      {"via the empty scene",    [] { return SceneLoaderBase::SwitchViaEmpty("MenuB"); }},
+  };
+  // clang-format on
+  world.WriteData("scenes/MenuB.json", "{\"objects\": [{\"name\": \"InB\"}");
+  for (const Row& row : rows) {
+    log.Clear();
+    ASSERT_FALSE(WarningPanel::IsShown()) << row.name;
+    ASSERT_TRUE(row.start()) << row.name;
+    ASSERT_TRUE(RunTransition()) << row.name << ": the transition must end";
+    EXPECT_TRUE(log.Contains("Scene MenuB failed to load: the scene file")) << row.name;
+    EXPECT_TRUE(WarningPanel::IsShown()) << row.name;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("MenuB"), nullptr) << row.name;
+    WarningPanel::Hide();
+    world.runtime().RunFor(1.5f);
+    EXPECT_FALSE(ServiceFade::IsCurtainShown()) << row.name;
+    EXPECT_TRUE(SceneLoaderBase::SwitchToScene("MenuA", 0.1f)) << row.name << ": the loader takes new requests";
+    ASSERT_TRUE(RunTransition()) << row.name;
+  }
+}
+
 TEST_F(SceneLoaderTest, ASwitchViaTheEmptySceneUnloadsFirst) {
   std::vector<std::string> scenes;
   auto id = Engine::SceneManager::ActiveSceneChanged().Add(Engine::Delegate<void(Engine::Scene*, Engine::Scene*)>(

@@ -71,6 +71,14 @@ Engine::Routine SimulationTransitionOffersHandler::OfferSceneRoutine(
     std::shared_ptr<Engine::AsyncOperation> operation) {
   if (_animation_duration > 0) co_await Engine::Wait::RealSeconds(_animation_duration);
   while (!operation->IsDone()) co_await Engine::Wait::NextFrame();
+  if (operation->Failed()) {
+    // No offer to wait for: the transition goes on as if the scene had none.
+    ORBEXDebugExtensions::Error(ORBEXDebug::SceneLoader,
+                                "Offer scene " + _target_scene + " failed to load: " + operation->Error());
+    _loadAction = {};
+    ContinueLoad();
+    co_return;
+  }
   if (Engine::Scene* scene = Engine::SceneManager::GetSceneByName(_target_scene)) {
     MuteFirstListener(*scene);
     Engine::SceneManager::SetActiveScene(scene);

@@ -104,10 +104,19 @@ TEST_F(OffersSimulationTest, WithoutATakerItOnlyFadesAndCallsBack) {
 }
 
 TEST_F(OffersSimulationTest, AnOfferSceneThatCannotLoadLetsTheSimulationFinish) {
-  std::filesystem::remove(world.DataDir() / "scenes/Popup.json");
-  SceneLoaderBase::SimulateTransition("AdBreak", Record(), 0.2f);
-  ASSERT_TRUE(WaitForTransition());
-  EXPECT_TRUE(log.Contains("Load Offer scene: Popup"));
-  EXPECT_EQ(events, (std::vector<std::string>{"LogScreen:AdBreak", "screen changed, popup gone"}));
-  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Level");
+  const char* const contents[] = {nullptr, "{ not json", R"({"objects": "none"})"};  // none: no file
+  for (const char* content : contents) {
+    const std::string label = content ? content : "no file";
+    if (content) world.WriteData("scenes/Popup.json", content);
+    else std::filesystem::remove(world.DataDir() / "scenes/Popup.json");
+    events.clear();
+    SceneLoaderBase::SimulateTransition("AdBreak", Record(), 0.2f);
+    ASSERT_TRUE(WaitForTransition()) << label;
+    EXPECT_TRUE(log.Contains("Load Offer scene: Popup")) << label;
+    EXPECT_EQ(events, (std::vector<std::string>{"LogScreen:AdBreak", "screen changed, popup gone"})) << label;
+    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Level") << label;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Popup"), nullptr) << label;
+    world.runtime().RunFor(0.3f);
+    EXPECT_FALSE(ServiceFade::IsCurtainShown()) << label;
+  }
 }

@@ -14,6 +14,7 @@ const bool SlidingPanel::registered = Engine::TypeBuilder<SlidingPanel>("Sliding
                                           .Field("scroller", &SlidingPanel::scroller)
                                           .Field("slide_direction", &SlidingPanel::slide_direction)
                                           .Field("sliderDeuration", &SlidingPanel::sliderDeuration)
+                                          .Method("ShowMenu", &SlidingPanel::ShowMenu)
                                           .Done();
 
 void SlidingPanel::Awake() {

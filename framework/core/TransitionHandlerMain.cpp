@@ -34,6 +34,15 @@ std::shared_ptr<Engine::AsyncOperation> StartTargetLoad(TransitionHandler& handl
   return operation;
 }
 
+bool EndFailedTargetLoad(TransitionHandler& handler, const Engine::AsyncOperation& operation) {
+  if (!operation.Failed()) return false;
+  ORBEXDebugExtensions::Error(ORBEXDebug::SceneLoader,
+                              "Scene " + handler.target_scene() + " failed to load: " + operation.Error());
+  WarningPanel::Show("The scene " + handler.target_scene() + " could not be loaded.", true, true);
+  handler.Complete();
+  return true;
+}
+
 TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
   TransitionHandler::AllowSceneActivation(allow);
   if (_operation) _operation->SetAllowSceneActivation(allow);
@@ -64,6 +73,7 @@ Engine::Routine TransitionHandlerMain::LoadAction() {
     SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() + 0.05f, 1.0f));
     co_await Engine::Wait::NextFrame();
   }
+  if (EndFailedTargetLoad(*this, *_operation)) co_return;
   SceneLoaderBase::ChangeLoadProgress(1);
   while (!_allow_done_transition || !SceneLoaderBase::IsSceneActive(_target_scene)) co_await Engine::Wait::NextFrame();
   Complete();

@@ -29,4 +29,9 @@ class TransitionHandlerMain : public TransitionHandler {
 // the screen clears and the loader takes new requests. Returns the load or none.
 std::shared_ptr<Engine::AsyncOperation> StartTargetLoad(TransitionHandler& handler);
 
+// After a load of the target is done: when it failed (a corrupt scene file), logs it, shows
+// a warning panel and completes the transition, so the curtain lifts and the loader is free.
+// Returns whether the load failed.
+bool EndFailedTargetLoad(TransitionHandler& handler, const Engine::AsyncOperation& operation);
+
 }  // namespace ORBEX::SceneManagement

@@ -57,6 +57,7 @@ Engine::Routine TransitionViaEmpty::LoadAction() {
     SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() * 0.5f + 0.6f, 1.0f));
     co_await Engine::Wait::NextFrame();
   }
+  if (EndFailedTargetLoad(*this, *_operation)) co_return;
   SceneLoaderBase::ChangeLoadProgress(1);
   while (!_allow_done_transition || !SceneLoaderBase::IsSceneActive(_target_scene)) co_await Engine::Wait::NextFrame();
   Complete();

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -63,6 +64,50 @@ TEST_F(WarningPanelTest, EveryShowMakesANewPanelAndHideClosesOnlyTheNewest) {
   ASSERT_TRUE(first);
   EXPECT_EQ(TextOf(first.Get(), "Window/Message"), "first");
   EXPECT_FALSE(first->IsDisposed());
+}
+
+// The template's animator fades the panel in while its window grows to full size, and fades
+// and shrinks it before it goes, on the real clock: the same while the game is paused.
+TEST_F(WarningPanelTest, APanelFadesInAndOutWithItsAnimationInRealTime) {
+  for (float timeScale : {1.0f, 0.0f}) {
+    SCOPED_TRACE(timeScale);
+    Engine::Time::SetTimeScale(timeScale);
+    Engine::Ref<WarningPanel> panel = WarningPanel::Show("animated", true);
+    Engine::Ref<Engine::UI::CanvasGroup> group = panel->GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_TRUE(group) << "the panel fades through a canvas group";
+    auto alpha = [&] { return group->Alpha(); };
+    auto scale = [&] { return Part(panel.Get(), "Window")->GetTransform()->LocalScale().x; };
+    // clang-format off
+    const struct { float after; float alpha, scale; } opening[] = {
+      {0.05f, 0.25f, 0.91f},   // after one frame and a bit: mostly see-through, still small
+      {0.10f, 0.50f, 0.97f},
+      {0.15f, 0.75f, 1.03f},   // a little past full size, then settling
+      {0.30f, 1.00f, 1.00f},
+    };
+    const struct { float after; float alpha, scale; } closing[] = {
+      {0.15f, 0.50f, 0.925f},
+      {0.30f, 0.00f, 0.85f},
+    };
+    // clang-format on
+    float elapsed = 0;
+    for (const auto& at : opening) {
+      RunFor(at.after - elapsed);
+      elapsed = at.after;
+      EXPECT_NEAR(alpha(), at.alpha, 0.1f) << "opening, " << at.after << " s";
+      EXPECT_NEAR(scale(), at.scale, 0.03f) << "opening, " << at.after << " s";
+    }
+    panel->HideMessage();
+    elapsed = 0;
+    for (const auto& at : closing) {
+      RunFor(at.after - elapsed);
+      elapsed = at.after;
+      ASSERT_TRUE(panel) << "closing, " << at.after << " s";
+      EXPECT_NEAR(alpha(), at.alpha, 0.1f) << "closing, " << at.after << " s";
+      EXPECT_NEAR(scale(), at.scale, 0.03f) << "closing, " << at.after << " s";
+    }
+    RunFor(WarningPanel::kHideAnimationSeconds - elapsed + 0.05f);
+    EXPECT_FALSE(panel) << "the close completes";
+  }
 }
 
 TEST_F(WarningPanelTest, BelowTheFadeAPanelIsTheCanvasesFirstChildAndAnOrderedView) {

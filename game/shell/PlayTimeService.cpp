@@ -13,10 +13,11 @@ namespace {
 
 float RealTime() { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); }
 
-// The shortest text that reads back as the same float ("12.5", "60").
+// The shortest plain decimal that reads back as the same float ("12.5", "60", "10000000"):
+// analytics readers take the number after "time:" and need no exponent form.
 std::string FloatText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
   return std::string(text, result.ptr);
 }
 

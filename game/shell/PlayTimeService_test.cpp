@@ -100,19 +100,22 @@ TEST_F(PlayTimeFixture, EachStartCountsOneSessionAndFlushesTheCountAtOnce) {
 
 TEST(PlayTimeQuit, QuittingReportsTheTotalAndTheSessionTimeInThisOrder) {
   struct Case {
+    int stored;  // s of play time in the record at the start
     int frames;
     const char* total;
     const char* session;
   };
   // clang-format off
   const Case cases[] = {
-    {50,  "time:112.5", "time:12.5"},  // 12.5 s after a start with 100 s stored
-    {280, "time:170",   "time:70"},    // past the 60 s roll-up: counted once, not twice
+    {100,      50,  "time:112.5",    "time:12.5"},  // 12.5 s after the start
+    {100,      280, "time:170",      "time:70"},    // past the 60 s roll-up: counted once, not twice
+    {9999990,  40,  "time:10000000", "time:10"},    // a long-played record: whole digits, no exponent
   };
   // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.frames);
+    SCOPED_TRACE(c.total);
     PlayTimeRig run;
+    run.progress->Progress()->GameData->PlayTime = c.stored;
     run.Start();
     run.world.runtime().RunFrames(c.frames);
     Engine::Application::Quit();

@@ -1,5 +1,6 @@
 // The localization test scene in the game's window under a virtual display: after the switch
-// to Russian the Cyrillic labels are drawn, and they differ from the English ones.
+// to Russian the Cyrillic labels are drawn, and they differ from the English ones; the
+// language list slides down from under the Language button into view.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,7 +66,10 @@ TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
                                        "frames 2\n"
                                        "expect text Canvas/Panel/Title Play\n"
                                        "screenshot english.png\n"
-                                       "click Canvas/Panel/Languages/List/Content/Russian\n"
+                                       "click Canvas/Panel/Menu\n"
+                                       "wait 0.5\n"
+                                       "screenshot list.png\n"
+                                       "click Canvas/Panel/Drop/Languages/List/Content/Russian\n"
                                        "expect text Canvas/Panel/Title Играть\n"
                                        "frames 2\n"
                                        "screenshot russian.png\n"
@@ -75,20 +79,26 @@ TEST(LocalizationWindow, CyrillicLabelsAreDrawnAfterTheSwitchToRussian) {
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the textures below are engine objects
-  Texture2D english(1, 1), russian(1, 1);
+  Texture2D english(1, 1), list(1, 1), russian(1, 1);
   ASSERT_TRUE(LoadPng(shots / "english.png", english));
+  ASSERT_TRUE(LoadPng(shots / "list.png", list));
   ASSERT_TRUE(LoadPng(shots / "russian.png", russian));
   // The canvas scales its 640 x 360 units by 2; the rectangles are the scene's, in pixels.
   const struct {
     const char* name;
     PixelRect rect;
   } labels[] = {
-      {"the title", {40, 600, 640, 680}},
-      {"the question", {40, 500, 1240, 580}},
-      {"the button's caption", {840, 600, 1240, 664}},
+      {"the title", {72, 600, 672, 684}},
+      {"the question", {72, 472, 816, 552}},
+      {"the flag's caption", {192, 80, 792, 144}},
+      {"the Language button", {864, 584, 1256, 680}},
   };
   for (const auto& label : labels) {
     EXPECT_GT(ForegroundPixels(russian, label.rect), 100) << label.name;
     EXPECT_GT(DifferingPixels(english, russian, label.rect), 50) << label.name << " did not change";
   }
+  // The drop below the button: empty until the list slides into it.
+  const PixelRect drop{872, 280, 1248, 568};
+  EXPECT_LT(ForegroundPixels(english, drop), 50) << "the hidden list shows";
+  EXPECT_GT(DifferingPixels(english, list, drop), 20000) << "the list did not slide into view";
 }

@@ -1,7 +1,8 @@
 // The service panels in the game's window under a virtual display, opened from the PanelsTest
 // scene: a panel is drawn from the skin's sliced sprites, so it has rounded corners, a thin
 // rim that keeps its width however large the panel is, a coloured title bar over a dark body,
-// and shaded buttons (lighter at the top), rather than flat white boxes.
+// and shaded buttons (lighter at the top), rather than flat white boxes. It fades in: a few
+// frames after the tap it is still mostly see-through.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,15 +50,18 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
                                        "until scene PanelsTest timeout 10\n"
                                        "frames 2\n"
                                        "click Canvas/Menu/Question\n"
-                                       "frames 30\n"
+                                       "frames 3\n"
+                                       "screenshot opening.png\n"
+                                       "frames 27\n"
                                        "screenshot question.png\n"
                                        "quit\n");
   const fs::path shots = ScreenshotsOf(folder);
   ASSERT_EQ(status, 0) << "the windowed run failed; its output is above";
 
   Runtime runtime;  // the texture below is an engine object
-  Texture2D shot(1, 1);
+  Texture2D shot(1, 1), opening(1, 1);
   ASSERT_TRUE(LoadPng(shots / "question.png", shot));
+  ASSERT_TRUE(LoadPng(shots / "opening.png", opening));
   // The panel is centred on the screen; its edges are where the dimmed screen ends.
   const int left = EdgeAlong(shot, 100, 360, 1, 0);
   const int right = EdgeAlong(shot, 1180, 360, -1, 0);
@@ -83,6 +87,8 @@ TEST(PanelsWindow, APanelIsDrawnFromTheSkinWithRoundedCornersATitleBarAndShadedB
   const Color title = shot.GetPixel(left + 140, top - 12);
   EXPECT_GT(title.b, 0.6f);
   EXPECT_GT(title.b, title.r + 0.2f);
+  const Color fadingTitle = opening.GetPixel(left + 140, top - 30);
+  EXPECT_LT(fadingTitle.b, shot.GetPixel(left + 140, top - 30).b - 0.2f) << "the opening panel is not fading in";
   const Color body = shot.GetPixel(left + 30, 360);
   EXPECT_LT(Luminance(body), 0.3f);
   EXPECT_GT(body.b, body.r + 0.05f);

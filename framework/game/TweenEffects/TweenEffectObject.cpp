@@ -4,7 +4,10 @@
 
 namespace Additions::TweenEffects {
 
-const bool TweenEffectObject::registered =
-    Engine::TypeBuilder<TweenEffectObject>("TweenEffectObject").Base<Engine::Behaviour>().Done();
+// Play is bindable, so a button in a data file can start any effect.
+const bool TweenEffectObject::registered = Engine::TypeBuilder<TweenEffectObject>("TweenEffectObject")
+                                               .Base<Engine::Behaviour>()
+                                               .Method("Play", &TweenEffectObject::Play)
+                                               .Done();
 
 }  // namespace Additions::TweenEffects

@@ -1,0 +1,105 @@
+#include "framework/core/ApplicationInfo.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/AtomicFile.h"
+#include "engine/scene/Resources.h"
+#include "framework/core/CatchedException.h"
+
+namespace ORBEX::AppStore {
+namespace {
+
+std::shared_ptr<ApplicationInfo>& Current() {
+  static std::shared_ptr<ApplicationInfo> current;
+  return current;
+}
+
+// A fresh run reads the record again.
+const bool resetWithRuntime = [] {
+  Engine::Runtime::AddResetHook([] { Current().reset(); });
+  return true;
+}();
+
+void ReadText(const nlohmann::json& root, const char* member, std::string& out) {
+  if (const auto it = root.find(member); it != root.end() && it->is_string()) out = it->get<std::string>();
+}
+
+}  // namespace
+
+ApplicationInfo ApplicationInfo::Parse(const std::string& json) {
+  const nlohmann::json root = nlohmann::json::parse(json);
+  if (!root.is_object()) throw std::runtime_error("the store record is no JSON object");
+  ApplicationInfo info;
+  ReadText(root, "artworkUrl100", info.artworkUrl100);
+  ReadText(root, "trackName", info.trackName);
+  ReadText(root, "description", info.description);
+  ReadText(root, "trackId", info.trackId);
+  ReadText(root, "artistId", info.artistId);
+  ReadText(root, "version", info.version);
+  ReadText(root, "bundleId", info.bundleId);
+  // The lookup service gives the id as a number.
+  if (const auto it = root.find("trackId"); it != root.end() && it->is_number_integer())
+    info.trackId = std::to_string(it->get<long long>());
+  if (const auto it = root.find("ipadScreenshotUrls"); it != root.end() && it->is_array())
+    for (const auto& url : *it)
+      if (url.is_string()) info.ipadScreenshotUrls.push_back(url.get<std::string>());
+  if (const auto it = root.find("updateDisabled"); it != root.end() && it->is_boolean())
+    info.updateDisabled = it->get<bool>();
+  return info;
+}
+
+std::string ApplicationInfo::ToJson() const {
+  return nlohmann::json{{"artworkUrl100", artworkUrl100},
+                        {"ipadScreenshotUrls", ipadScreenshotUrls},
+                        {"trackName", trackName},
+                        {"description", description},
+                        {"trackId", trackId},
+                        {"artistId", artistId},
+                        {"version", version},
+                        {"bundleId", bundleId},
+                        {"updateDisabled", updateDisabled}}
+      .dump();
+}
+
+std::string ApplicationInfo::CachePath() {
+  return Engine::Application::TemporaryCachePath() + "/" + fileName + ".json";
+}
+
+std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrent() {
+  if (Current()) return Current();
+  const std::string path = CachePath();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    try {
+      std::string text;
+      if (!Engine::AtomicFile::Read(path, text)) throw std::runtime_error("cannot read " + path);
+      Current() = std::make_shared<ApplicationInfo>(Parse(text));
+      return Current();
+    } catch (...) {
+      CatchedException::LogCurrent("Read AppStore Info from Cache");
+    }
+  }
+  Current() = GetCurrentFromResources(Engine::Application::Platform());
+  return Current();
+}
+
+std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(Engine::RuntimePlatform platform) {
+  const char* resource = platform == Engine::RuntimePlatform::Android        ? "AndroidAppStoreInfo"
+                         : platform == Engine::RuntimePlatform::IPhonePlayer ? "iOSAppStoreInfo"
+                                                                             : nullptr;
+  if (!resource) return nullptr;
+  const auto asset = Engine::Resources::Load<Engine::TextAsset>(resource);
+  if (!asset || asset->Text().empty()) return nullptr;
+  try {
+    Current() = std::make_shared<ApplicationInfo>(Parse(asset->Text()));
+    return Current();
+  } catch (...) {
+    CatchedException::LogCurrent("Read AppStore Info from Resources");
+    return nullptr;
+  }
+}
+
+}  // namespace ORBEX::AppStore
