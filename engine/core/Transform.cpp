@@ -26,6 +26,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Log::Error("Cannot make '" + Name() + "' a child of its own descendant '" + parent->Name() + "'");
     return;
   }
+  if (_reparentKeeper) {
+    _reparentKeeper(*this, worldPositionStays, [&] { Reparent(parent, worldPositionStays); });
+    return;
+  }
+  Reparent(parent, worldPositionStays);
+}
+
+void Transform::Reparent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos{}, worldScale{};
   Quaternion worldRot{};
   if (worldPositionStays) {
