@@ -6,7 +6,8 @@ Every window is its own overlay canvas with a canvas group (the window fades it)
 component (id, group, analytics flag). The panels open over a dimmed screen in a skinned frame
 with a title bar, a localized title and a close button bound to the window's Hide; they start
 inactive, since their owners show them. The HUD pieces start shown: the HUD is a full-screen
-layer and the two HUD buttons sit in its corners. Content areas ("Frame/Content") stay empty
+layer and the two HUD buttons sit in its corners; the inventory button is always made inside
+the HUD, so it draws on the HUD's canvas instead of its own. Content areas ("Frame/Content") stay empty
 for the windows' own behaviour to fill.
 
 Standard library only; the output is the same byte for byte on every run:
@@ -31,9 +32,9 @@ PANELS = [
     ("InventoryPanel", "Popup", 30, True, "window_inventory", [900, 560]),
 ]
 
-# name, group, sorting order, label key, anchor corner, size
+# name, group, sorting order (None: drawn by the HUD it is made inside), label key, anchor corner, size
 HUD = [
-    ("InventoryUi", "HUD", 11, "window_inventory", [1, 1], [220, 64]),
+    ("InventoryUi", "HUD", None, "window_inventory", [1, 1], [220, 64]),
     ("CheckpointButtonUI", "HUD", 11, "window_respawn", [1, 0], [220, 64]),
 ]
 
@@ -60,13 +61,16 @@ def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
 
 
 def window_root(name, group, order, analytics, alpha, active):
+    """A window's root; with no sorting order it has no canvas of its own and shows inside the
+    window it is made under (a root canvas would lay its rectangle out as the screen's)."""
     shown = alpha > 0
-    root = {"name": name, "components": [
-        rect([0, 0], [1, 1]),
+    canvas = [] if order is None else [
         {"type": "Canvas", "sortingOrder": order},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
          "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
         {"type": "GraphicRaycaster"},
+    ]
+    root = {"name": name, "components": [rect([0, 0], [1, 1])] + canvas + [
         {"type": "CanvasGroup", "alpha": alpha, "interactable": shown, "blocksRaycasts": shown},
         {"type": name, "windowId": name, "groupId": group, "fadeDuration": 0.3, "SendAnalytics": analytics},
     ]}
