@@ -2,7 +2,6 @@
 // Transform: the pose of a game object and its place in the hierarchy. Every game object has
 // exactly one, created with it. World values are derived from the parent chain on demand.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -88,12 +87,6 @@ class Transform final : public Component {
   Component* Extension() const { return _extension; }
   void SetExtension(Component* extension) { _extension = extension; }
 
-  // How a module whose objects are placed relative to their parent (the UI's rect transforms)
-  // keeps that placement across SetParent: it is handed the transform and the change of
-  // parent to run. Set once, at static initialisation, by that module.
-  using ReparentKeeper = void (*)(Transform& transform, bool worldPositionStays, const std::function<void()>& reparent);
-  static void SetReparentKeeper(ReparentKeeper keeper) { _reparentKeeper = keeper; }
-
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
 
@@ -103,10 +96,8 @@ class Transform final : public Component {
   friend class TransformChangeQueue;
   void Touch();
   void RemoveChild(Transform* child);
-  void Reparent(Transform* parent, bool worldPositionStays);
 
   Transform* _parent = nullptr;
-  static inline ReparentKeeper _reparentKeeper = nullptr;
   Component* _extension = nullptr;
   std::vector<Transform*> _children;
   Vector3 _localPosition{0, 0, 0};
