@@ -1,9 +1,11 @@
-#!/usr/bin/env python3
-"""Synthesises the game's sound effects and music tracks as small WAV files.
+#!/usr/bin/python3
+"""Synthesises the game's sound effects as small WAV files and its music as OGG loops.
 
-Every sound is a few tones, sweeps and noise bursts, written mono 16-bit at 22050 Hz into
-data/resources/Sounds/NonLanguage/ (or the folder given as the first argument). The output
-is deterministic: running the script again rewrites byte-identical files.
+Every effect is a few tones, sweeps and noise bursts, written mono 16-bit at 22050 Hz into
+data/resources/Sounds/NonLanguage/ (or the folder given as the first argument). The music
+tracks are loops of about a minute (chords, a bass line, a melody and soft drums) rendered
+with numpy and written as mono OGG/Vorbis through soundfile, so they stay small. The output
+is deterministic: running the script again rewrites identical files.
 
     tools/make_sounds.py [output-folder]
 """
@@ -13,6 +15,9 @@ import struct
 import sys
 import wave
 from pathlib import Path
+
+import numpy as np
+import soundfile
 
 RATE = 22050
 
@@ -76,18 +81,6 @@ def notes(freqs, each, shape="triangle", volume=0.5):
     return seq(*[tone(f, f, each, shape, volume) for f in freqs])
 
 
-def track(root, seconds=3.0):
-    """A short looping tune: a bass line under an arpeggio over four chords."""
-    bar = seconds / 4
-    chords = [(0, 4, 7), (5, 9, 12), (7, 11, 14), (0, 4, 7)]
-    melody, bass = [], []
-    for chord in chords:
-        freqs = [root * 2 ** (s / 12) for s in chord]
-        melody += notes([freqs[0] * 2, freqs[1] * 2, freqs[2] * 2, freqs[1] * 2], bar / 4, volume=0.25)
-        bass += tone(freqs[0] / 2, freqs[0] / 2, bar, "sine", 0.35, 0.01, 0.02)
-    return mix(melody, bass)
-
-
 def click(freq, seconds=0.05):
     return mix(tone(freq, freq * 0.7, seconds, "square", 0.4, 0.001, 0.03), noise(0.01, 0.2, seed=int(freq)))
 
@@ -125,7 +118,6 @@ SOUNDS = {
     "coin_reward": lambda: notes([988, 1319], 0.08, "square", 0.3),
     "buy": lambda: notes([784, 988, 1175], 0.07, "square", 0.3),
     "reward": lambda: notes([523, 659, 784, 1046, 1319], 0.08),
-    "BGMusic": lambda: track(220.0),
     "CollectedCoin": lambda: notes([1319, 1760], 0.06, "square", 0.3),
     "SpawnCoin": lambda: tone(800, 1600, 0.12, "sine", 0.4),
     "SFX_Pop_Bubble_Single_2": lambda: tone(400, 1200, 0.06, "sine", 0.5, 0.001, 0.02),
@@ -136,9 +128,109 @@ SOUNDS = {
     "SFX_UI_Countdown_Cute_Loop_1": lambda: seq(tone(880, 880, 0.1, "sine", 0.4), silence(0.4)),
     "SFX_Firework_Explosion_1": lambda: mix(tone(300, 1200, 0.25, "sine", 0.2),
                                             seq(silence(0.25), noise(0.5, 0.6, seed=30, smooth=0.4, release=0.4))),
-    "track1": lambda: track(261.63),
-    "track2": lambda: track(196.0),
 }
+
+
+# --- music: loops of about a minute ---
+
+# One row per track: key root in Hz, beats per minute, the chord progression in scale steps
+# (one chord a bar), the melody's seed and its instrument.
+MUSIC = {
+    "track1": dict(root=261.63, bpm=112, chords=[0, 4, 5, 3, 0, 4, 3, 4], seed=11, lead="triangle"),
+    "track2": dict(root=196.00, bpm=96, chords=[0, 5, 3, 4, 0, 5, 1, 4], seed=23, lead="sine"),
+    "BGMusic": dict(root=220.00, bpm=104, chords=[0, 3, 4, 0, 5, 3, 1, 4], seed=37, lead="triangle"),
+}
+MUSIC_BARS = 28          # about a minute at these tempos
+MAJOR = [0, 2, 4, 5, 7, 9, 11]
+
+
+def wave_of(shape, phase):
+    if shape == "triangle":
+        return 2 / np.pi * np.arcsin(np.sin(phase))
+    if shape == "square":
+        return 0.5 * np.sign(np.sin(phase))
+    return np.sin(phase)
+
+
+def note(freq, seconds, shape, volume, attack=0.01, decay=0.6):
+    """A plucked note: fast attack, exponential decay to the end of its length."""
+    n = int(seconds * RATE)
+    t = np.arange(n) / RATE
+    env = np.minimum(1.0, t / attack) * np.exp(-t / (decay * seconds + 1e-6))
+    env[-min(n, 64):] *= np.linspace(1, 0, min(n, 64))
+    return volume * env * wave_of(shape, 2 * np.pi * freq * t)
+
+
+def degree(root, step, octave=0):
+    semis = MAJOR[step % 7] + 12 * (step // 7 + octave)
+    return root * 2 ** (semis / 12)
+
+
+def render_track(root, bpm, chords, seed, lead):
+    rng = np.random.default_rng(seed)
+    beat = 60.0 / bpm
+    bar = 4 * beat
+    out = np.zeros(int(MUSIC_BARS * bar * RATE) + RATE)
+
+    def put(start, samples):
+        i = int(start * RATE)
+        out[i:i + len(samples)] += samples[:len(out) - i]
+
+    phrase = [int(rng.choice([0, 2, 4, 7, 9])) for _ in range(16)]  # a motif of pentatonic steps
+    for b in range(MUSIC_BARS):
+        chord = chords[b % len(chords)]
+        t0 = b * bar
+        for k in range(3):  # the chord, held softly
+            put(t0, note(degree(root, chord + 2 * k), bar, "sine", 0.08, 0.05, 1.2))
+        for k in range(4):  # the bass on every beat, root and fifth
+            put(t0 + k * beat, note(degree(root, chord + (4 if k % 2 else 0), -2), beat, "triangle", 0.22))
+        for k in range(8):  # the melody in eighths: the motif, varied each bar, resting now and then
+            if rng.random() < 0.2:
+                continue
+            step = chord + phrase[(b * 8 + k) % len(phrase)] // 2 + int(rng.integers(-1, 2))
+            put(t0 + k * beat / 2, note(degree(root, step, 1), beat / 2, lead, 0.16))
+        for k in range(4):  # soft drums: a low thump on 1 and 3, a hiss on 2 and 4
+            if k % 2 == 0:
+                put(t0 + k * beat, note(55.0, 0.18, "sine", 0.3, 0.002, 0.3))
+            else:
+                hiss = rng.uniform(-1, 1, int(0.05 * RATE)) * np.exp(-np.arange(int(0.05 * RATE)) / (0.01 * RATE))
+                put(t0 + k * beat, 0.06 * hiss)
+    loop = int(MUSIC_BARS * bar * RATE)
+    tail = out[loop:]
+    out = out[:loop]
+    out[:len(tail)] += tail  # what rings past the end sounds at the start: a seamless loop
+    return out / max(1.0, np.max(np.abs(out)) / 0.9)
+
+
+OGG_SERIAL = 0x746F7765  # fixed stream serial: the encoder picks a random one each run
+
+
+def ogg_crc(page):
+    crc = 0
+    for byte in page:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7 if crc & 0x80000000 else crc << 1) & 0xFFFFFFFF
+    return crc
+
+
+def with_fixed_serial(data):
+    """The Ogg pages with the stream serial replaced and each page's checksum redone."""
+    out, at = bytearray(data), 0
+    while at < len(out):
+        assert out[at:at + 4] == b"OggS", "not an Ogg page"
+        segments = out[at + 26]
+        size = 27 + segments + sum(out[at + 27:at + 27 + segments])
+        out[at + 14:at + 18] = struct.pack("<I", OGG_SERIAL)
+        out[at + 22:at + 26] = b"\0\0\0\0"
+        out[at + 22:at + 26] = struct.pack("<I", ogg_crc(out[at:at + size]))
+        at += size
+    return bytes(out)
+
+
+def write_ogg(path, samples):
+    soundfile.write(str(path), samples.astype(np.float32), RATE, format="OGG", subtype="VORBIS")
+    path.write_bytes(with_fixed_serial(path.read_bytes()))
 
 
 def write_wav(path, samples):
@@ -156,7 +248,9 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     for name, make in SOUNDS.items():
         write_wav(folder / (name + ".wav"), make())
-    print(f"wrote {len(SOUNDS)} sounds to {folder}")
+    for name, row in MUSIC.items():
+        write_ogg(folder / (name + ".ogg"), render_track(**row))
+    print(f"wrote {len(SOUNDS)} sounds and {len(MUSIC)} music tracks to {folder}")
 
 
 if __name__ == "__main__":

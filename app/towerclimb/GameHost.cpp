@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "GameShellSteps.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/NetworkScenario.h"
 #include "engine/automation/ScenarioRunner.h"
@@ -17,6 +18,7 @@
 #include "engine/sdkview/SdkOverlay.h"
 #include "framework/core/StartupHooks.h"
 #include "game/shell/BootstrapInstaller.h"
+#include "game/shell/GameRunner.h"
 
 namespace TowerClimb {
 
@@ -60,8 +62,10 @@ RuntimeOptions GameHost::RuntimeOptionsFor(const CommandLine& options) {
 int GameHost::Run() {
   if (ValidateOptions() && LoadScript() && StartRuntime() && OpenWindowAndAudio()) {
     RunBeforeSceneHooks();
-    RunCompositionRoot();
-    if (LoadFirstScene()) Play();
+    if (LoadFirstScene()) {
+      RunCompositionRoot();
+      Play();
+    }
   }
   Shutdown();
   return _exitCode;
@@ -106,6 +110,7 @@ bool GameHost::ValidateOptions() {
 }
 
 bool GameHost::LoadScript() {
+  RegisterGameShellSteps();
   std::string error;
   if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
     std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
@@ -176,7 +181,18 @@ bool GameHost::LoadFirstScene() {
     SceneManager::SceneLoaded().Remove(_afterFirstScene);
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
   });
-  const std::string first = _options.scene.empty() ? SceneManager::BuildSceneName(0) : _options.scene;
+  if (!_options.scene.empty()) {
+    // The developer's start scene: the game's start-up loads it in place of the saved one.
+    if (!SceneManager::SceneFileExists(_options.scene) && SceneManager::BuildIndexOf(_options.scene) < 0) {
+      Log::Error("No first scene to start: the scene " + _options.scene + " is missing");
+      _exitCode = 2;
+      return false;
+    }
+    Game::Scripts::Infrastructure::GameRunner::DebugScene = _options.scene;
+    return true;
+  }
+  // The zero scene; the game's start-up loads the saved scene after it.
+  const std::string first = SceneManager::BuildSceneName(0);
   if (first.empty() || !SceneManager::LoadScene(first)) {
     Log::Error("No first scene to start: the build list is empty or the scene is missing");
     _exitCode = 2;

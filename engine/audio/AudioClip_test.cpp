@@ -137,7 +137,8 @@ TEST(ShippedSounds, EveryNamedSoundDecodesAsSmallMono22k) {
     names.insert(clip->Name());
     EXPECT_EQ(clip->Channels(), 1) << clip->Name();
     EXPECT_EQ(clip->Frequency(), 22050) << clip->Name();
-    EXPECT_LE(clip->Length(), 5.0f) << clip->Name();
+    const bool music = clip->Name() == "track1" || clip->Name() == "track2" || clip->Name() == "BGMusic";
+    EXPECT_LE(clip->Length(), music ? 90.0f : 5.0f) << clip->Name();  // s: effects are short, music loops a minute
   }
   for (const char* needed : {"Button - Click", "SFX_gravity_change", "SFX_teleport_short_in", "SFX_teleport_short_out",
                              "close_button_click", "reward", "SFX_drop", "track1", "track2", "BGMusic"})

@@ -97,6 +97,7 @@ void InputSystem::DeviceAdded(std::unique_ptr<InputDevice> device) {
   device->SetDeviceId(_nextDeviceId++);
   if (device->Layout() == "Gamepad") _currentGamepadId = device->DeviceId();
   _devices.push_back(std::move(device));
+  FindCurrentDevices();
   ++_deviceGeneration;
 }
 
@@ -110,7 +111,14 @@ void InputSystem::RemoveDevice(int deviceId) {
     auto pads = Gamepads();
     _currentGamepadId = pads.empty() ? 0 : pads.back()->DeviceId();
   }
+  FindCurrentDevices();
   ++_deviceGeneration;
+}
+
+void InputSystem::FindCurrentDevices() {
+  _keyboard = FirstOf<Keyboard>(_devices);
+  _mouse = FirstOf<Mouse>(_devices);
+  _touchscreen = FirstOf<Touchscreen>(_devices);
 }
 
 InputDevice* InputSystem::FindDevice(int deviceId) const {
@@ -125,9 +133,9 @@ InputDevice* InputSystem::FindDevice(std::string_view name) const {
   return nullptr;
 }
 
-Keyboard* InputSystem::CurrentKeyboard() const { return FirstOf<Keyboard>(_devices); }
-Mouse* InputSystem::CurrentMouse() const { return FirstOf<Mouse>(_devices); }
-Touchscreen* InputSystem::CurrentTouchscreen() const { return FirstOf<Touchscreen>(_devices); }
+Keyboard* InputSystem::CurrentKeyboard() const { return _keyboard; }
+Mouse* InputSystem::CurrentMouse() const { return _mouse; }
+Touchscreen* InputSystem::CurrentTouchscreen() const { return _touchscreen; }
 Gamepad* InputSystem::CurrentGamepad() const { return dynamic_cast<Gamepad*>(FindDevice(_currentGamepadId)); }
 
 std::vector<Gamepad*> InputSystem::Gamepads() const {

@@ -144,7 +144,14 @@ class InputSystem : public RuntimeSystem {
   void ForgetHeld(const InputDevice& device, int controlIndex);
   static bool AtRest(Vector2 value) { return value == Vector2{0.0f, 0.0f}; }
 
+  // The first keyboard, mouse and touchscreen, looked up once per device change: UI and input
+  // code ask for them many times a frame.
+  void FindCurrentDevices();
+
   std::vector<std::unique_ptr<InputDevice>> _devices;
+  Keyboard* _keyboard = nullptr;
+  Mouse* _mouse = nullptr;
+  Touchscreen* _touchscreen = nullptr;
   int _nextDeviceId = 1;
   int _deviceGeneration = 0;
   int _currentGamepadId = 0;

@@ -10,6 +10,8 @@ class UnreadableSave {
  public:
   // Returns the backup key the text went to.
   static std::string Keep(const std::string& key, const std::string& text, const std::string& reason);
+
+ private:
   static std::string BackupKey(const std::string& key, int attempt);
 };
 
