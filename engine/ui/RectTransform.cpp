@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReparentKeeper.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutDirty.h"
 
@@ -117,7 +118,7 @@ void RectTransform::KeepPlacementOnReparent(Transform& transform, bool worldPosi
 }
 
 namespace {
-const bool keepsPlacementOnReparent = (Transform::SetReparentKeeper(&RectTransform::KeepPlacementOnReparent), true);
+const bool keepsPlacementOnReparent = (SetReparentKeeper(&RectTransform::KeepPlacementOnReparent), true);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
