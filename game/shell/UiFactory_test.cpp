@@ -4,9 +4,13 @@
 // is logged with its path.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -146,4 +150,34 @@ TEST_F(UiFactoryTest, AMissingTemplateFailsTheTaskLogsItsPathAndRegistersNothing
   EXPECT_TRUE(windows->IsAnyWindowShowed());
   windows->ShowWindow("WinPanel");
   EXPECT_EQ(GameObject::Find("[UI]"), nullptr) << "no root is made for a window that failed";
+}
+
+// Every text key of the window templates has its text in both shipped languages.
+TEST(WindowTemplates, EveryTitleKeyIsInTheEnglishAndRussianTables) {
+  const fs::path resources = fs::path(TC_SOURCE_DIR) / "data" / "resources";
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json englishTable = read(resources / "LanguageText" / "Textenglish.json");
+  const nlohmann::json russianTable = read(resources / "LanguageText" / "Textrussian.json");
+  std::set<std::string> english, russian;
+  for (const auto& entry : englishTable["data"]) english.insert(entry["key"].get<std::string>());
+  for (const auto& entry : russianTable["data"]) russian.insert(entry["key"].get<std::string>());
+  int keys = 0;
+  for (const auto& file : fs::directory_iterator(resources / "Prefabs" / "UI")) {
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
+      if (node.is_object() && node.contains("text_key")) {
+        const std::string key = node["text_key"];
+        ++keys;
+        EXPECT_TRUE(english.contains(key)) << file.path().filename() << ": " << key;
+        EXPECT_TRUE(russian.contains(key)) << file.path().filename() << ": " << key;
+      }
+      if (node.is_structured())
+        for (const auto& child : node) visit(child);
+    };
+    const nlohmann::json document = read(file.path());
+    visit(document);
+  }
+  EXPECT_GE(keys, 9) << "every panel's title and every HUD button's label";
 }

@@ -41,9 +41,18 @@ Create As(Engine::Task<T*> (IUiFactory::*operation)(Engine::Transform*)) {
   };
 }
 
+// The HUD as a level sets it up: with the inventory button inside it.
+Engine::Task<BaseWindow*> HudWithItsInventoryButton(IUiFactory& factory) {
+  auto creatingHud = factory.CreateCharacterUi(nullptr);
+  BaseWindow* hud = co_await creatingHud;
+  auto creatingButton = factory.CreateInventoryUI(hud->GetTransform());
+  co_await creatingButton;
+  co_return hud;
+}
+
 const std::map<std::string, Create>& Operations() {
   static const std::map<std::string, Create> operations = {
-      {"CharacterUi", As(&IUiFactory::CreateCharacterUi)},
+      {"CharacterUi", HudWithItsInventoryButton},
       {"RateMePanel", As(&IUiFactory::CreateRateMePanel)},
       {"DiePanel", As(&IUiFactory::CreateDiePanel)},
       {"WinPanel", As(&IUiFactory::CreateWinPanel)},

@@ -13,8 +13,9 @@ namespace Game::Scripts::Infrastructure {
 class WindowShowcase : public Engine::Behaviour {
  public:
   void Construct(std::shared_ptr<Factories::IUiFactory> uiFactory);
-  // Makes the window ("SettingPanel", "DiePanel", ...) under the UI root and shows it. An
-  // unknown name is logged.
+  // Makes the window ("SettingPanel", "DiePanel", ...) under the UI root and shows it; the
+  // HUD ("CharacterUi") comes with its inventory button, as a level makes it. An unknown
+  // name is logged.
   void Open(const std::string& windowName);
 
   static const bool registered;
