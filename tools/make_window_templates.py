@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the window templates of the game's window factory, data/resources/Prefabs/UI/<Window>.json,
-from the short table below.
+from the short table below, and the developer scene WindowsTest (data/scenes/WindowsTest.json)
+whose buttons open each window through the factory.
 
 Every window is its own overlay canvas with a canvas group (the window fades it) and its window
 component (id, group, analytics flag). The panels open over a dimmed screen in a skinned frame
 with a title bar, a localized title and a close button bound to the window's Hide; they start
 inactive, since their owners show them. The HUD pieces start shown: the HUD is a full-screen
-layer and the two HUD buttons sit in its corners. Content areas ("Frame/Content") stay empty
+layer and the two HUD buttons sit in its corners; the inventory button is always made inside
+the HUD, so it draws on the HUD's canvas instead of its own. Content areas ("Frame/Content") stay empty
 for the windows' own behaviour to fill.
 
 Standard library only; the output is the same byte for byte on every run:
@@ -31,9 +33,9 @@ PANELS = [
     ("InventoryPanel", "Popup", 30, True, "window_inventory", [900, 560]),
 ]
 
-# name, group, sorting order, label key, anchor corner, size
+# name, group, sorting order (None: drawn by the HUD it is made inside), label key, anchor corner, size
 HUD = [
-    ("InventoryUi", "HUD", 11, "window_inventory", [1, 1], [220, 64]),
+    ("InventoryUi", "HUD", None, "window_inventory", [1, 1], [220, 64]),
     ("CheckpointButtonUI", "HUD", 11, "window_respawn", [1, 0], [220, 64]),
 ]
 
@@ -60,13 +62,16 @@ def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
 
 
 def window_root(name, group, order, analytics, alpha, active):
+    """A window's root; with no sorting order it has no canvas of its own and shows inside the
+    window it is made under (a root canvas would lay its rectangle out as the screen's)."""
     shown = alpha > 0
-    root = {"name": name, "components": [
-        rect([0, 0], [1, 1]),
+    canvas = [] if order is None else [
         {"type": "Canvas", "sortingOrder": order},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
          "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
         {"type": "GraphicRaycaster"},
+    ]
+    root = {"name": name, "components": [rect([0, 0], [1, 1])] + canvas + [
         {"type": "CanvasGroup", "alpha": alpha, "interactable": shown, "blocksRaycasts": shown},
         {"type": name, "windowId": name, "groupId": group, "fadeDuration": 0.3, "SendAnalytics": analytics},
     ]}
@@ -140,12 +145,54 @@ def hud():
     return window_root("CharacterUi", "HUD", 10, False, alpha=1, active=True)
 
 
-def write(out, root):
-    path = os.path.join(out, "Prefabs", "UI", root["name"] + ".json")
+def showcase_scene():
+    names = ["CharacterUi"] + [row[0] for row in PANELS] + [row[0] for row in HUD]
+    buttons = []
+    for name in names:
+        buttons.append({"name": name, "components": [
+            {"type": "RectTransform", "sizeDelta": [260, 56]},
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#5B8FE8FF"},
+            {"type": "Button", "targetGraphic": f"Canvas/Menu/{name}",
+             "onClick": [{"target": "Showcase", "component": "WindowShowcase", "method": "Open", "argument": name}]},
+        ], "children": [{"name": "Label", "components": [
+            rect([0, 0], [1, 1]),
+            {"type": "Text", "text": name, "fontSize": 22, "fontStyle": "Bold", "alignment": "MiddleCenter",
+             "color": TITLE_COLOR, "raycastTarget": False},
+        ]}]})
+    return {"objects": [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+        {"name": "Showcase", "components": [{"type": "WindowShowcase"}]},
+        {"name": "Canvas", "components": [
+            {"type": "RectTransform"},
+            {"type": "Canvas", "sortingOrder": 1},
+            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+             "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
+            {"type": "GraphicRaycaster"},
+        ], "children": [
+            {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#141B2DFF"}]},
+            {"name": "Heading", "components": [
+                rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),
+                {"type": "Text", "text": "Windows", "fontSize": 36, "fontStyle": "Bold", "alignment": "MiddleCenter",
+                 "color": "#E8EEFFFF", "raycastTarget": False},
+            ]},
+            {"name": "Menu", "components": [
+                rect([0.5, 0.5], [0.5, 0.5], (820, 420), (0, -30)),
+                {"type": "GridLayoutGroup", "cellSize": [260, 56], "spacing": [20, 18],
+                 "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"},
+            ], "children": buttons},
+        ]},
+    ]}
+
+
+def write_json(path, document):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"objects": [root]}, f, ensure_ascii=False, indent=1)
+        json.dump(document, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def write(out, root):
+    write_json(os.path.join(out, "Prefabs", "UI", root["name"] + ".json"), {"objects": [root]})
 
 
 def main():
@@ -158,6 +205,7 @@ def main():
         write(args.out, panel(*row))
     for row in HUD:
         write(args.out, hud_button(*row))
+    write_json(os.path.join(args.out, "..", "scenes", "WindowsTest.json"), showcase_scene())
 
 
 if __name__ == "__main__":

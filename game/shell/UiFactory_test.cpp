@@ -4,19 +4,18 @@
 // is logged with its path.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/ui/UIAutomation.h"
-#include "framework/core/CanvasConstructor.h"
 #include "game/progression/InventoryPanel.h"
-#include "game/shell/AssetProvider.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/CheckpointButtonUI.h"
 #include "game/shell/ChooseNamePanel.h"
@@ -26,90 +25,15 @@
 #include "game/shell/RateMePanel.h"
 #include "game/shell/SettingPanel.h"
 #include "game/shell/UiFactory.h"
+#include "game/shell/UiFactoryFixture.h"
 #include "game/shell/WinPanel.h"
-#include "game/shell/WindowService.h"
 
 using namespace Engine;
 using namespace Game::Scripts::Infrastructure;
 using Game::Scripts::Infrastructure::Factories::UiFactory;
 namespace fs = std::filesystem;
 
-namespace {
-
-class NoSwitches final : public ISceneLoaderService {
- public:
-  void AddOnSwitchToScene(SwitchToSceneHandler) override {}
-  void RemoveOnSwitchToScene(const SwitchToSceneHandler&) override {}
-  std::int32_t GetCountSwitchScene() override { return 0; }
-  void SwitchToScene(ORBEX::Scenes) override {}
-  void SwitchToSceneWithNet() override {}
-  void RestartScene() override {}
-  std::int32_t GetSessionCountSwitchScene() override { return 0; }
-};
-
-class RecordingAnalytics final : public ISendAnalyticsService {
- public:
-  std::vector<std::string> sent;
-  void Send(const std::string& eventName, const ORBEX::AnalyticsManager::Fields& parameters) override {
-    sent.push_back(eventName + " " + parameters.at("panel_name"));
-  }
-};
-
-class UiFactoryTest : public ::testing::Test {
- protected:
-  static RuntimeOptions Options() {
-    RuntimeOptions options;
-    options.application.screenWidth = 1280;
-    options.application.screenHeight = 720;
-    return options;
-  }
-
-  Testing::TestWorld world{Options()};
-  Testing::LogCapture log;
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-  std::shared_ptr<WindowService> windows;
-  std::unique_ptr<UiFactory> factory;
-
-  UiFactoryTest() {
-    const fs::path shipped = fs::path(TC_SOURCE_DIR) / "data" / "resources";
-    for (const char* folder : {"Prefabs/UI", "UI", "LanguageText"}) {
-      fs::create_directories(world.DataDir() / "resources" / folder);
-      fs::copy(shipped / folder, world.DataDir() / "resources" / folder,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    world.WriteData("resources/ProjectSettings.json",
-                    R"({"type": "ORBEXSettingsData", "available_languages": ["English", "Russian"]})");
-    world.WriteData("scenes/Level.json", R"({"objects": [{"name": "Ground"}]})");
-    world.WriteData("scenes/Menu.json", R"({"objects": [{"name": "Logo"}]})");
-
-    DiContainer& container = ProjectContext::Get().Container();
-    container.Bind<ISendAnalyticsService, RecordingAnalytics>().FromInstance(analytics);
-    ProjectContext::Get().Build();
-    windows = std::make_shared<WindowService>(std::make_shared<NoSwitches>());
-    factory = std::make_unique<UiFactory>(std::make_shared<AssetProvider>(container.Resolve<DiContainer>()), windows);
-  }
-
-  void SetUp() override {
-    ASSERT_NE(SceneManager::LoadSceneNow("Level"), nullptr);
-    ORBEX::CanvasConstructor::CreateEventSystemIfNotExist();
-    world.runtime().Step();
-  }
-
-  // Runs frames until the task ends (the template loads over frames).
-  template <typename T>
-  T* Await(Task<T*> task) {
-    for (int frame = 0; frame < 120 && !task.IsCompleted(); ++frame) world.runtime().Step();
-    if (!task.IsCompletedSuccessfully()) return nullptr;
-    return task.Result();
-  }
-  void Settle() {
-    world.runtime().RunFor(1.0f);
-    while (UI::UIAutomation::HasPendingInput()) world.runtime().Step();
-    world.runtime().RunFor(1.0f);
-  }
-};
-
-}  // namespace
+using UiFactoryTest = Game::Scripts::Infrastructure::WindowTests::UiFactoryFixture;
 
 TEST_F(UiFactoryTest, EveryWindowIsMadeInjectedUnderTheUiRootAndRegisteredUnderItsName) {
   struct Row {
@@ -226,4 +150,34 @@ TEST_F(UiFactoryTest, AMissingTemplateFailsTheTaskLogsItsPathAndRegistersNothing
   EXPECT_TRUE(windows->IsAnyWindowShowed());
   windows->ShowWindow("WinPanel");
   EXPECT_EQ(GameObject::Find("[UI]"), nullptr) << "no root is made for a window that failed";
+}
+
+// Every text key of the window templates has its text in both shipped languages.
+TEST(WindowTemplates, EveryTitleKeyIsInTheEnglishAndRussianTables) {
+  const fs::path resources = fs::path(TC_SOURCE_DIR) / "data" / "resources";
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json englishTable = read(resources / "LanguageText" / "Textenglish.json");
+  const nlohmann::json russianTable = read(resources / "LanguageText" / "Textrussian.json");
+  std::set<std::string> english, russian;
+  for (const auto& entry : englishTable["data"]) english.insert(entry["key"].get<std::string>());
+  for (const auto& entry : russianTable["data"]) russian.insert(entry["key"].get<std::string>());
+  int keys = 0;
+  for (const auto& file : fs::directory_iterator(resources / "Prefabs" / "UI")) {
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
+      if (node.is_object() && node.contains("text_key")) {
+        const std::string key = node["text_key"];
+        ++keys;
+        EXPECT_TRUE(english.contains(key)) << file.path().filename() << ": " << key;
+        EXPECT_TRUE(russian.contains(key)) << file.path().filename() << ": " << key;
+      }
+      if (node.is_structured())
+        for (const auto& child : node) visit(child);
+    };
+    const nlohmann::json document = read(file.path());
+    visit(document);
+  }
+  EXPECT_GE(keys, 9) << "every panel's title and every HUD button's label";
 }
