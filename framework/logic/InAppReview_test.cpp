@@ -37,7 +37,7 @@ TEST(InAppReview, ShowsTheSheetOrFallsBackToTheStorePageAndCallsBackOnce) {
   const Row rows[] = {
       {"the sheet shows",       RuntimePlatform::Android,     true,  0, nullptr},
       {"the sheet fails",       RuntimePlatform::Android,     false, 1, nullptr},
-      {"no plug-in on desktop", RuntimePlatform::LinuxPlayer, true,  0, "Launch In-App review failed"},
+      {"no plug-in on desktop", RuntimePlatform::LinuxPlayer, true,  1, "Launch In-App review failed"},
       {"the editor",            RuntimePlatform::Editor,      true,  0, "Open URL: "},
   };
   // clang-format on
@@ -58,7 +58,7 @@ TEST(InAppReview, ShowsTheSheetOrFallsBackToTheStorePageAndCallsBackOnce) {
     EXPECT_EQ(calledBack, 1);
     EXPECT_EQ(static_cast<int>(Engine::Application::OpenedUrls().size()), row.storePages);
     if (row.storePages) {
-      EXPECT_EQ(Engine::Application::OpenedUrls().front().rfind("market://details?id=", 0), 0u);
+      EXPECT_NE(Engine::Application::OpenedUrls().front().find("details?id=com.orbex.towerclimb"), std::string::npos);
     }
     if (row.logged) {
       EXPECT_TRUE(log.Contains(row.logged));
