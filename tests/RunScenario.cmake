@@ -3,6 +3,8 @@
 #   # fails at line 7: expected object Canvas/Panel
 # and must exit with 1, printing "script failed at line 7: expected object Canvas/Panel..."
 # (the declared text starts the message), so it cannot pass by failing for another reason.
+# A scenario with a namesake under second-start/ is followed by it, a second start of the
+# game on the same profile (what the first run saved is what the second finds).
 file(REMOVE_RECURSE ${PROFILE})
 get_filename_component(file ${SCRIPT} NAME)
 if(file MATCHES "\\.fails\\.scenario$")
@@ -30,5 +32,16 @@ if(DEFINED line)
 else()
   if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
     message(FATAL_ERROR "scenario failed with exit code ${code}\n${err}")
+  endif()
+endif()
+
+get_filename_component(folder ${SCRIPT} DIRECTORY)
+if(EXISTS ${folder}/second-start/${file})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 ${GAME} --headless --data ${DATA} --profile ${PROFILE}
+                          --script ${folder}/second-start/${file}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  message("second start:\n${out}")
+  if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
+    message(FATAL_ERROR "the second start failed with exit code ${code}\n${err}")
   endif()
 endif()

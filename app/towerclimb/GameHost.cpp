@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "GameShellSteps.h"
 #include "ProfileFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/NetworkScenario.h"
@@ -21,6 +22,7 @@
 #include "framework/core/StartupHooks.h"
 #include "framework/core/WarningPanel.h"
 #include "game/shell/BootstrapInstaller.h"
+#include "game/shell/GameRunner.h"
 
 namespace TowerClimb {
 
@@ -65,8 +67,10 @@ RuntimeOptions GameHost::RuntimeOptionsFor(const CommandLine& options) {
 int GameHost::Run() {
   if (ValidateOptions() && LoadScript() && StartRuntime() && OpenWindowAndAudio()) {
     RunBeforeSceneHooks();
-    RunCompositionRoot();
-    if (LoadFirstScene()) Play();
+    if (LoadFirstScene()) {
+      RunCompositionRoot();
+      Play();
+    }
   }
   Shutdown();
   return _exitCode;
@@ -111,6 +115,7 @@ bool GameHost::ValidateOptions() {
 }
 
 bool GameHost::LoadScript() {
+  RegisterGameShellSteps();
   std::string error;
   if (!_options.script.empty() && !Automation::ScenarioScript::Load(_options.script, _script, error)) {
     std::fprintf(stdout, "script failed at line 0: %s\n", error.c_str());
@@ -186,7 +191,18 @@ bool GameHost::LoadFirstScene() {
     ORBEX::StartupHooks::Run(ORBEX::StartupPhase::AfterSceneLoad);
     if (!_profileProblem.empty()) ShowSaveProblem(_profileProblem);
   });
-  const std::string first = _options.scene.empty() ? SceneManager::BuildSceneName(0) : _options.scene;
+  if (!_options.scene.empty()) {
+    // The developer's start scene: the game's start-up loads it in place of the saved one.
+    if (!SceneManager::SceneFileExists(_options.scene) && SceneManager::BuildIndexOf(_options.scene) < 0) {
+      Log::Error("No first scene to start: the scene " + _options.scene + " is missing");
+      _exitCode = kExitCannotStart;
+      return false;
+    }
+    Game::Scripts::Infrastructure::GameRunner::DebugScene = _options.scene;
+    return true;
+  }
+  // The zero scene; the game's start-up loads the saved scene after it.
+  const std::string first = SceneManager::BuildSceneName(0);
   if (first.empty() || !SceneManager::LoadScene(first)) {
     Log::Error("No first scene to start: the build list is empty or the scene is missing");
     _exitCode = kExitCannotStart;

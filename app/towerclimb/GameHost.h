@@ -1,8 +1,10 @@
 #pragma once
 // GameHost: one run of the game, in boot phases: check the options and read the scenario,
 // make the runtime and open the log, open the window and the sound device, run the framework's
-// before-scene hooks, run the game's composition root (it binds into the project container
-// before any scene object exists), load the first scene, run the frame loop, shut down.
+// before-scene hooks, queue the first scene (the zero scene, or the developer's --scene, which
+// the game's start-up loads in place of the saved one), run the game's composition root (it
+// binds into the project container before any scene object exists and loads the saved
+// scene), run the frame loop, shut down.
 //
 // Failures the player must hear of: a profile folder that cannot be made or written, a save
 // that fails (in a window also as a warning panel; the quit save's panel waits for the player

@@ -43,14 +43,15 @@ CommandLine Parsed(const std::vector<std::string>& args) {
 }  // namespace
 
 // The game's composition root runs in the boot, once, and before the first scene's objects
-// awake: they find the project container built.
+// awake: they find the project container built. The developer's scene comes through the
+// game's level load, a few frames in.
 TEST(GameHost, RunsTheCompositionRootOnceBeforeTheFirstSceneAwakes) {
   const fs::path root = fs::temp_directory_path() / ("towerclimb-gamehost-" + std::to_string(::getpid()));
   fs::create_directories(root / "data" / "scenes");
   std::ofstream(root / "data" / "scenes" / "Probe.json")
       << R"({"objects": [{"name": "Probe", "components": [{"type": "BootProbe"}]}]})";
   Engine::Testing::LogCapture log;
-  const int code = GameHost(Parsed({"--headless", "--frames", "3", "--scene", "Probe", "--data",
+  const int code = GameHost(Parsed({"--headless", "--frames", "10", "--scene", "Probe", "--data",
                                     (root / "data").string(), "--profile", (root / "profile").string()}))
                        .Run();
   fs::remove_all(root);

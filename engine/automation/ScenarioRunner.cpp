@@ -92,14 +92,18 @@ Routine SaveStep(ScenarioRunner& runner, Words args) {
   co_return;
 }
 
-// `fault disk-full`: the next save of the preferences finds the disk full, as a test of what
-// the player is told when a save fails. Other files (written on worker threads too) are spared.
+// `fault disk-full`: from now on every save of the preferences finds the disk full, as a test
+// of what the player is told when saves fail; `fault none` frees the disk again. Other files
+// (written on worker threads too) are spared.
 Routine FaultStep(ScenarioRunner& runner, Words args) {
-  if (args.size() != 1 || args[0] != "disk-full") {
-    runner.Fail("expected: fault disk-full");
-    co_return;
+  if (args.size() == 1 && args[0] == "disk-full") {
+    AtomicFile::InjectFault(AtomicFile::Fault::WriteFails, PlayerPrefs::FilePath(), AtomicFile::Lasting::UntilCleared);
+  } else if (args.size() == 1 && args[0] == "none") {
+    AtomicFile::ClearFaults();
+  } else {
+    runner.Fail("expected: fault disk-full|none");
   }
-  AtomicFile::InjectFault(AtomicFile::Fault::WriteFails, PlayerPrefs::FilePath());
+  co_return;
 }
 
 // `load SCENE`: a single load of the scene, as the game's own switches do; it is built at

@@ -8,13 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/ReparentKeeper.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransformChangeQueue.h"
 
 namespace Engine {
+
 namespace {
 std::atomic<unsigned> changeCounter{1};
-}
+ReparentKeeper reparentKeeper = nullptr;  // the type registry's kind of table: set once, per process
+}  // namespace
+
+void SetReparentKeeper(ReparentKeeper keeper) { reparentKeeper = keeper; }
 
 Transform::~Transform() {
   if (_queuedIn) TransformChangeQueue::ForgetInQueues(this);
@@ -26,34 +31,38 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Log::Error("Cannot make '" + Name() + "' a child of its own descendant '" + parent->Name() + "'");
     return;
   }
-  Vector3 worldPos{}, worldScale{};
-  Quaternion worldRot{};
-  if (worldPositionStays) {
-    worldPos = Position();
-    worldRot = Rotation();
-    worldScale = LossyScale();
-  }
-  GameObject* go = GetGameObject();
-  if (_parent) {
-    _parent->RemoveChild(this);
-  } else if (Scene* scene = go->GetScene()) {
-    std::erase(scene->_roots, this);
-  }
-  _parent = parent;
-  if (parent) {
-    parent->_children.push_back(this);
-    if (parent->GetGameObject()->GetScene() != go->GetScene()) go->MoveToScene(parent->GetGameObject()->GetScene());
-  } else if (Scene* scene = go->GetScene()) {
-    scene->_roots.push_back(this);
-  }
-  if (worldPositionStays) {
-    SetPosition(worldPos);
-    SetRotation(worldRot);
-    Vector3 parentScale = parent ? parent->LossyScale() : Vector3{1, 1, 1};
-    for (int i = 0; i < 3; ++i) _localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
-  }
-  Touch();
-  go->UpdateActiveInHierarchy(!parent || parent->GetGameObject()->ActiveInHierarchy());
+  auto reparent = [&] {
+    Vector3 worldPos{}, worldScale{};
+    Quaternion worldRot{};
+    if (worldPositionStays) {
+      worldPos = Position();
+      worldRot = Rotation();
+      worldScale = LossyScale();
+    }
+    GameObject* go = GetGameObject();
+    if (_parent) {
+      _parent->RemoveChild(this);
+    } else if (Scene* scene = go->GetScene()) {
+      std::erase(scene->_roots, this);
+    }
+    _parent = parent;
+    if (parent) {
+      parent->_children.push_back(this);
+      if (parent->GetGameObject()->GetScene() != go->GetScene()) go->MoveToScene(parent->GetGameObject()->GetScene());
+    } else if (Scene* scene = go->GetScene()) {
+      scene->_roots.push_back(this);
+    }
+    if (worldPositionStays) {
+      SetPosition(worldPos);
+      SetRotation(worldRot);
+      Vector3 parentScale = parent ? parent->LossyScale() : Vector3{1, 1, 1};
+      for (int i = 0; i < 3; ++i) _localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
+    }
+    Touch();
+    go->UpdateActiveInHierarchy(!parent || parent->GetGameObject()->ActiveInHierarchy());
+  };
+  if (reparentKeeper) reparentKeeper(*this, worldPositionStays, reparent);
+  else reparent();
 }
 
 void Transform::RemoveChild(Transform* child) { std::erase(_children, child); }

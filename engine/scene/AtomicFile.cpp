@@ -31,16 +31,18 @@ std::atomic<unsigned> nameCounter{0};
 struct ArmedFault {
   bool armed = false;
   std::string path;
+  bool lasting = false;  // fails every time until disarmed, as a full disk does
 };
 std::mutex faultMutex;
 ArmedFault faults[4];
 
-// True, with errno set to `error`, when a test armed this fault for `path`; it is then spent.
+// True, with errno set to `error`, when a test armed this fault for `path`; a one-shot fault
+// is then spent.
 bool FaultAt(AtomicFile::Fault fault, const std::string& path, int error) {
   std::lock_guard lock(faultMutex);
   ArmedFault& armed = faults[static_cast<std::size_t>(fault)];
   if (!armed.armed || (!armed.path.empty() && armed.path != path)) return false;
-  armed.armed = false;
+  armed.armed = armed.lasting;
   errno = error;
   return true;
 }
@@ -241,9 +243,14 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& path) {
   return removed;
 }
 
-void AtomicFile::InjectFault(Fault fault, const std::string& path) {
+void AtomicFile::InjectFault(Fault fault, const std::string& path, Lasting lasting) {
   std::lock_guard lock(faultMutex);
-  faults[static_cast<std::size_t>(fault)] = {true, path};
+  faults[static_cast<std::size_t>(fault)] = {true, path, lasting == Lasting::UntilCleared};
+}
+
+void AtomicFile::ClearFaults() {
+  std::lock_guard lock(faultMutex);
+  for (ArmedFault& armed : faults) armed = {};
 }
 
 }  // namespace Engine

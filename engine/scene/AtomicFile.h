@@ -33,8 +33,10 @@ class AtomicFile {
   static int RemoveStaleTemporaries(const std::string& path);
 
   // For tests: the next operation that reaches the fault (on `path` only, when given) fails
-  // there.
-  static void InjectFault(Fault fault, const std::string& path = "");
+  // there; with UntilCleared every such operation fails until ClearFaults.
+  enum class Lasting { Once, UntilCleared };
+  static void InjectFault(Fault fault, const std::string& path = "", Lasting lasting = Lasting::Once);
+  static void ClearFaults();
 };
 
 }  // namespace Engine

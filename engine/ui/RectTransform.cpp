@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReparentKeeper.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutDirty.h"
 
@@ -79,21 +80,45 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   SetLocalXY(AnchorReference() + value);
 }
 
-// Runs a change of anchors, pivot or size while this rectangle and all its descendants keep
-// their anchored positions.
 template <typename F>
-void RectTransform::ChangeShape(F&& change) {
+void RectTransform::KeepAnchoredPositions(Transform* root, bool keepRoot, F&& change) {
   std::vector<std::pair<RectTransform*, Vector2>> kept;
-  std::vector<Transform*> stack{GetTransform()};
+  std::vector<Transform*> stack{root};
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (auto* rt = Of(t->GetGameObject())) kept.emplace_back(rt, rt->AnchoredPosition());
+    if (auto* rt = Of(t->GetGameObject()); rt && (keepRoot || t != root)) kept.emplace_back(rt, rt->AnchoredPosition());
     for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
   }
   change();
   for (auto& [rt, position] : kept) rt->SetAnchoredPosition(position);  // parents come first
+}
+
+// Runs a change of anchors, pivot or size while this rectangle and all its descendants keep
+// their anchored positions.
+template <typename F>
+void RectTransform::ChangeShape(F&& change) {
+  KeepAnchoredPositions(GetTransform(), true, std::forward<F>(change));
   MarkLayoutDirty(GetGameObject());
+}
+
+// A rectangle is placed relative to its parent's: a tree made at the top level (where the
+// parent's rectangle is empty) and then parented under a canvas lays out as its data says.
+// With worldPositionStays the root keeps its world position instead; its descendants still
+// keep their anchored positions.
+void RectTransform::KeepPlacementOnReparent(Transform& transform, bool worldPositionStays,
+                                            const std::function<void()>& reparent) {
+  RectTransform* rect = Of(transform.GetGameObject());
+  if (!rect) {
+    reparent();
+    return;
+  }
+  KeepAnchoredPositions(&transform, !worldPositionStays, reparent);
+  MarkLayoutDirty(transform.GetGameObject());
+}
+
+namespace {
+const bool keepsPlacementOnReparent = (SetReparentKeeper(&RectTransform::KeepPlacementOnReparent), true);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

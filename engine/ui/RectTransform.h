@@ -16,6 +16,7 @@
 // Coordinates: local rectangles are relative to the pivot, x right and y up. Under a
 // screen-space overlay canvas the world coordinates are screen pixels (origin bottom-left).
 #include <array>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
@@ -71,6 +72,11 @@ class RectTransform final : public Component {
   // The layout elements and controllers on this object.
   const LayoutParts& Parts() const;
 
+  // Transform's reparent keeper: a rectangle tree keeps its anchored positions across a change
+  // of parent (the root's only when the local pose is kept), as in its data.
+  static void KeepPlacementOnReparent(Transform& transform, bool worldPositionStays,
+                                      const std::function<void()>& reparent);
+
  protected:
   unsigned Callbacks() const override { return kNoCallbacks; }
   void Awake() override { EnsurePlaced(); }
@@ -86,6 +92,10 @@ class RectTransform final : public Component {
   void SetLocalXY(Vector2 xy);
   template <typename F>
   void ChangeShape(F&& change);
+  // Runs a change while the rectangles at and below `root` keep their anchored positions
+  // (below it only, with keepRoot false).
+  template <typename F>
+  static void KeepAnchoredPositions(Transform* root, bool keepRoot, F&& change);
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

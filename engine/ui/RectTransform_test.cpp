@@ -98,6 +98,40 @@ TEST_F(RectTransformTest, StretchedChildrenFollowTheirParentsSize) {
   EXPECT_EQ(fill->OffsetMax(), Vector2(-5, -5));
 }
 
+// A tree made at the top level (a template copied before it is parented) is placed against an
+// empty parent rectangle; parented under a canvas it lays out as its data says.
+TEST_F(RectTransformTest, ATreeMadeAtTheTopLevelKeepsItsAnchoredPlacementWhenParented) {
+  struct Row {
+    const char* name;
+    bool worldPositionStays;
+    Vector2 badgeLowerLeft, badgeUpperRight;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"local pose kept: the panel fills the canvas",            false, {1170, 650}, {1270, 700}},
+      {"world pose kept: the panel stays centred on the origin", true,  {530, 290},  {630, 340}},
+  };
+  // clang-format on
+  GameObject* canvas = MakeCanvas("Canvas");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* panel = RectTransform::Ensure(GameObject::Create("Panel"));
+    panel->Stretch();
+    auto* badge = RectTransform::Ensure(MakeChild(panel->GetGameObject(), "Badge"));
+    badge->SetAnchorMin({1, 1});
+    badge->SetAnchorMax({1, 1});
+    badge->SetPivot({1, 1});
+    badge->SetSizeDelta({100, 50});
+    badge->SetAnchoredPosition({-10, -20});
+
+    panel->GetTransform()->SetParent(canvas->GetTransform(), row.worldPositionStays);
+
+    EXPECT_EQ(badge->AnchoredPosition(), Vector2(-10, -20));
+    ExpectCorners(badge, row.badgeLowerLeft, row.badgeUpperRight);
+    if (!row.worldPositionStays) ExpectCorners(panel, {0, 0}, {1280, 720});
+  }
+}
+
 TEST_F(RectTransformTest, TheTransformStaysTheHolderOfThePose) {
   GameObject* canvas = MakeCanvas("Canvas");
   auto* rt = RectTransform::Ensure(MakeChild(canvas));

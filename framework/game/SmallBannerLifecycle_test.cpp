@@ -53,7 +53,9 @@ TEST_F(GameBannerTest, TheBannerFollowsEachScenesRule) {
     world.runtime().RunFor(1.0f);
     ASSERT_EQ(SceneManagement::SceneLoaderBase::GetCurrentSceneName(), c.scene);
     EXPECT_EQ(AdsManager::GetBannerVisible(), c.visible);
-    if (c.visible) EXPECT_EQ(AdsManager::GetAdPos(), c.position);
+    if (c.visible) {
+      EXPECT_EQ(AdsManager::GetAdPos(), c.position);
+    }
   }
 }
 

@@ -26,22 +26,25 @@ void BaseWindow::Construct(std::shared_ptr<ISendAnalyticsService> sendAnalyticsS
 }
 
 void BaseWindow::Awake() {
-  if (windowId.empty()) windowId = GetGameObject()->Name();
-  TakeCanvasGroup();
-  if (!_canvasGroup)
-    Engine::Log::Warning("BaseWindow '" + windowId +
+  if (!GetCanvasGroup())
+    Engine::Log::Warning("BaseWindow '" + WindowId() +
                          "': the window has no CanvasGroup, so it shows and hides without fading");
 }
 
-void BaseWindow::TakeCanvasGroup() {
+const std::string& BaseWindow::WindowId() {
+  if (windowId.empty()) windowId = GetGameObject()->Name();
+  return windowId;
+}
+
+CanvasGroup* BaseWindow::GetCanvasGroup() {
   if (!_canvasGroup) _canvasGroup = GetComponent<CanvasGroup>();
+  return _canvasGroup.Get();
 }
 
 void BaseWindow::Show() {
   GetGameObject()->SetActive(true);
   StopFade();
-  TakeCanvasGroup();
-  if (CanvasGroup* group = _canvasGroup.Get()) {
+  if (CanvasGroup* group = GetCanvasGroup()) {
     Engine::Ref<CanvasGroup> fading(group);
     _fadeTween = Engine::Tweens::On(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.0f, fadeDuration)
                      .SetUpdate(true)
@@ -52,15 +55,15 @@ void BaseWindow::Show() {
                      });
   }
   if (!SendAnalytics) return;
-  if (_sendAnalyticsService) _sendAnalyticsService->Send("Open_panel", {{"panel_name", windowId}});
+  if (_sendAnalyticsService) _sendAnalyticsService->Send("Open_panel", {{"panel_name", WindowId()}});
   else
-    Engine::Log::Warning("BaseWindow '" + windowId + "': no analytics sender was injected; \"Open_panel\" is not sent");
+    Engine::Log::Warning("BaseWindow '" + WindowId() +
+                         "': no analytics sender was injected; \"Open_panel\" is not sent");
 }
 
 void BaseWindow::Hide() {
   StopFade();
-  TakeCanvasGroup();
-  CanvasGroup* group = _canvasGroup.Get();
+  CanvasGroup* group = GetCanvasGroup();
   if (!group) {
     GetGameObject()->SetActive(false);
     return;

@@ -36,9 +36,11 @@ class BaseWindow : public Engine::Behaviour {
 
   void Construct(std::shared_ptr<ISendAnalyticsService> sendAnalyticsService);
 
-  const std::string& WindowId() const { return windowId; }
+  // A window made inactive has not awoken when it is registered, so the id and the canvas
+  // group are also completed on first use.
+  const std::string& WindowId();
   WindowGroupId GroupId() const { return groupId; }
-  Engine::UI::CanvasGroup* GetCanvasGroup() const { return _canvasGroup.Get(); }
+  Engine::UI::CanvasGroup* GetCanvasGroup();
 
   virtual void Show();
   virtual void Hide();
@@ -51,7 +53,6 @@ class BaseWindow : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  void TakeCanvasGroup();
   void StopFade();
 
   Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;

@@ -1,12 +1,53 @@
 #include "game/shell/BootstrapInstaller.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
+#include "game/gameplay/ICharacterService.h"
+#include "game/multiplayer/NetServicesProvider.h"
+#include "game/progression/UpdateInventorySignal.h"
+#include "game/shell/AssetProvider.h"
+#include "game/shell/BootstrapState.h"
+#include "game/shell/FactoryContainer.h"
+#include "game/shell/FadeService.h"
+#include "game/shell/GameFactory.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/shell/PlayTimeService.h"
+#include "game/shell/ProgressService.h"
+#include "game/shell/SaveLoadService.h"
+#include "game/shell/SceneLoaderService.h"
+#include "game/shell/SendAnalyticsService.h"
+#include "game/shell/StateFactory.h"
+#include "game/shell/StaticDataService.h"
+#include "game/shell/TimeTrackCompletedSignal.h"
+#include "game/shell/TimeTrackService.h"
+#include "game/shell/UiFactory.h"
+#include "game/shell/WindowService.h"
 
 namespace Game::Scripts::Infrastructure::Installers {
 
 using namespace Engine;
+using CustomNet::INetLevelLoader;
+using CustomNet::NetServicesProvider;
+using Factories::IFactoryContainer;
+using Factories::IStateFactory;
+using Factories::IUiFactory;
+using Factories::Game::IGameFactory;
+using RootComposition::ICoroutineRunner;
+using States::IGameStateMachine;
+
+namespace {
+
+// The installer's own object: routines of plain services run on it across scene loads.
+class RoutineHost final : public Behaviour {
+ protected:
+  unsigned Callbacks() const override { return kNoCallbacks; }
+};
+
+}  // namespace
 
 void BootstrapInstaller::Install() {
   ProjectContext& context = ProjectContext::Get();
@@ -19,12 +60,115 @@ void BootstrapInstaller::Install() {
   context.Build();
 }
 
+// The binding table, in its order. Rows whose service comes with a later part of the game
+// keep their place here as a comment, so the order of the container's steps stays the
+// table's when they are bound.
 void BootstrapInstaller::InstallBindings(DiContainer& container) {
+  _container = &container;
   SignalBus::InstallInto(container);
-  // The installer is the first binding, so its initialise step runs before every service's.
-  container.BindInterfacesTo<BootstrapInstaller, IInitializable>().FromInstance(shared_from_this());
+
+  // --- infrastructure ---
+  // 1: the installer itself, first, so its initialise step runs before every service's.
+  container.BindInterfacesTo<BootstrapInstaller, IInitializable, ICoroutineRunner>().FromInstance(shared_from_this());
+  // 2: the networking service's entry; offline, it loads levels on this client. The rooms
+  //    service adds INetConnectionService, IRoomCallbacksService, INetFaillsService, IRoomsListService.
+  container.BindInterfacesAndSelfTo<NetServicesProvider, INetLevelLoader>().NonLazy();
+  // 3
+  container.BindInterfacesAndSelfTo<TimeTrackService, ITimeTrackService>()
+      .WithArguments<IPlayerProgressService, ICoroutineRunner, SignalBus>()
+      .NonLazy();
+  // 4: AdBreakService (IAdBreakService), at once, initialise.
+  // 5: RateMeService (IRateMeService), at once, initialise.
+  // 6
+  container.BindInterfacesAndSelfTo<FadeService, IFadeService>().WithArguments<IAssetProvider>().NonLazy();
+  // 7
+  container.BindInterfacesAndSelfTo<PlayTimeService, IPlayTimeService>()
+      .WithArguments<IPlayerProgressService, ISaveLoadService>()
+      .NonLazy();
+  // 8
+  container.Bind<IStateFactory, Factories::StateFactory>()
+      .WithArguments<IGameStateMachine, ISaveLoadService, IPlayerProgressService, IFactoryContainer, IStaticDataService,
+                     IUiFactory, IGameFactory, IFadeService, INetLevelLoader, ISceneLoaderService>();
+  // 9
+  container.Bind<IGameStateMachine, States::GameStateMachine>();
+  // 10
+  container.Bind<ISaveLoadService, SaveLoadService>().WithArguments<IFactoryContainer, IPlayerProgressService>();
+  // 11
+  container.Bind<IPlayerProgressService, ProgressService>();
+  // 12
+  container.Bind<ISceneLoaderService, SceneLoaderService>()
+      .WithArguments<IGameStateMachine, IPlayerProgressService, IFadeService>();
+  // 13: RandomService (IRandomService).
+  // 14
+  container.Bind<ISendAnalyticsService, SendAnalyticsService>();
+
+  // --- assets ---
+  // 15
+  container.Bind<IAssetProvider, AssetProvider>().WithArguments<DiContainer>();
+  // 16
+  container.Bind<IStaticDataService, StaticDataService>().WithArguments<IAssetProvider>();
+
+  // --- input ---
+  // 17: MobileInputSource (IInputSource, IMobileInputFeeder, self).
+  // 18: StandaloneInputSource (IInputSource, self).
+  // 19: AdaptiveInputService (IInputService, self), tick.
+  // 20: AdaptiveCameraLookService (ICameraLookService, self), at once, initialise.
+  // 21: CameraControllerService (ICameraControllerService).
+  // 22
+  container.Bind<IWindowService, WindowService>().WithArguments<ISceneLoaderService>();
+
+  // --- factories ---
+  // 23
+  container.Bind<IFactoryContainer, Factories::FactoryContainer>();
+  // 24
+  container.Bind<IUiFactory, Factories::UiFactory>().WithArguments<IAssetProvider, IWindowService>();
+  // 25: until the character registry is bound (row 32) the factory has none; it is asked for
+  //     a character only once the character's template exists, which comes with the registry.
+  container.Bind<IGameFactory, Factories::Game::GameFactory>().FromFactory([](DiContainer& c) {
+    std::shared_ptr<ICharacterService> characters;
+    c.TryResolve(characters);
+    return std::make_shared<Factories::Game::GameFactory>(characters, c.Resolve<IAssetProvider>());
+  });
+
+  // --- gameplay, all at once ---
+  // 26: SettingService (ISettingService, self), initialise.
+  // 27: LevelService (ILevelService, self).
+  // 28: CheckpointService (ICheckpointService, self).
+  // 29: InventoryService (IInventoryService, self), initialise.
+  // 30: ChooseNameService (IChooseNameService, self), initialise.
+  // 31: ChestService (IChestService, self), initialise, dispose.
+  // 32: CharacterService (ICharacterService, self).
+  // 33: BrainrotService (IBrainrotService, self).
+  // 34: CustomizeCharacterService (ICustomizeCharacterService, self).
+
+  // Both may be fired before anyone listens.
+  auto bus = container.Resolve<SignalBus>();
+  bus->DeclareSignal<Signals::UpdateInventorySignal>();
+  bus->DeclareSignal<Signals::TimeTrackCompletedSignal>();
+  Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
 }
 
-void BootstrapInstaller::Initialize() { Log::Info("BootstrapInstaller: the game's composition root is initialised"); }
+void BootstrapInstaller::Initialize() {
+  _container->Resolve<IGameStateMachine>()->Initialize(*_container->Resolve<IStateFactory>());
+  _container->Resolve<IGameStateMachine>()->Enter<States::BootstrapState>();
+  // Completes inside the call: the data assets load at once, so later initialise steps find them.
+  _container->Resolve<IStaticDataService>()->LoadAll().Forget();
+  Log::Info("BootstrapInstaller: the game's composition root is initialised");
+}
+
+Behaviour* BootstrapInstaller::Host() {
+  if (!_host) {
+    GameObject* object = GameObject::Create("[BootstrapInstaller]");
+    Object::DontDestroyOnLoad(object);
+    _host = object->AddComponent<RoutineHost>();
+  }
+  return _host.Get();
+}
+
+RoutineHandle BootstrapInstaller::StartCoroutine(Routine routine) { return Host()->StartRoutine(std::move(routine)); }
+
+void BootstrapInstaller::StopCoroutine(const RoutineHandle& handle) {
+  if (_host) _host->StopRoutine(handle);
+}
 
 }  // namespace Game::Scripts::Infrastructure::Installers

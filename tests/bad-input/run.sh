@@ -8,7 +8,7 @@ set -u
 game=$1 data=$2 work=$3 case=$4
 rm -rf "$work"
 mkdir -p "$work"
-readonly stored='{"int": {"Coins": 1234}, "float": {}, "string": {"Progress": "floor 12"}}'
+readonly stored='{"int": {"Coins": 1234}, "float": {}, "string": {"Motto": "floor 12"}}'
 readonly garbage=$'\x01\xff{"int": {"Coins": 5}}'  # bash strings stop at a NUL: it is added below
 
 fail() {
@@ -31,7 +31,7 @@ run_game() {
 # The game saved during the run; a failed save after that must leave the player's values whole
 # and no temporary file behind.
 keeps_values() {
-  grep -qF '"Coins": 1234' "$1" && grep -qF '"Progress": "floor 12"' "$1" ||
+  grep -qF '"Coins": 1234' "$1" && grep -qF '"Motto": "floor 12"' "$1" ||
     fail "the stored file $1 lost the player's values: $(head -c 300 "$1")"
   ! ls "$1".tmp-* >/dev/null 2>&1 || fail "a temporary file was left beside $1"
 }

@@ -1,0 +1,72 @@
+#include "game/shell/GameSceneLoopState.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/game/ISceneLoaderService.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/ServiceMessage.h"
+#include "game/shell/FadeService.h"
+#include "game/shell/FakeFadeScreen.h"
+#include "game/shell/IStaticDataService.h"
+#include "game/shell/ShellTestWorld.h"
+
+using namespace Game::Scripts::Infrastructure;
+
+// The tower's set-up finds the level's data and, without the character's template yet, says
+// so and goes on: the HUD is made and the level plays.
+TEST(GameSceneLoopState, SetsUpTheTowerAndSaysWhenTheCharacterIsMissing) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  game.Resolve<ISceneLoaderService>()->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
+  game.RunSeconds(1);
+  EXPECT_TRUE(game.log.Contains("GameStateMachine: enter GameLoopState"));
+  EXPECT_TRUE(game.log.Contains("the character template Prefabs/Character does not exist yet"));
+  EXPECT_TRUE(Engine::GameObject::Find("[UI]")) << "the HUD's root";
+}
+
+// A set-up that fails keeps the curtain up (the half-built level is never seen), logs why,
+// tells the player and returns to the menu.
+TEST(GameSceneLoopState, AFailedSetUpKeepsTheCurtainAndReturnsToTheMenuWithAMessage) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  game.Resolve<IStaticDataService>()->Data()->LevelsDatabase->LevelStaticData.clear();  // no level data
+  auto fade = game.Resolve<FadeService>();
+
+  game.Resolve<ISceneLoaderService>()->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
+  for (int second = 0; second < 2; ++second) {
+    game.RunSeconds(1);
+    ASSERT_TRUE(fade->Curtain()->GetGameObject()->ActiveSelf()) << "at " << second + 1 << " s";
+    EXPECT_FLOAT_EQ(fade->Curtain()->canvasGroup->Alpha(), 1.0f);
+  }
+  EXPECT_TRUE(game.log.Contains("GameSceneLoopState: the tower level could not be set up"));
+  EXPECT_TRUE(game.log.Contains("База уровней пуста."));
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  ORBEX::ServiceMessage* message = ORBEX::ServiceMessage::Instance();
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->GetGameObject()->ActiveInHierarchy()) << "the player is told";
+  game.RunSeconds(4);
+  EXPECT_FALSE(fade->Curtain()->GetGameObject()->ActiveSelf()) << "the menu's load lifts it";
+}
+
+// A switch made while the tower's set-up still awaits its windows wins: the set-up ends
+// without entering the level's loop, so the newer load still sees its scene arrive.
+TEST(GameSceneLoopState, ASetUpOvertakenByANewerLoadLeavesThatLoadAlone) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  auto switcher = game.Resolve<ISceneLoaderService>();
+  switcher->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(
+      game.world.runtime().RunUntil([&] { return game.log.Contains("GameStateMachine: enter GameSceneLoopState"); },
+                                    5));
+  game.log.Clear();
+  switcher->SwitchToScene(ORBEX::Scenes::MainMenu);
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  game.RunSeconds(1);
+  EXPECT_EQ(game.CountLines("GameStateMachine: enter InitializeLevelState"), 1);
+  EXPECT_EQ(game.CountLines("GameStateMachine: enter GameLoopState"), 1);
+}

@@ -1,0 +1,17 @@
+#include "game/shell/InitializeLevelState.h"
+
+#include "framework/game/SceneLoader.h"
+#include "game/shell/GameLoopState.h"
+#include "game/shell/GameSceneLoopState.h"
+#include "game/shell/IGameStateMachine.h"
+
+namespace Game::Scripts::Infrastructure::States {
+
+Engine::Task<> InitializeLevelState::Enter() {
+  if (ORBEX::SceneLoader::GetCurrentScene() == ORBEX::Scenes::GameSceneRozudKrelo)
+    _stateMachine.Enter<GameSceneLoopState>();
+  else _stateMachine.Enter<GameLoopState>();
+  co_return;
+}
+
+}  // namespace Game::Scripts::Infrastructure::States
