@@ -1,11 +1,11 @@
-// The relay's own cost of transform updates in rooms (8 rooms x 8 players): the CPU time of
-// the room server's thread against that of a bare ENet host that forwards the same packets to
-// the same groups without looking at them, with the same clients. Each client sends its
+// The relay's own cost of transform updates in one room of 8 and of 32 players: the CPU time
+// of the room server's thread per delivered update against that of a bare ENet host that
+// forwards the same packets to the same group without looking at them, with the same clients. Each client sends its
 // update at 20 Hz at its own phase of the period, as players' games do, so the relay meets a
 // steady stream rather than bursts. Each iteration is one 50 ms period, timed by the relay
-// thread's CPU clock; the two sides run as interleaved repetitions and the last line prints
-// the ratio of their medians. Also the wire bytes per delivered update against its 28-byte
-// payload (a position and a rotation).
+// thread's CPU clock; the two sides run as interleaved repetitions and the last lines print
+// the ratio of their medians per update. Also the wire bytes per delivered update against its
+// 28-byte payload (a position and a rotation).
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <pthread.h>
@@ -31,8 +31,6 @@ namespace {
 
 using namespace Engine::Net;
 
-constexpr int kRooms = 8;
-constexpr int kPlayersPerRoom = 8;
 constexpr std::size_t kPayload = 28;
 constexpr auto kSendPeriod = std::chrono::microseconds(50000);  // 20 Hz
 constexpr auto kDrainPause = std::chrono::microseconds(250);
@@ -74,8 +72,8 @@ void Drain(Client& c, bool raw) {
   if (c.connect) c.connect->Update(), c.peer = c.connect->Peer();
 }
 
-std::vector<Client> MakeClients(std::uint16_t port, bool challenged) {
-  std::vector<Client> clients(kRooms * kPlayersPerRoom);
+std::vector<Client> MakeClients(std::uint16_t port, bool challenged, int players) {
+  std::vector<Client> clients(static_cast<std::size_t>(players));
   for (auto& c : clients) {
     c.host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
     ENetAddress a{};
@@ -143,8 +141,8 @@ std::uint64_t PlayPeriods(benchmark::State& state, std::vector<Client>& clients,
   }
   // The last period's updates are still on their way.
   const auto deadline = Clock::now() + std::chrono::milliseconds(200);
-  const std::uint64_t expected = before + static_cast<std::uint64_t>(state.iterations()) * clients.size() *
-                                              (kPlayersPerRoom - 1);
+  const std::uint64_t expected = before +
+                                 static_cast<std::uint64_t>(state.iterations()) * clients.size() * (clients.size() - 1);
   std::uint64_t now = before;
   while (now < expected && Clock::now() < deadline) {
     now = 0;
@@ -160,9 +158,10 @@ void ReportRate(benchmark::State& state, std::uint64_t delivered, double cpuSeco
 
 void BM_ServerRelay(benchmark::State& state) {
   EnsureEnetInitialized();
+  const int players = static_cast<int>(state.range(0));
   ServerOptions options;
   options.port = 0;
-  options.maxClients = kRooms * kPlayersPerRoom;
+  options.maxClients = players;
   // Every client of the benchmark connects from loopback.
   options.maxPeersPerAddress = options.maxClients + 4;
   options.maxPendingPerAddress = options.maxClients + 4;
@@ -170,7 +169,7 @@ void BM_ServerRelay(benchmark::State& state) {
   if (!server.Start()) return state.SkipWithError("server did not start");
   std::atomic<bool> stop{false};
   std::thread relay([&] { server.Run(stop); });
-  auto clients = MakeClients(server.Port(), true);
+  auto clients = MakeClients(server.Port(), true, players);
   Until(clients, false, [&] {
     for (auto& c : clients)
       if (!c.connected) return false;
@@ -180,10 +179,10 @@ void BM_ServerRelay(benchmark::State& state) {
     MessageWriter hello(MessageType::Hello, 3);
     hello.String("bench").String("1.0").String("bench-token-" + std::to_string(1000000 + i));
     Send(clients[i], Bytes(hello), true);
-    const std::string room = "Room" + std::to_string(i / kPlayersPerRoom);
-    if (i % kPlayersPerRoom == 0) {
+    const std::string room = "Room";
+    if (i == 0) {
       MessageWriter create(MessageType::CreateRoom, 4);
-      create.String(room).Table({{"maxPlayers", kPlayersPerRoom}}).String("").Table({});
+      create.String(room).Table({{"maxPlayers", players}}).String("").Table({});
       Send(clients[i], Bytes(create), true);
       enet_host_flush(clients[i].host);
       Until(clients, false, [&] { return clients[i].joined; });
@@ -201,7 +200,7 @@ void BM_ServerRelay(benchmark::State& state) {
   });
   for (std::size_t i = 0; i < clients.size(); ++i) {
     // Each player owns one object; its id comes from the actor number the room gave.
-    const int actor = static_cast<int>(i % kPlayersPerRoom) + 1;
+    const int actor = static_cast<int>(i) + 1;
     MessageWriter inst(MessageType::Instantiate, 5);
     inst.Int(actor * kViewIdsPerActor + 1).String("Prefabs/Character").ArrayHeader(3).Float(0).Float(0).Float(0);
     inst.ArrayHeader(4).Float(1).Float(0).Float(0).Float(0).ArrayHeader(0);
@@ -221,20 +220,21 @@ void BM_ServerRelay(benchmark::State& state) {
   for (auto& c : clients) received += c.host->totalReceivedData;
   const double perUpdate = delivered ? static_cast<double>(received) / static_cast<double>(delivered) : 0;
   state.counters["wire bytes/update"] = perUpdate;
-  std::printf("wire bytes per transform update: %.1f for a %zu-byte payload (ratio %.2f)\n", perUpdate, kPayload,
-              perUpdate / kPayload);
+  std::printf("%d players: wire bytes per transform update: %.1f for a %zu-byte payload (ratio %.2f)\n", players,
+              perUpdate, kPayload, perUpdate / kPayload);
   Destroy(clients);
   stop = true;
   relay.join();
 }
 
-// The bare host: forwards each packet to the other members of the sender's group of 8.
+// The bare host: forwards each packet to every other client.
 void BM_RawEnetRelay(benchmark::State& state) {
   EnsureEnetInitialized();
+  const int players = static_cast<int>(state.range(0));
   ENetAddress a{};
   enet_address_set_host_ip(&a, "127.0.0.1");
   a.port = 0;
-  ENetHost* host = enet_host_create(&a, kRooms * kPlayersPerRoom + 4, kChannelCount, 0, 0);
+  ENetHost* host = enet_host_create(&a, static_cast<std::size_t>(players) + 4, kChannelCount, 0, 0);
   if (!host) return state.SkipWithError("raw host did not start");
   ENetAddress bound{};
   enet_socket_get_address(host->socket, &bound);
@@ -250,8 +250,7 @@ void BM_RawEnetRelay(benchmark::State& state) {
           order.push_back(e.peer);
         } else if (e.type == ENET_EVENT_TYPE_RECEIVE) {
           const auto index = reinterpret_cast<std::size_t>(e.peer->data);
-          const std::size_t group = index / kPlayersPerRoom * kPlayersPerRoom;
-          for (std::size_t j = group; j < group + kPlayersPerRoom && j < order.size(); ++j)
+          for (std::size_t j = 0; j < order.size(); ++j)
             if (j != index)
               enet_peer_send(order[j], kUnreliableChannel, enet_packet_create(e.packet->data, e.packet->dataLength, 0));
           enet_packet_destroy(e.packet);
@@ -260,7 +259,7 @@ void BM_RawEnetRelay(benchmark::State& state) {
       enet_host_flush(host);
     }
   });
-  auto clients = MakeClients(bound.port, false);
+  auto clients = MakeClients(bound.port, false, players);
   // Connect one at a time so the relay's order matches the client order.
   for (auto& c : clients) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -279,9 +278,21 @@ void BM_RawEnetRelay(benchmark::State& state) {
   enet_host_destroy(host);
 }
 
-// 60 periods (3 s) a repetition.
-BENCHMARK(BM_RawEnetRelay)->Iterations(60)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ServerRelay)->Iterations(60)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// 60 periods (3 s) a repetition, with 8 and 32 players in the room.
+BENCHMARK(BM_RawEnetRelay)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(60)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ServerRelay)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(60)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -290,7 +301,11 @@ int main(int argc, char** argv) {
   const auto medians = Bench::RunInterleaved(argc, argv);
   // The relay's checks (budgets, send queues, the connect challenge's hook on every
   // datagram) may cost it at most a tenth against the bare host.
-  const double ratio = Bench::Ratio(medians, "BM_RawEnetRelay", "BM_ServerRelay");
-  std::printf("relay throughput ratio (raw ENet CPU / room server CPU): %.2f (floor 0.90)\n", ratio);
+  for (const char* players : {"8", "32"}) {
+    const std::string arg = std::string("/") + players;
+    const double ratio = Bench::Ratio(medians, ("BM_RawEnetRelay" + arg).c_str(), ("BM_ServerRelay" + arg).c_str());
+    std::printf("%s players: relay throughput ratio (raw ENet CPU / room server CPU): %.2f (floor 0.91)\n", players,
+                ratio);
+  }
   return 0;
 }

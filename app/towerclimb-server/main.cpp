@@ -1,5 +1,7 @@
 // towerclimb-server: the room server as its own process.
-//   towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--disconnect-timeout MS] [--log FILE]
+//   towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] [--disconnect-timeout MS]
+//                     [--send-rate HZ] [--log FILE]
+// --send-rate should match the clients' send rate: view updates are relayed in batches at it.
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -22,7 +24,7 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
 }
 
 constexpr const char* kUsage = "usage: towerclimb-server [--port N] [--bind ADDRESS] [--max-clients N] [--max-rooms N] "
-                               "[--disconnect-timeout MS] [--log FILE]\n";
+                               "[--disconnect-timeout MS] [--send-rate HZ] [--log FILE]\n";
 
 int Usage(const char* message) {
   std::fprintf(stderr, "towerclimb-server: %s\n%s", message, kUsage);
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--disconnect-timeout") {
       if (!ParseInt(value, 500, 600000, number)) return Usage("--disconnect-timeout takes 500 to 600000 ms");
       options.disconnectTimeoutMs = static_cast<std::uint32_t>(number);
+    } else if (arg == "--send-rate") {
+      if (!ParseInt(value, 1, 120, number)) return Usage("--send-rate takes 1 to 120 per second");
+      options.sendRate = number;
     } else if (arg == "--log") {
       logFile = std::string(value);
     } else {

@@ -303,6 +303,7 @@ void NetworkClient::Service() {
       ServerOptions options;
       options.bindAddress = _host == "localhost" ? "127.0.0.1" : _host;
       options.port = _port;
+      options.sendRate = _settings.SendRate;
       auto server = std::make_unique<EmbeddedServer>();
       if (server->Start(options)) {
         Log::Info(fmt::format("net: started the embedded server on {}", _address));

@@ -69,6 +69,7 @@ RoomServer::~RoomServer() {
 }
 
 std::uint64_t RoomServer::NowMs() const {
+  if (_options.clock) return _options.clock();
   using namespace std::chrono;
   return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
@@ -106,7 +107,11 @@ bool RoomServer::Start() {
 }
 
 void RoomServer::Run(const std::atomic<bool>& stop) {
-  while (!stop.load() && _host) Service(5);
+  while (!stop.load() && _host) {
+    const std::uint64_t now = NowMs();
+    const std::uint64_t untilFlush = _nextViewFlushMs > now ? _nextViewFlushMs - now : 0;
+    Service(static_cast<std::uint32_t>(std::min<std::uint64_t>(5, untilFlush)));
+  }
   if (_host) Shutdown();
 }
 
@@ -911,6 +916,9 @@ bool RoomServer::HandleDestroy(Client& client, const MessageReader& m, std::stri
       Charge(&sender->second, *room, StoredBytes(c), 0);
     return true;
   });
+  // Its waiting updates would reach the others after the destroy.
+  for (auto& [slot, updates] : _pendingUpdates)
+    std::erase_if(updates, [&](const auto& update) { return update.first == viewId; });
   MessageWriter w(MessageType::DestroyEvent, 1);
   w.Int(viewId);
   SendToRoom(*room, w, client.actor);
@@ -937,7 +945,7 @@ bool RoomServer::HandleViewUpdates(Client& client, const MessageReader& m, std::
     if (!owns) return error = fmt::format("update of view {} that actor {} does not own", viewId, client.actor), false;
     updates.emplace_back(viewId, std::move(bytes));
   }
-  // Queued per receiver and sent as one packet each at the end of the pass.
+  // Queued per receiver, in arrival order, and sent as one batch each on the send tick.
   for (const auto& [number, actor] : room->actors) {
     if (!actor.IsActive() || number == client.actor) continue;
     auto& queue = _pendingUpdates[actor.clientSlot];
@@ -946,7 +954,17 @@ bool RoomServer::HandleViewUpdates(Client& client, const MessageReader& m, std::
   return true;
 }
 
+std::uint64_t RoomServer::SendIntervalMs() const {
+  return 1000 / static_cast<std::uint64_t>(std::max(1, _options.sendRate));
+}
+
 void RoomServer::FlushViewUpdates() {
+  const std::uint64_t now = NowMs();
+  if (now < _nextViewFlushMs) return;
+  // The next tick is one interval on, not one interval after a late pass, so the ticks keep
+  // to the rate; a server that fell far behind starts again from now.
+  _nextViewFlushMs += SendIntervalMs();
+  if (_nextViewFlushMs <= now) _nextViewFlushMs = now + SendIntervalMs();
   for (auto& [slot, updates] : _pendingUpdates) {
     Client& client = _clients[static_cast<std::size_t>(slot)];
     for (std::size_t start = 0, end = 0; start < updates.size(); start = end) {

@@ -78,7 +78,7 @@ class RoomServer {
   // Handles every waiting event (waiting up to timeoutMs for the first), runs the timers and
   // sends what the pass produced.
   void Service(std::uint32_t timeoutMs);
-  // Serves until `stop` turns true, then shuts down.
+  // Serves until `stop` turns true, then shuts down; never waits past the next view flush.
   void Run(const std::atomic<bool>& stop);
   // Tells every client the server is going away and closes the host.
   void Shutdown();
@@ -155,7 +155,9 @@ class RoomServer {
   void HandOffMaster(ServerRoom& room);
   void RunTimers();
   void SendRoomListToLobby();
+  // Sends each receiver's pending view updates once the send interval has passed.
   void FlushViewUpdates();
+  std::uint64_t SendIntervalMs() const;
 
   bool Send(Client& client, const MessageWriter& message, bool reliable = true);
   bool SendBytes(Client& client, const char* data, std::size_t size, bool reliable);
@@ -187,6 +189,7 @@ class RoomServer {
   std::set<std::string> _reservedNames;                       // of rooms whose password is being hashed
   std::size_t _storedBytes = 0;
   std::size_t _queuedBytes = 0;
+  std::uint64_t _nextViewFlushMs = 0;  // when the pending view updates go next
   std::uint64_t _nextSerial = 1;
   int _lobbyListNumber = 0;
   ConnectCookie _cookies{kCookieLifetimeMs};

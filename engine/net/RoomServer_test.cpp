@@ -909,5 +909,154 @@ TEST_F(HostileTest, RefusalLinesAreRateLimited) {
   ASSERT_TRUE(Pump([&] { return log.lines->Count("lines held back") > 0; }, 3));
   EXPECT_LE(log.lines->Count("server: refused"), ServerOptions{}.logLinesPerSecond * 2);
 }
+
+// A server served on the test's thread with a hand-stepped clock: each pass is one tick of
+// kPassMs, so waits are counted in passes. The tap records every view update batch sent.
+class ViewRateTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint64_t kPassMs = 10;
+  static constexpr int kSendRate = 20;  // a 50 ms send interval: five passes
+  static constexpr std::uint64_t kIntervalMs = 1000 / kSendRate;
+
+  struct Batch {
+    std::uint64_t sentAtMs = 0;
+    std::vector<int> viewIds;
+    std::vector<std::uint8_t> firstBytes;  // the first byte of each update, which tells them apart
+  };
+
+  void SetUp() override {
+    ServerOptions options;
+    options.port = 0;
+    options.sendRate = kSendRate;
+    options.clock = [this] { return now; };
+    options.sendTap = [this](const char* data, std::size_t size) { Record(data, size); };
+    server = std::make_unique<RoomServer>(options);
+    ASSERT_TRUE(server->Start());
+    for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<RawPeer>(server->Port()));
+    for (int i = 0; i < 3; ++i) {
+      RawPeer& p = *peers[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(Serve([&] { return p.connected; }));
+      MessageWriter hello(MessageType::Hello, 3);
+      hello.String("P" + std::to_string(i)).String("1.0").String("view-rate-token-" + std::to_string(i));
+      p.Send(hello);
+      if (i == 0) {
+        p.Send(CreateRoom("Rate"));
+      } else {
+        MessageWriter join(MessageType::JoinRoom, 4);
+        join.String("Rate").String("").Bool(false).Table({});
+        p.Send(join);
+      }
+      ASSERT_TRUE(Serve([&] { return p.Received(MessageType::JoinedRoom); }));
+    }
+    // The creator is actor 1 and master: it moves the scene's views (ids below kViewIdsPerActor).
+    batches.clear();
+  }
+  void TearDown() override {
+    peers.clear();
+    server->Kill();
+  }
+
+  // Serves passes without moving the clock until the condition holds; false after many.
+  bool Serve(const std::function<bool()>& condition) {
+    for (int pass = 0; pass < 20000; ++pass) {
+      server->Service(0);
+      for (auto& p : peers) p->Poll();
+      if (condition()) return true;
+    }
+    return false;
+  }
+  // One pass of kPassMs.
+  void Pass() {
+    now += kPassMs;
+    server->Service(0);
+    for (auto& p : peers) p->Poll();
+  }
+  void SendUpdate(int viewId, std::uint8_t tag) {
+    const std::uint8_t payload[4] = {tag, 0, 0, 0};
+    MessageWriter w(MessageType::ViewUpdates, 1);
+    w.ArrayHeader(2).Int(viewId).Bytes(payload, sizeof payload);
+    peers[0]->Send(w, kUnreliableChannel);
+  }
+  void Record(const char* data, std::size_t size) {
+    MessageReader m;
+    std::string error;
+    if (!m.Parse(reinterpret_cast<const std::uint8_t*>(data), size, error)) return;
+    if (m.Type() == MessageType::DestroyEvent) destroyedAtBatch = static_cast<int>(batches.size());
+    if (m.Type() != MessageType::ViewUpdateEvents) return;
+    Batch batch{now, {}, {}};
+    const auto& list = m.Field(0).via.array;
+    for (std::uint32_t i = 0; i + 1 < list.size; i += 2) {
+      int viewId = 0;
+      std::vector<std::uint8_t> bytes;
+      ReadInt(list.ptr[i], viewId);
+      ReadBytes(list.ptr[i + 1], bytes, kMaxBinaryBytes);
+      batch.viewIds.push_back(viewId);
+      batch.firstBytes.push_back(bytes.empty() ? 0 : bytes[0]);
+    }
+    batches.push_back(batch);
+  }
+
+  std::uint64_t now = 1000;
+  std::unique_ptr<RoomServer> server;
+  std::vector<std::unique_ptr<RawPeer>> peers;
+  std::vector<Batch> batches;
+  int destroyedAtBatch = -1;
+};
+
+TEST_F(ViewRateTest, UpdatesReachEachReceiverWithinOneSendIntervalWhateverTheirPhase) {
+  // Arrivals at every pass of the interval, over a few intervals.
+  for (std::uint8_t k = 1; k <= 12; ++k) {
+    batches.clear();
+    SendUpdate(1, k);
+    const std::uint64_t sentAt = now;
+    int passes = 0;
+    while (batches.size() < 2 && passes < 20) Pass(), ++passes;
+    ASSERT_EQ(batches.size(), 2u) << "update " << int(k) << " reached both receivers";
+    for (const Batch& b : batches) {
+      EXPECT_LE(b.sentAtMs - sentAt, kIntervalMs) << "update " << int(k) << " waited past one send interval";
+      EXPECT_EQ(b.firstBytes, std::vector<std::uint8_t>{k});
+    }
+  }
+}
+
+TEST_F(ViewRateTest, UpdatesOfOneIntervalGoAsOneBatchPerReceiverInArrivalOrder) {
+  // Line the updates up just after a tick, then send one each pass for the rest of the interval.
+  SendUpdate(1, 99);
+  while (batches.empty()) Pass();
+  batches.clear();
+  const int perInterval = static_cast<int>(kIntervalMs / kPassMs) - 1;
+  std::vector<int> views;
+  std::vector<std::uint8_t> tags;
+  for (int i = 0; i < perInterval; ++i) {
+    const int viewId = 1 + i % 2;
+    SendUpdate(viewId, static_cast<std::uint8_t>(i + 1));
+    views.push_back(viewId);
+    tags.push_back(static_cast<std::uint8_t>(i + 1));
+    Pass();
+  }
+  for (int i = 0; i < 3; ++i) Pass();
+  ASSERT_EQ(batches.size(), 2u) << "one batch for each of the two receivers";
+  for (const Batch& b : batches) {
+    EXPECT_EQ(b.viewIds, views);
+    EXPECT_EQ(b.firstBytes, tags);
+  }
+  EXPECT_EQ(server->Stats().relayedViewUpdates, 2u * static_cast<unsigned>(perInterval) + 2u);
+}
+
+TEST_F(ViewRateTest, AWaitingUpdateOfADestroyedViewIsNotSentAfterTheDestroy) {
+  const int viewId = kViewIdsPerActor + 1;  // actor 1's first object
+  peers[0]->Send(Instantiate(viewId, {}));
+  Pass();
+  SendUpdate(viewId, 7);
+  MessageWriter destroy(MessageType::Destroy, 1);
+  destroy.Int(viewId);
+  peers[0]->Send(destroy);
+  for (int i = 0; i < 10; ++i) Pass();
+  ASSERT_GE(destroyedAtBatch, 0) << "the destroy went out";
+  for (std::size_t i = static_cast<std::size_t>(destroyedAtBatch); i < batches.size(); ++i)
+    EXPECT_EQ(std::count(batches[i].viewIds.begin(), batches[i].viewIds.end(), viewId), 0)
+        << "an update of the destroyed view followed its destroy";
+}
+
 }  // namespace
 }  // namespace Engine::Net

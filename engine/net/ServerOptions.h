@@ -37,9 +37,14 @@ struct ServerOptions {
   ByteBudgets budgets;
   int passwordWorkers = kPasswordWorkers;
   std::uint32_t passwordTryWindowMs = 1000;  // wrong tries per address and per room count over this long
+  // Per s: the rate clients send at. Each receiver's view updates wait for the next of these
+  // ticks and go as one batch, so relaying adds at most one send interval of delay.
+  int sendRate = kDefaultSendRate;
   int logLinesPerSecond = 20;  // of each kind: refusals, kicks, connects, room events; the rest are counted
   // Sees every payload the server sends, on the server's thread (traffic dumps, tests).
   std::function<void(const char* data, std::size_t size)> sendTap;
+  // The server's clock in ms, when it is not the steady clock (tests step it by hand).
+  std::function<std::uint64_t()> clock;
 };
 
 }  // namespace Engine::Net
