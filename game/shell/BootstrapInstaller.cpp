@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
+#include "game/gameplay/AdaptiveInputService.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/UpdateInventorySignal.h"
@@ -109,9 +110,13 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<IStaticDataService, StaticDataService>().WithArguments<IAssetProvider>();
 
   // --- input ---
-  // 17: MobileInputSource (IInputSource, IMobileInputFeeder, self).
-  // 18: StandaloneInputSource (IInputSource, self).
-  // 19: AdaptiveInputService (IInputService, self), tick.
+  // 17
+  container.BindInterfacesAndSelfTo<MobileInputSource, IInputSource, IMobileInputFeeder>();
+  // 18
+  container.BindInterfacesAndSelfTo<StandaloneInputSource, IInputSource>();
+  // 19
+  container.BindInterfacesAndSelfTo<AdaptiveInputService, IInputService>()
+      .WithArguments<MobileInputSource, StandaloneInputSource>();
   // 20: AdaptiveCameraLookService (ICameraLookService, self), at once, initialise.
   // 21: CameraControllerService (ICameraControllerService).
   // 22
