@@ -154,7 +154,7 @@ bool InputKeyMap::Parse(std::string_view text, const std::string& source, InputK
 InputKeyMap InputKeyMap::Load(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    Engine::Log::Error("Input key map " + path + " cannot be read; the built-in keys serve instead");
+    Engine::Log::Info("No input key map at " + path + ": the built-in keys serve");
     return Default();
   }
   std::stringstream text;

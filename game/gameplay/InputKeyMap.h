@@ -9,8 +9,9 @@
 //     "look":    { "drag": ["<Mouse>/leftButton"], "sticks": ["<Gamepad>/rightStick"],
 //                  "stickPixelsPerSecond": 600 } }
 //
-// Buttons keep the file's order. A file that is missing or malformed is logged with its path
-// and the built-in map (the same keys as the shipped file) serves instead.
+// Buttons keep the file's order. Without the file the built-in map (the same keys as the
+// shipped file) serves; a malformed file is logged as an error with its path, and the
+// built-in map serves too.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,7 @@ struct InputKeyMap {
   float lookStickPixelsPerSecond = 600.0f;  // a full stick deflection turns like this much dragging
 
   static InputKeyMap Default();
-  // The map in `path`; the default map, with the reason logged, when it cannot be used.
+  // The map in `path`; the default map when there is none or it cannot be used.
   static InputKeyMap Load(const std::string& path);
   // False, with the reason logged naming `source`, when the text is not a usable map.
   static bool Parse(std::string_view text, const std::string& source, InputKeyMap& out);

@@ -80,9 +80,8 @@ TEST_F(KeyMapTest, AMalformedMapIsLoggedWithItsFileAndTheBuiltInKeysServe) {
   std::filesystem::remove(path);
 
   errors.clear();
-  InputKeyMap::Load("/no/such/input.json");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("/no/such/input.json"), std::string::npos);
+  EXPECT_TRUE(SameMap(InputKeyMap::Load("/no/such/input.json"), InputKeyMap::Default()));
+  EXPECT_TRUE(errors.empty());  // no file: the built-in keys, as intended
 }
 
 }  // namespace

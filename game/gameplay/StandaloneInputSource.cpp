@@ -12,8 +12,6 @@ bool Read(const std::map<std::string, bool>& states, const std::string& id) {
 
 }  // namespace
 
-StandaloneInputSource::StandaloneInputSource() : StandaloneInputSource(InputKeyMap::Load(InputKeyMap::DefaultPath())) {}
-
 StandaloneInputSource::StandaloneInputSource(const InputKeyMap& keyMap)
     : _up(keyMap.moveUp), _down(keyMap.moveDown), _left(keyMap.moveLeft), _right(keyMap.moveRight),
       _sticks(keyMap.moveSticks), _stickDeadZone(keyMap.stickDeadZone) {

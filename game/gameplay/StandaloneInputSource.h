@@ -17,8 +17,6 @@ class StandaloneInputSource final : public IInputSource {
  public:
   static constexpr const char* MoveAxis = "move";
 
-  // The key map of the data folder.
-  StandaloneInputSource();
   explicit StandaloneInputSource(const InputKeyMap& keyMap);
 
   Engine::Vector2 GetAxis(const std::string& id) override;

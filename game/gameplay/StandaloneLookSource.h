@@ -1,0 +1,25 @@
+#pragma once
+// StandaloneLookSource: turning the camera by dragging with the mouse (the key map's drag
+// button, the left one by default) or by a gamepad's stick. A drag that starts on the UI does
+// not turn it. The stick's deflection turns as fast as dragging at the key map's rate.
+#include "game/gameplay/CameraLookConfig.h"
+#include "game/gameplay/InputBindingSet.h"
+#include "game/gameplay/InputKeyMap.h"
+#include "game/gameplay/LookSourceBase.h"
+
+namespace Game::Scripts::Infrastructure {
+
+class StandaloneLookSource final : public LookSourceBase {
+ public:
+  StandaloneLookSource(const StandaloneCamera& settings, const InputKeyMap& keyMap);
+  void Update() override;
+
+ private:
+  void UpdateMouse();
+  void AddStick();
+
+  InputBindingSet _dragButtons, _sticks;
+  float _stickDeadZone, _stickPixelsPerSecond;
+};
+
+}  // namespace Game::Scripts::Infrastructure
