@@ -77,7 +77,7 @@ std::string CommandLine::Usage() {
          "  --headless         run without a window or sound device\n"
          "  --script FILE      play a scenario script, then quit (exit code 0 passed, 1 failed)\n"
          "  --frames N         stop after N frames\n"
-         "  --scene NAME       start in this scene instead of the build list's first\n"
+         "  --scene NAME       start in this scene instead of the saved one (and no zero scene)\n"
          "  --screenshot FILE  save a PNG of the window at the end (windowed runs); FILE as in\n"
          "                     the screenshot step: relative under <profile>/screenshots, or absolute\n"
          "  --seed N           seed of the shared random generator, 1 or more (default: 1 in\n"

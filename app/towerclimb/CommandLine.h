@@ -18,7 +18,7 @@ struct CommandLine {
   std::string dataDir = "data";
   std::string platform;  // empty: the default (Android)
   std::string server;    // HOST:PORT of the room server
-  std::string scene;     // start in this scene instead of the build list's first
+  std::string scene;     // start in this scene instead of the saved one
   std::string screenshot;
   std::uint64_t frames = 0;  // 0: until quit
   std::uint32_t seed = 0;    // 0: not given

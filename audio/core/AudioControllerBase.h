@@ -33,6 +33,9 @@ class AudioControllerBase {
   static AudioHandler Play(std::initializer_list<std::string> sound) { return Play(std::vector<std::string>(sound)); }
   static AudioHandler Play(const std::vector<Engine::AudioClipPtr>& clip);
   static AudioHandler PlayRandom(const std::vector<std::string>& sound);
+  static AudioHandler PlayRandom(std::initializer_list<std::string> sound) {
+    return PlayRandom(std::vector<std::string>(sound));
+  }
   static AudioHandler PlayRandom(const std::vector<Engine::AudioClipPtr>& clip);
 
   static PlayingSound PlayMusic(const std::string& name, float volume = 1, bool loop = true);

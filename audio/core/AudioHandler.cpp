@@ -123,8 +123,11 @@ AudioHandler& AudioHandler::OnComplete(Callback action) {
 }
 
 AudioHandler& AudioHandler::OnStop(Callback action) {
-  if (IsSoundStarted()) playingSound.OnStop(std::move(action));
-  else Combine(stop_action, std::move(action));
+  if (IsSoundStarted()) {
+    playingSound.OnStop(std::move(action));
+  } else if (action) {
+    stop_actions.push_back(std::move(action));
+  }
   return *this;
 }
 
@@ -143,14 +146,14 @@ PlayingSound AudioHandler::Playing() {
 PlayingSound AudioHandler::InternalStart(Engine::AudioSource* source) {
   if (audio_clips.empty()) {
     if (complete_action) NextFrameCall::Add(complete_action);
-    if (stop_action) NextFrameCall::Add(stop_action);
+    for (const auto& action : stop_actions) NextFrameCall::Add(action);
     playingSound = PlayingSound::Empty();
     return playingSound;
   }
   if (!AudioControllerBase::IsValidPlay()) {
     // In real time and not bound to the scene: the transition that refused the play changes
     // the scene and may have stopped the clock.
-    if (stop_action) DelayedCallHandler::DelayedCall(stop_action, 1.0f, true);
+    for (const auto& action : stop_actions) DelayedCallHandler::DelayedCall(action, 1.0f, true);
     playingSound = PlayingSound::Empty();
     return playingSound;
   }
@@ -162,7 +165,8 @@ PlayingSound AudioHandler::InternalStart(Engine::AudioSource* source) {
   if (!duplicates_allowed && audio_clips.front()) {
     PlayingSound running = group->GetPlaying(audio_clips.front()->Name());
     if (running.IsPlaying()) {
-      running.OnComplete(complete_action).OnStop(stop_action).Volume(volume).Pitch(pitch).MixerGroup(mixer_group);
+      running.OnComplete(complete_action).Volume(volume).Pitch(pitch).MixerGroup(mixer_group);
+      for (const auto& action : stop_actions) running.OnStop(action);
       if (running.IsSequence()) running.Loops(repeats);
       else running.Loop(loop);
       playingSound = running;

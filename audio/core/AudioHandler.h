@@ -97,7 +97,7 @@ class AudioHandler {
   std::vector<float> intervals;
   Engine::AudioMixerGroupPtr mixer_group;
   Callback complete_action;
-  Callback stop_action;
+  std::vector<Callback> stop_actions;  // each its own handler: one that throws spares the others
   std::vector<Engine::AudioClipPtr> audio_clips;
   PlayingSound playingSound;
 };

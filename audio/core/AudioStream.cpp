@@ -56,7 +56,7 @@ PlayingSound AudioStream::Play(AudioHandler& handler, bool firstOnly) {
   OnComplete = handler.complete_action;
   if (Engine::Application::IsEditor() && handler.repeats < 0 && OnComplete) LogClip(wrongOnCompleteSubscribe, true);
   onStop.Clear();
-  if (handler.stop_action) onStop.Add(handler.stop_action);
+  for (const auto& action : handler.stop_actions) onStop.Add(action);
 
   source->SetIgnoreListenerPause(handler.ignore_pause);
   source->SetOutputAudioMixerGroup(handler.mixer_group);

@@ -43,7 +43,7 @@ void GameContext::Initialize() {
   Engine::Object::DontDestroyOnLoad(context);
 }
 
-std::shared_ptr<PlayerProgress> GameContext::Progress() const {
+std::shared_ptr<PlayerProgress> GameContext::PlayerProgress() const {
   return PlayerProgressService ? PlayerProgressService->Progress() : nullptr;
 }
 

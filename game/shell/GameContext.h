@@ -17,7 +17,8 @@ class GameContext : public Engine::Behaviour {
   static void Initialize();
 
   Engine::Ref<Save::PlayerProgressService> PlayerProgressService;
-  std::shared_ptr<PlayerProgress> Progress() const;
+  // The older store's record.
+  std::shared_ptr<Infrastructure::PlayerProgress> PlayerProgress() const;
 
   static const bool registered;
 

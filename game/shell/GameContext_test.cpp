@@ -49,8 +49,8 @@ TEST_F(ContextFixture, TheContextLoadsTheOlderRecordOnceAndOutlivesSceneLoads) {
   StoreOlderRecord(77);
   GameContext::Initialize();
   ASSERT_NE(GameContext::Instance(), nullptr);
-  ASSERT_NE(GameContext::Instance()->Progress(), nullptr);
-  EXPECT_EQ(GameContext::Instance()->Progress()->GameData->PlayTime, 77);
+  ASSERT_NE(GameContext::Instance()->PlayerProgress(), nullptr);
+  EXPECT_EQ(GameContext::Instance()->PlayerProgress()->GameData->PlayTime, 77);
   ASSERT_NE(Engine::SceneManager::LoadSceneNow("MainMenu"), nullptr);
   EXPECT_NE(GameContext::Instance(), nullptr);
   EXPECT_TRUE(log.Errors().empty());
@@ -93,7 +93,7 @@ TEST(GameContextStore, TheOlderRecordIsWrittenBackAndTheStoreFlushedOnSceneChang
 TEST_F(ContextFixture, AnUnreadableOlderRecordIsKeptAsideBeforeTheStoreStartsAfresh) {
   PlayerPrefs::SetString("PlayerProgress", R"({"GameData":{"PlayTime":)");
   GameContext::Initialize();
-  ASSERT_NE(GameContext::Instance()->Progress(), nullptr);
+  ASSERT_NE(GameContext::Instance()->PlayerProgress(), nullptr);
   EXPECT_EQ(PlayerPrefs::GetString("PlayerProgress.Unreadable"), R"({"GameData":{"PlayTime":)");
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("'PlayerProgress.Unreadable'"), std::string::npos);

@@ -65,6 +65,7 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   if (level->SpawnPoints.empty()) throw Engine::Exception("the level data of " + sceneName + " has no spawn point");
   const Engine::Vector3 spawnPoint = level->SpawnPoints.front().Position;
 
+  // The camera connector and the character's own initialisation come with the character.
   if (Engine::Resources::Exists(kCharacterPath)) {
     auto creating = _gameFactory->CreateCharacter(spawnPoint);
     co_await creating;

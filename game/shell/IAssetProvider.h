@@ -61,6 +61,7 @@ class IAssetProvider : public IService {
   // A copy of an already loaded data asset.
   template <DataAssetType TType>
   Engine::Task<std::shared_ptr<TType>> Instantiate(std::shared_ptr<TType> asset, Engine::Transform* /*parent*/) {
+    if (!asset) throw Engine::Exception("AssetProvider: no " + Engine::ShortTypeName(typeid(TType)) + " to copy");
     std::shared_ptr<Engine::DataAsset> copy = CopyDataAsset(*asset);
     co_return std::static_pointer_cast<TType>(copy);
   }

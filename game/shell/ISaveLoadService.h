@@ -8,9 +8,10 @@
 //   saveLoad->SaveCustomData(record);
 //   auto record = saveLoad->LoadCustomData<MyRecord>();                 // new when no file
 //
-// A stored text that cannot be read is never lost: LoadProgress keeps it under a backup key
-// and logs that key before it reports no record, and an unreadable custom file is left as it
-// is (logged, a new record is used until the next save).
+// A progress writer that throws is logged and the save goes on. A stored text that cannot
+// be read is never lost: LoadProgress keeps it under a backup key and logs that key before it
+// reports no record, and an unreadable custom file is left as it is (logged, a new record is
+// used until the next save).
 #include <concepts>
 #include <memory>
 #include <optional>

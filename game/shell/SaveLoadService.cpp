@@ -1,5 +1,6 @@
 #include "game/shell/SaveLoadService.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -28,8 +29,18 @@ void SaveLoadService::SaveProgress() {
     Engine::Log::Warning("SaveLoadService: there is no progress record to save yet");
     return;
   }
-  for (const auto& writer : _factoryContainer->ProgressWriters())
-    if (writer) writer->UpdateProgress(progress);
+  // Writers are other features' code: one that fails must not cost the player the save.
+  for (const auto& writer : _factoryContainer->ProgressWriters()) {
+    if (!writer) continue;
+    try {
+      writer->UpdateProgress(progress);
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("SaveLoadService: a progress writer failed; the record is saved without it: ") +
+                         e.what());
+    } catch (...) {
+      Engine::Log::UnknownException("SaveLoadService: a progress writer (the record is saved without it)");
+    }
+  }
   Engine::PlayerPrefs::SetString(ProgressKey, Engine::Json::Write(*progress, Engine::JsonForm::Game));
 }
 

@@ -30,14 +30,31 @@ class StampingWriter final : public ISavedProgress {
   }
 };
 
-class OneWriterFactory final : public Factories::IFactory {
+// Writers that fail, as code the save does not own may.
+class ThrowingWriter final : public ISavedProgress {
  public:
-  std::vector<std::shared_ptr<ISaveProgressReader>> ProgressReaders() const override { return {_writer}; }
-  std::vector<std::shared_ptr<ISavedProgress>> SavedProgresses() const override { return {_writer}; }
+  explicit ThrowingWriter(bool standardError) : _standardError(standardError) {}
+  void LoadProgress(const std::shared_ptr<PlayerProgress>&) override {}
+  void UpdateProgress(const std::shared_ptr<PlayerProgress>&) override {
+    if (_standardError) throw std::runtime_error("the writer broke");
+    throw 42;
+  }
+
+ private:
+  bool _standardError;
+};
+
+class WritersFactory final : public Factories::IFactory {
+ public:
+  explicit WritersFactory(std::vector<std::shared_ptr<ISavedProgress>> writers) : _writers(std::move(writers)) {}
+  std::vector<std::shared_ptr<ISaveProgressReader>> ProgressReaders() const override {
+    return {_writers.begin(), _writers.end()};
+  }
+  std::vector<std::shared_ptr<ISavedProgress>> SavedProgresses() const override { return _writers; }
   void Cleanup() override {}
 
  private:
-  std::shared_ptr<StampingWriter> _writer = std::make_shared<StampingWriter>();
+  std::vector<std::shared_ptr<ISavedProgress>> _writers;
 };
 
 class FactoriesOf final : public Factories::IFactoryContainer {
@@ -117,14 +134,21 @@ TEST_F(SaveLoadFixture, NothingStoredOrAStoredNullGivesNoRecordAndNoBackup) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(SaveLoadFixture, ProgressWritersUpdateTheRecordBeforeItIsWritten) {
+// Writers update the record before its text is made; one that throws is logged and the
+// record is still saved with what the others wrote.
+TEST_F(SaveLoadFixture, ProgressWritersUpdateTheRecordFirstAndAFailingWriterDoesNotStopTheSave) {
+  const std::vector<std::shared_ptr<ISavedProgress>> writers = {std::make_shared<ThrowingWriter>(true),
+                                                                std::make_shared<StampingWriter>(),
+                                                                std::make_shared<ThrowingWriter>(false)};
   saveLoad = std::make_shared<SaveLoadService>(std::make_shared<FactoriesOf>(
                                                    std::vector<std::shared_ptr<Factories::IFactory>>{
-                                                       std::make_shared<OneWriterFactory>()}),
+                                                       std::make_shared<WritersFactory>(writers)}),
                                                progress);
   progress->SetProgress(FreshRecord());
   saveLoad->SaveProgress();
   EXPECT_NE(PlayerPrefs::GetString("Progress").find(R"("CheckpointNumber":11)"), std::string::npos);
+  EXPECT_EQ(log.Count(Engine::LogType::Exception) + log.Count(Engine::LogType::Error), 2);
+  EXPECT_TRUE(log.Contains("the writer broke"));
 }
 
 // The player's only copy survives a text the record cannot be read from: it is kept under a
@@ -187,4 +211,22 @@ TEST(SaveLoadData, ItsFileNameCarriesTheStaticKey) {
   EXPECT_EQ(SaveLoadData().SaveDataPath(), "/SaveLoadData.dat");
   SaveLoadData::Key() = "slot2";
   EXPECT_EQ(SaveLoadData().SaveDataPath(), "/slot2SaveLoadData.dat");
+}
+
+// A write cut short at any byte: the text either still reads as a record or is kept whole.
+TEST_F(SaveLoadFixture, EveryTruncationOfASavedRecordReadsOrIsKeptWhole) {
+  auto record = FreshRecord();
+  record->InventoryData->Inventory["coin_pack"] = 3;
+  record->TimeTrackData->TimeTracks["RateMe"] = 638'700'000'000'000'000;
+  progress->SetProgress(record);
+  saveLoad->SaveProgress();
+  const std::string saved = PlayerPrefs::GetString("Progress");
+  for (std::size_t length = 1; length < saved.size(); ++length) {
+    const std::string cut = saved.substr(0, length);
+    PlayerPrefs::SetString("Progress", cut);
+    const bool read = saveLoad->LoadProgress() != nullptr;
+    const bool kept = PlayerPrefs::GetString("Progress.Unreadable") == cut;
+    EXPECT_NE(read, kept) << cut;
+    PlayerPrefs::DeleteKey("Progress.Unreadable");
+  }
 }
