@@ -8,7 +8,10 @@
 #include "engine/core/LayerMask.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/Resources.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/UITestFixture.h"
+#include "game/shell/ShellTestWorld.h"
 
 namespace Game::Scripts::Infrastructure {
 namespace {
@@ -231,6 +234,30 @@ TEST_F(PhoneCameraLookTest, OnAPhoneTouchServesEvenAtRest) {
   EXPECT_TRUE(look->TouchIsActive());
   MouseDrag({600, 300}, {10, 0}, 1);
   EXPECT_EQ(look->LookDelta(), Vector2(0, 0));
+}
+
+TEST(CameraLookConfigData, AConfigFileSetsEachPartAndLeavesOutTheRest) {
+  Engine::Testing::TestWorld world;
+  world.WriteData("resources/Look.json", R"({"type": "CameraLookConfig",
+      "Standalone": {"Speed": 300, "InvertY": true}, "Mobile": {"Deadzone": 2, "InvertX": true}})");
+  auto config = Engine::Resources::Load<CameraLookConfig>("Look");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->Standalone.Speed, 300);
+  EXPECT_FALSE(config->Standalone.InvertX);
+  EXPECT_TRUE(config->Standalone.InvertY);
+  EXPECT_EQ(config->Mobile.Speed, 500);
+  EXPECT_EQ(config->Mobile.Deadzone, 2);
+  EXPECT_TRUE(config->Mobile.InvertX);
+}
+
+TEST(CameraLookConfigData, TheGameStartsTheLookServiceWithTheShippedConfig) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  auto staticData = game.Resolve<IStaticDataService>();
+  ASSERT_TRUE(staticData->Configs() && staticData->Configs()->CameraLookConfig);
+  EXPECT_EQ(staticData->Configs()->CameraLookConfig->Mobile.Deadzone, 0.05f);
+  EXPECT_EQ(game.Resolve<ICameraLookService>()->RotationSpeed(), 500);
+  EXPECT_FALSE(game.log.Contains("CameraLookConfig"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/input/InputTestFixture.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/UITestFixture.h"
@@ -188,6 +189,26 @@ class OnScreenInputTest : public Engine::UI::Testing::UITest {
   std::shared_ptr<StandaloneInputSource> keyboard = std::make_shared<StandaloneInputSource>(InputKeyMap::Default());
   AdaptiveInputService service{mobile, keyboard};
 };
+
+TEST_F(OnScreenInputTest, AClickPressesItsIdForOneTickWithTheClickSound) {
+  Engine::Testing::LogCapture log;
+  Engine::UI::Button* jump = MakeButton("jump", false);
+  jump->GetGameObject()->GetComponent<UiButtonInput>()->SetUseSound(true);
+  std::vector<std::string> pressed;
+  service.AddOnButtonPressed([&](const std::string& id) { pressed.push_back(id); });
+  Frame();
+  ASSERT_TRUE(jump->Press());
+  EXPECT_TRUE(service.GetButtonDown("jump"));
+  Frame();
+  EXPECT_FALSE(service.GetButton("jump"));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"jump"}));
+  EXPECT_TRUE(log.Contains("[close_button_click]")) << "the click sound was asked for";
+
+  jump->GetGameObject()->GetComponent<UiButtonInput>()->SetEnabled(false);  // a hidden HUD presses nothing
+  jump->Press();
+  Frame();
+  EXPECT_EQ(pressed.size(), 1u);
+}
 
 TEST_F(OnScreenInputTest, AToggleButtonHoldsItsIdUntilClickedAgain) {
   Engine::UI::Button* sprint = MakeButton("sprint", true);

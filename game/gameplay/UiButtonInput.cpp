@@ -1,5 +1,6 @@
 #include "game/gameplay/UiButtonInput.h"
 
+#include "audio/game/FXSoundNames.h"
 #include "audio/game/SoundsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ void UiButtonInput::OnDisable() {
 }
 
 void UiButtonInput::OnClick() {
-  if (_useSound) Sounds::SoundsController::PlaySound(ClickSound);
+  if (_useSound) Sounds::SoundsController::PlaySound(FXSoundNames::CloseButtonClick);
   if (!_feeder) {
     Engine::Log::Error("UiButtonInput '" + _buttonId + "' on '" + GetGameObject()->Name() +
                        "': clicked before the input source was injected");

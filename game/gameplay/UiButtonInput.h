@@ -16,8 +16,6 @@ namespace Game::Scripts::Infrastructure {
 
 class UiButtonInput : public Engine::Behaviour {
  public:
-  static constexpr const char* ClickSound = "close_button_click";
-
   void Construct(std::shared_ptr<IMobileInputFeeder> feeder);
 
   const std::string& ButtonId() const { return _buttonId; }
