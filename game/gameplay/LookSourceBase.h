@@ -15,7 +15,6 @@ class LookSourceBase : public ILookSource {
   bool IsDragging() override { return _drag; }
   float RotationSpeed() override { return _speed * _sensitivity; }
   void SetSensitivity(float value);
-  float Sensitivity() const { return _sensitivity; }
 
  protected:
   LookSourceBase(float speed, bool invertX, bool invertY);

@@ -52,7 +52,6 @@ class Trigger : public Engine::Behaviour {
     return component != nullptr;
   }
 
-  TriggerEventsHandler* Handler() const { return _handler.Get(); }
   // Moves the subscriptions of an enabled trigger to the new handler.
   void SetHandler(TriggerEventsHandler* handler);
 

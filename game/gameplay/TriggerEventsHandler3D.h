@@ -15,9 +15,9 @@ class TriggerEventsHandler3D : public TriggerEventsHandler, public Engine::IColl
   void OnTriggerStay(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;
 
+ private:
   static Engine::GameObject* ReportedObject(Engine::Collider* other);
 
- private:
   Engine::Ref<Engine::Collider> _collider;  // its trigger volume, drawn by the level editor
 
   static const bool registered;

@@ -81,6 +81,11 @@ TEST_F(TriggerTest, ListenersAreCalledByTheComponentTypesTheObjectCarries) {
   handler->ExitTrigger(hero);
   handler->StayInTrigger(hero);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"walker:Hero", "gravity:Hero", "walker:Crate", "gravity:Hero"}));
+
+  Gravity* gravity = nullptr;
+  EXPECT_TRUE(Trigger::Check(hero, gravity));
+  EXPECT_EQ(gravity, hero->GetComponent<Gravity>());
+  EXPECT_FALSE(Trigger::Check(crate, gravity));
 }
 
 TEST_F(TriggerTest, AnActionAddedTwiceIsCalledTwiceAndRemovedOneAtATime) {

@@ -18,11 +18,9 @@ class UiButtonInput : public Engine::Behaviour {
  public:
   void Construct(std::shared_ptr<IMobileInputFeeder> feeder);
 
-  const std::string& ButtonId() const { return _buttonId; }
   void SetButtonId(std::string id) { _buttonId = std::move(id); }
   void SetToggleMode(bool toggle) { _toggleMode = toggle; }
   void SetUseSound(bool useSound) { _useSound = useSound; }
-  bool State() const { return _state; }
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
