@@ -184,7 +184,12 @@ TEST_F(CameraLookTest, AGamepadStickTurnsAtTheKeyMapsRate) {
   Start();
   script.GamepadStick("rightStick", {0.5f, 0});
   Frames(2);
+  EXPECT_TRUE(look->IsDragging());
   EXPECT_NEAR(look->LookDelta().x, 0.5f * 600 * runtime.Options().frameDelta, 1e-3f);
+  script.GamepadStick("rightStick", {0.1f, 0});  // inside the dead zone
+  Frames(2);
+  EXPECT_FALSE(look->IsDragging());
+  EXPECT_EQ(look->LookDelta(), Vector2(0, 0));
 }
 
 TEST_F(CameraLookTest, AFingerOnADesktopTakesOverTheLookWhileItDrags) {

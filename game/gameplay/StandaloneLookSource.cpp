@@ -37,7 +37,8 @@ void StandaloneLookSource::UpdateMouse() {
 
 void StandaloneLookSource::AddStick() {
   const Engine::Vector2 stick = _sticks.Strongest();
-  if (glm::length(stick) < _stickDeadZone) return;
+  _stickTurning = glm::length(stick) >= _stickDeadZone;
+  if (!_stickTurning) return;
   _rawDelta += stick * _stickPixelsPerSecond * Engine::Time::UnscaledDeltaTime();
 }
 

@@ -13,6 +13,8 @@ class StandaloneLookSource final : public LookSourceBase {
  public:
   StandaloneLookSource(const StandaloneCamera& settings, const InputKeyMap& keyMap);
   void Update() override;
+  // A deflected stick counts as a drag: the orbit camera turns only while one is reported.
+  bool IsDragging() override { return _drag || _stickTurning; }
 
  private:
   void UpdateMouse();
@@ -20,6 +22,7 @@ class StandaloneLookSource final : public LookSourceBase {
 
   InputBindingSet _dragButtons, _sticks;
   float _stickDeadZone, _stickPixelsPerSecond;
+  bool _stickTurning = false;
 };
 
 }  // namespace Game::Scripts::Infrastructure
