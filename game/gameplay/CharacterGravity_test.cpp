@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/core/AudioControllerBase.h"
+#include "audio/game/AudioController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -79,7 +79,9 @@ class CharacterGravityTest : public ::testing::Test {
     return gravityZone;
   }
   void Enter() { handler->EnterTrigger(hero); }
-  static bool SoundPlays() { return ORBEX::Audio::AudioControllerBase::IsSoundPlaying("SFX_gravity_change", true); }
+  static bool SoundPlays() {
+    return ORBEX::AudioController::IsSoundPlaying("SFX_gravity_change", ORBEX::StreamGroup::FX);
+  }
   void RunFor(float seconds) { world.runtime().RunFor(seconds); }
 
   Engine::Testing::TestWorld world{FrameOptions()};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/core/AudioControllerBase.h"
+#include "audio/game/AudioController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,7 +63,7 @@ class PortalTest : public ::testing::Test {
     portal->OnCharacterExit().Add([this, name] { journal.push_back(name + " out"); });
     return {portal, handler};
   }
-  static bool Playing(const char* name) { return ORBEX::Audio::AudioControllerBase::IsSoundPlaying(name, true); }
+  static bool Playing(const char* name) { return ORBEX::AudioController::IsSoundPlaying(name, ORBEX::StreamGroup::FX); }
   Vector3 HeroAt() const { return hero->GetTransform()->Position(); }
   void RunFor(float seconds) { world.runtime().RunFor(seconds); }
 
