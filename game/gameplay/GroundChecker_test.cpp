@@ -159,5 +159,21 @@ TEST_F(GroundCheckerTest, RaysFollowTheGravityDirectionAndNoneNeverGrounds) {
   EXPECT_FALSE(checker->IsGrounded());
 }
 
+TEST_F(GroundCheckerTest, AMoveIsLaidAlongTheGroundAheadOnlyWhenAsked) {
+  GameObject* ramp = Block("Ramp", {0, -0.5f, 0}, {20, 1, 20});
+  ramp->GetTransform()->SetRotation(Engine::Rotation::Euler(0, 0, 30));
+  Place({0, 5, 0});
+  const Vector3 move{1, 0, 0}, down{0, -1, 0};
+  const Vector3 along = checker->AdjustMoveToGround(move, down, {0, 0.2f, 0}, true, 5, 0.02f);
+  const Vector3 normal = ramp->GetTransform()->Up();
+  EXPECT_NEAR(Engine::Vector::Dot(along, normal), 0.0f, 1e-4f) << "in the ramp's plane";
+  EXPECT_NEAR(Engine::Vector::Magnitude(along), 1.0f, 1e-4f);
+  EXPECT_GT(along.x, 0.5f);
+
+  const Vector3 unchanged[] = {checker->AdjustMoveToGround(move, down, {0, 0.2f, 0}, false, 5, 0.02f),
+                               checker->AdjustMoveToGround(move, down, {0, 8, 0}, true, 5, 0.02f)};  // out of reach
+  for (const Vector3& v : unchanged) EXPECT_EQ(v, move);
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Character
