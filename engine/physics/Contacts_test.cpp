@@ -248,6 +248,39 @@ TEST_F(ContactsTest, ColliderOnAChildReportsToTheBodyObjectToo) {
   EXPECT_EQ(child->GetComponent<Collider>()->AttachedRigidbody(), root->GetComponent<Rigidbody>());
 }
 
+// A body moved by its own velocity with gravity off, as the game's character is: the trigger
+// on a child at its feet reports the floor it dips into to the body's object, on entering and
+// on leaving, and the body keeps the rotation and velocity it was given.
+TEST_F(ContactsTest, AFootTriggerOnAChildReportsToTheBodyObject) {
+  MakeBox({0, -0.5f, 0}, {10, 1, 10}, "Floor");
+  GameObject* root = GameObject::Create("Root");
+  root->GetTransform()->SetPosition({0, 3, 0});
+  auto* rootRecorder = root->AddComponent<Recorder>();
+  GameObject* feet = GameObject::Create("Feet");
+  feet->GetTransform()->SetParent(root->GetTransform(), false);
+  feet->GetTransform()->SetLocalPosition({0, -1, 0});
+  auto* footTrigger = feet->AddComponent<SphereCollider>();
+  footTrigger->SetRadius(0.3f);
+  footTrigger->SetIsTrigger(true);
+  auto* body = root->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetConstraints(kFreezeRotation);
+  const Quaternion turned = Rotation::Euler(0, 0, 90);
+  body->SetVelocity({0, -2, 0});
+  runtime.RunFor(0.6f);  // the feet reach the floor after 0.85 s of the 1.7 units
+  EXPECT_EQ(rootRecorder->triggerEnter, 0);
+  runtime.RunFor(0.4f);
+  EXPECT_EQ(rootRecorder->triggerEnter, 1);
+  EXPECT_EQ(rootRecorder->lastOther->GetGameObject()->Name(), "Floor");
+  body->SetVelocity({0, 2, 0});
+  runtime.RunFor(0.5f);
+  EXPECT_EQ(rootRecorder->triggerExit, 1);
+  EXPECT_NEAR(body->Velocity().y, 2.0f, 1e-4f) << "no gravity acts on it";
+  body->SetRotation(turned);
+  runtime.RunFor(0.1f);
+  EXPECT_NEAR(root->GetTransform()->Up().x, -1.0f, 1e-4f) << "a set rotation holds despite the frozen rotation";
+}
+
 TEST_F(ContactsTest, CallbacksFollowTheStepAndPrecedeFixedStepRoutines) {
   std::vector<std::string> journal;
   MakeBox({0, 0, 0}, {10, 1, 10});

@@ -4,6 +4,17 @@
 
 namespace Game::Scripts::Infrastructure {
 
-const bool CameraLookConfig::registered = Engine::TypeBuilder<CameraLookConfig>("CameraLookConfig").Done();
+using Engine::StructFields;
+const bool CameraLookConfig::registered = StructFields<StandaloneCamera>::Add("Speed", &StandaloneCamera::Speed) &&
+                                          StructFields<StandaloneCamera>::Add("InvertX", &StandaloneCamera::InvertX) &&
+                                          StructFields<StandaloneCamera>::Add("InvertY", &StandaloneCamera::InvertY) &&
+                                          StructFields<MobileCamera>::Add("Speed", &MobileCamera::Speed) &&
+                                          StructFields<MobileCamera>::Add("Deadzone", &MobileCamera::Deadzone) &&
+                                          StructFields<MobileCamera>::Add("InvertX", &MobileCamera::InvertX) &&
+                                          StructFields<MobileCamera>::Add("InvertY", &MobileCamera::InvertY) &&
+                                          Engine::TypeBuilder<CameraLookConfig>("CameraLookConfig")
+                                              .Field("Standalone", &CameraLookConfig::Standalone)
+                                              .Field("Mobile", &CameraLookConfig::Mobile)
+                                              .Done();
 
 }  // namespace Game::Scripts::Infrastructure

@@ -2,11 +2,14 @@
 // CharacterStatsConfig: the character's movement and ground-check tuning (a data asset of the static data).
 // Its fields are added with the feature that reads them.
 #include "engine/scene/Resources.h"
+#include "game/gameplay/CharacterGroundCheckerStat.h"
 
 namespace Game::Scripts::Infrastructure {
 
 class CharacterStatsConfig : public Engine::DataAsset {
  public:
+  CharacterGroundCheckerStat GroundCheckerStat;
+
   static const bool registered;
 };
 

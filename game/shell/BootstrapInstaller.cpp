@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SignalBus.h"
+#include "game/gameplay/AdaptiveCameraLookService.h"
+#include "game/gameplay/AdaptiveInputService.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/UpdateInventorySignal.h"
@@ -109,10 +111,24 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<IStaticDataService, StaticDataService>().WithArguments<IAssetProvider>();
 
   // --- input ---
-  // 17: MobileInputSource (IInputSource, IMobileInputFeeder, self).
-  // 18: StandaloneInputSource (IInputSource, self).
-  // 19: AdaptiveInputService (IInputService, self), tick.
-  // 20: AdaptiveCameraLookService (ICameraLookService, self), at once, initialise.
+  // The keys of both the input and the camera look, read once.
+  auto keyMap = std::make_shared<InputKeyMap>(InputKeyMap::Load(InputKeyMap::DefaultPath()));
+  // 17
+  container.BindInterfacesAndSelfTo<MobileInputSource, IInputSource, IMobileInputFeeder>();
+  // 18
+  container.BindInterfacesAndSelfTo<StandaloneInputSource, IInputSource>().FromFactory(
+      [keyMap](DiContainer&) { return std::make_shared<StandaloneInputSource>(*keyMap); });
+  // 19
+  container.BindInterfacesAndSelfTo<AdaptiveInputService, IInputService>()
+      .WithArguments<MobileInputSource, StandaloneInputSource>();
+  // 20: until the settings service is bound (row 26) the sensitivity stays 1.
+  container.BindInterfacesAndSelfTo<AdaptiveCameraLookService, ICameraLookService>()
+      .FromFactory([keyMap](DiContainer& c) {
+        std::shared_ptr<ISettingService> settings;
+        c.TryResolve(settings);
+        return std::make_shared<AdaptiveCameraLookService>(c.Resolve<IStaticDataService>(), settings, *keyMap);
+      })
+      .NonLazy();
   // 21: CameraControllerService (ICameraControllerService).
   // 22
   container.Bind<IWindowService, WindowService>().WithArguments<ISceneLoaderService>();
