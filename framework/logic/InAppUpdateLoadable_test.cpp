@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaPlugins.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/logic/InAppUpdateAndroid.h"
 
 namespace {
 
@@ -117,6 +120,50 @@ TEST_F(InAppUpdateTest, ProgressWrittenFromThePluginsThreadIsReadWhole) {
   }
   device.join();
   EXPECT_TRUE(allWhole);
+}
+
+// The update plug-in held by the test: it keeps the listener, and the test answers from
+// another thread as the device does.
+class ScriptedUpdateBridge : public Engine::Sdk::JavaClass {
+ public:
+  bool CallStatic(const std::string& method, const std::vector<Engine::Sdk::JavaValue>& args,
+                  Engine::Sdk::JavaValue&) override {
+    if (method != "check" || args.size() != 1) return false;
+    listener = std::get<std::shared_ptr<Engine::Sdk::JavaProxy>>(args[0]);
+    return true;
+  }
+  void Answer(const std::string& method, std::vector<Engine::Sdk::JavaValue> args = {}) {
+    std::thread device([&] { listener->Invoke(method, args); });
+    device.join();
+  }
+  std::shared_ptr<Engine::Sdk::JavaProxy> listener;
+};
+
+TEST(InAppUpdateAndroid, ThePluginsCallbacksReachTheLoadableAndAFailedDownloadEndsTheWait) {
+  Engine::Testing::TestWorld world;
+  auto bridge = std::make_shared<ScriptedUpdateBridge>();
+  Engine::Sdk::JavaBridge::RegisterClass(Engine::Sdk::kUpdateBridgeClass, bridge);
+  auto loadable = std::make_shared<InAppUpdateLoadable>(std::make_shared<ORBEX::Services::InAppUpdateAndroid>());
+  auto steps = loadable->GetEnumerator();
+  ASSERT_TRUE(steps->MoveNext());
+  ASSERT_TRUE(bridge->listener);
+  EXPECT_EQ(bridge->listener->InterfaceName(), "com.orbexplugins.appupdate.AppUpdateListener");
+  bridge->Answer("onBeginLoadAppUpdate", {std::int64_t{4000}});
+  bridge->Answer("onLoadProgressAppUpdated", {std::int64_t{1000}});
+  EXPECT_FLOAT_EQ(loadable->progress(), 0.25f);
+  EXPECT_TRUE(steps->MoveNext());
+  bridge->Answer("onFailedAppUpdate");
+  EXPECT_FALSE(steps->MoveNext());
+}
+
+TEST(InAppUpdateAndroid, WithoutThePluginTheCheckFailsAndTheTransitionGoesOn) {
+  Engine::RuntimeOptions options;
+  options.application.platform = Engine::RuntimePlatform::LinuxPlayer;
+  Engine::Testing::TestWorld world(options);
+  Engine::Testing::LogCapture log;
+  auto loadable = std::make_shared<InAppUpdateLoadable>(std::make_shared<ORBEX::Services::InAppUpdateAndroid>());
+  EXPECT_FALSE(loadable->GetEnumerator()->MoveNext());
+  EXPECT_TRUE(log.Contains("Check app version"));
 }
 
 }  // namespace
