@@ -14,8 +14,8 @@ class InAppUpdate {
     virtual void CheckForUpdates(InAppUpdateLoadable& loadable) = 0;
   };
 
-  // Start-up hook before the first scene: where the Android plug-in exists, registers the
-  // update loadable over it with the scene loader.
+  // Start-up hook before the first scene: where the Android plug-in exists and the game runs
+  // on the real clock, registers the update loadable over it with the scene loader.
   static void Init();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaPlugins.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/core/SceneLoaderBase.h"
 #include "framework/logic/InAppUpdateAndroid.h"
 
 namespace {
@@ -164,6 +165,35 @@ TEST(InAppUpdateAndroid, WithoutThePluginTheCheckFailsAndTheTransitionGoesOn) {
   auto loadable = std::make_shared<InAppUpdateLoadable>(std::make_shared<ORBEX::Services::InAppUpdateAndroid>());
   EXPECT_FALSE(loadable->GetEnumerator()->MoveNext());
   EXPECT_TRUE(log.Contains("Check app version"));
+}
+
+}  // namespace
+
+namespace {
+
+bool UpdateRegistered() {
+  for (const auto& loadable : ORBEX::SceneManagement::SceneLoaderBase::Loadables())
+    if (loadable->identifier() == InAppUpdateLoadable::kIdentifier) return true;
+  return false;
+}
+
+// The check holds the first transition only in the game proper: on Android, on the real clock.
+TEST(InAppUpdate, TheStartupHookRegistersTheCheckOnlyWhereThePluginCanAnswer) {
+  // clang-format off
+  const struct { Engine::RuntimePlatform platform; bool virtualClock; bool registered; } rows[] = {
+    {Engine::RuntimePlatform::Android, false, true},
+    {Engine::RuntimePlatform::Android, true, false},
+    {Engine::RuntimePlatform::LinuxPlayer, false, false},
+  };
+  // clang-format on
+  for (const auto& row : rows) {
+    Engine::RuntimeOptions options;
+    options.virtualClock = row.virtualClock;
+    options.application.platform = row.platform;
+    Engine::Testing::TestWorld world(options);
+    InAppUpdate::Init();
+    EXPECT_EQ(UpdateRegistered(), row.registered) << static_cast<int>(row.platform) << " " << row.virtualClock;
+  }
 }
 
 }  // namespace
