@@ -1,5 +1,7 @@
 #include "framework/rateme/RateMeModule.h"
 
+#include "framework/rateme/RataMeBaseOffer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -179,6 +181,40 @@ TEST_F(RateMeTest, TheTextComesFromItsResourceAndAMissingOneIsLogged) {
   Engine::Testing::LogCapture runLog;
   EXPECT_EQ(RateMeModule::GetLocalisedText("orbex_rateme_dialogue"), "");
   EXPECT_TRUE(runLog.Contains("RateMeText not found in Resources/RateMeModuleRes/ directory."));
+}
+
+}  // namespace
+
+namespace {
+
+// An offer from the first scene to a rate-me scene.
+class MenuRateMeOffer : public RateMePlugin::RataMeBaseOffer {
+ public:
+  std::string OfferScene() override { return "RateMeScene"; }
+  std::set<std::string> ScenesList() override { return {"Menu"}; }
+  int completions = 0;
+  void OnComplete() override {
+    ++completions;
+    RataMeBaseOffer::OnComplete();
+  }
+};
+
+TEST_F(RateMeTest, TheSceneOfferShowsTheDialogWithinItsLimitsAndCompletesWhenItCloses) {
+  MenuRateMeOffer offer;
+  EXPECT_TRUE(offer.CanBeShown("Menu"));
+  EXPECT_FALSE(offer.CanBeShown("Game"));
+  EXPECT_EQ(offer.OnShow("Menu"), ORBEX::OfferReply::ShownNoAds);
+  EXPECT_EQ(RateMeModule::dialogState(), State::ShowWithScene);
+  RateMeModule::OnDialogClosed();
+  EXPECT_EQ(offer.completions, 1);
+  EXPECT_FALSE(RateMeModule::IsVisible());
+  RateMeModule::OnDialogClosed();  // a later close of another dialog is not this offer's
+  EXPECT_EQ(offer.completions, 1);
+
+  for (int close = 0; close < 2; ++close) Answer({"close"});
+  Engine::Testing::LogCapture runLog;
+  EXPECT_FALSE(offer.CanBeShown("Menu"));
+  EXPECT_TRUE(runLog.Contains("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits."));
 }
 
 }  // namespace
