@@ -3,7 +3,8 @@
 // found by name in a registry that starts with the maker's plug-ins and the locale class:
 //   com.orbexplugins.review.AppReviewBridge        launch(listener): onComplete / onFailed
 //   com.orbexplugins.appupdate.AppUpdateBridge     check(listener): onSkippedAppUpdate,
-//                                                  onBeginLoadAppUpdate, onLoadProgressAppUpdated
+//                                                  onBeginLoadAppUpdate, onLoadProgressAppUpdated,
+//                                                  onFailedAppUpdate
 //   com.orbexplugins.nativevibration.Vibration     Vibrate(long), VibratePattern(long[]), Stop()
 //   java/util/Locale                               US, getDefault(), getDisplayLanguage(locale)
 // Only an Android runtime has the bridge; elsewhere every call fails with a logged error.

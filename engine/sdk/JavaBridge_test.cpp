@@ -85,6 +85,15 @@ TEST(JavaBridge, UpdatePluginReportsSkipOrADownload) {
   EXPECT_EQ(listener->Recorded(),
             (std::vector<std::string>{"onBeginLoadAppUpdate 1000L", "onLoadProgressAppUpdated 500L",
                                       "onLoadProgressAppUpdated 1000L", "onSkippedAppUpdate"}));
+
+  plugins.updateDownloadFails = true;
+  auto failing = std::make_shared<RecordingListener>("com.orbexplugins.appupdate.AppUpdateListener",
+                                                     "onFailedAppUpdate");
+  ASSERT_TRUE(JavaBridge::CallStatic(kUpdateBridgeClass, "check", {failing}));
+  world.runtime().RunFor(1.0f);
+  ASSERT_TRUE(failing->latch.WaitFor());
+  EXPECT_EQ(failing->Recorded(), (std::vector<std::string>{"onBeginLoadAppUpdate 1000L",
+                                                           "onLoadProgressAppUpdated 500L", "onFailedAppUpdate"}));
 }
 
 TEST(JavaBridge, VibrationCallsAreRecorded) {

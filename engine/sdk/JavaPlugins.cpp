@@ -43,6 +43,14 @@ class UpdateBridge : public JavaClass {
     JavaBridge::RunOnDeviceThread(0, [listener, total] {
       JavaBridge::InvokeListener(listener, "onBeginLoadAppUpdate", {JavaValue{total}});
     });
+    if (s.updateDownloadFails) {
+      const std::int64_t loaded = total / s.updateProgressSteps;
+      JavaBridge::RunOnDeviceThread(s.updateStepSeconds, [listener, loaded] {
+        JavaBridge::InvokeListener(listener, "onLoadProgressAppUpdated", {JavaValue{loaded}});
+        JavaBridge::InvokeListener(listener, "onFailedAppUpdate");
+      });
+      return true;
+    }
     for (int step = 1; step <= s.updateProgressSteps; ++step) {
       const std::int64_t loaded = total * step / s.updateProgressSteps;
       JavaBridge::RunOnDeviceThread(s.updateStepSeconds * static_cast<float>(step), [listener, loaded] {

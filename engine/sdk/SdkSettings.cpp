@@ -151,6 +151,7 @@ bool SdkSettings::Parse(const std::string& text, SdkSettings& out) {
     r.Get("updateBytes", p.updateBytes);
     r.Range("updateProgressSteps", p.updateProgressSteps, 1, 1000);
     r.Range("updateStepSeconds", p.updateStepSeconds, 0, 600);
+    r.Get("updateDownloadFails", p.updateDownloadFails);
   }
   return true;
 }

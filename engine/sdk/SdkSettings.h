@@ -58,7 +58,8 @@ struct PluginSettings {
   bool updateAvailable = false;  // true: a download runs before the update step ends
   std::int64_t updateBytes = 20'000'000;
   int updateProgressSteps = 4;
-  float updateStepSeconds = 0.5f;  // s: between progress reports
+  float updateStepSeconds = 0.5f;    // s: between progress reports
+  bool updateDownloadFails = false;  // true: the download reports its first step, then a failure
 };
 
 struct SdkSettings {

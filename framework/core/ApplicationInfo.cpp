@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/scene/AtomicFile.h"
 #include "engine/scene/Resources.h"
+#include "framework/core/ApplicationInfoLoader.h"
 #include "framework/core/CatchedException.h"
+#include "framework/core/EditorBridge.h"
+#include "framework/core/Utils.h"
 
 namespace ORBEX::AppStore {
 namespace {
@@ -17,9 +21,19 @@ std::shared_ptr<ApplicationInfo>& Current() {
   return current;
 }
 
+std::shared_ptr<ApplicationInfoLoader>& Running() {
+  static std::shared_ptr<ApplicationInfoLoader> loader;
+  return loader;
+}
+
+constexpr int kRefreshDays = 2;
+
 // A fresh run reads the record again.
 const bool resetWithRuntime = [] {
-  Engine::Runtime::AddResetHook([] { Current().reset(); });
+  Engine::Runtime::AddResetHook([] {
+    Current().reset();
+    Running().reset();
+  });
   return true;
 }();
 
@@ -100,6 +114,43 @@ std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(Engine
     CatchedException::LogCurrent("Read AppStore Info from Resources");
     return nullptr;
   }
+}
+
+std::shared_ptr<Engine::HttpRequest> ApplicationInfo::UpdateCurrent(Handler result, bool force) {
+  if (!force && !Running() && !Utils::HasTimePassed(updateTimeStampPref, kRefreshDays)) {
+    if (result) result(GetCurrent());
+    return nullptr;
+  }
+  if (Running()) {
+    Running()->AddHandler(std::move(result));
+    return Running()->Operation();
+  }
+  const auto platform = Engine::Application::Platform();
+  auto loader = std::make_shared<ApplicationInfoLoader>(platform, std::move(result));
+  loader->AddHandler(&ApplicationInfo::OnCurrentInfoUpdated);
+  loader->info.bundleId = Engine::Application::Identifier();
+  Running() = loader;
+  const std::string& bundle = loader->info.bundleId;
+  return loader->LoadAppInfo(platform == Engine::RuntimePlatform::Android
+                                 ? ApplicationInfoLoader::GetAndroidAppInfoURL(bundle, Engine::SystemLanguage::English)
+                                 : ApplicationInfoLoader::GetiOSAppInfoURL(bundle, Engine::SystemLanguage::English));
+}
+
+void ApplicationInfo::OnCurrentInfoUpdated(std::shared_ptr<ApplicationInfo> info) {
+  if (info) {
+    Current() = info;
+    if (!Utility::EditorBridge::isEditor()) {
+      Utils::SetCurrentTimeToPref(updateTimeStampPref);
+      try {
+        const std::string path = CachePath();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (!Engine::AtomicFile::Write(path, info->ToJson())) throw std::runtime_error("cannot write " + path);
+      } catch (...) {
+        CatchedException::LogCurrent("Save Curren Application info to cache");
+      }
+    }
+  }
+  Running().reset();
 }
 
 }  // namespace ORBEX::AppStore

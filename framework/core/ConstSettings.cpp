@@ -10,15 +10,28 @@ namespace ORBEX {
 using Engine::RuntimePlatform;
 
 std::uint32_t ConstSettings::GetVersionNumber(const std::string& version) {
-  std::uint64_t value = 0;
-  bool any = false;
+  // Each run of digits is one part (major, minor, patch); a later part weighs a thousand times
+  // less, so "1.10.0" stays below "2.0.0" and "1.1.10" differs from "1.11.0".
+  std::uint64_t parts[3] = {0, 0, 0};
+  std::size_t count = 0;
+  bool inDigits = false;
   for (char c : version) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) continue;
-    any = true;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > 0xFFFFFFFFull) return 1;
+    if (!std::isdigit(static_cast<unsigned char>(c))) {
+      inDigits = false;
+      continue;
+    }
+    if (!inDigits) {
+      if (count == 3) break;  // a build suffix does not order releases
+      ++count;
+      inDigits = true;
+    }
+    std::uint64_t& part = parts[count - 1];
+    part = part * 10 + static_cast<std::uint64_t>(c - '0');
+    if (part > 0xFFFFFFFFull) return 1;
   }
-  return any ? static_cast<std::uint32_t>(value) : 1;
+  if (count == 0 || parts[1] > 999 || parts[2] > 999) return 1;
+  const std::uint64_t value = parts[0] * 1'000'000 + parts[1] * 1'000 + parts[2];
+  return value > 0xFFFFFFFFull ? 1 : static_cast<std::uint32_t>(value);
 }
 
 std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(Engine::Application::Version()); }

@@ -13,8 +13,9 @@ class ConstSettings {
   // The iOS store's app-page prefix; the numeric id follows.
   static constexpr const char* appleStoreUrl = "https://apps.apple.com/us/app/id";
 
-  // All decimal digits of the version text read as one number ("1.2.3" gives 123); 1 for an
-  // empty text, a text without digits or a number too large for 32 bits.
+  // The version text as major × 1,000,000 + minor × 1,000 + patch ("1.2.3" gives 1002003), so
+  // numbers order as releases do; missing parts count 0. 1 for an empty text, a text without
+  // digits, a minor or patch above 999 or a number too large for 32 bits.
   static std::uint32_t GetVersionNumber(const std::string& version);
   static std::uint32_t GetVersionNumber();
 

@@ -90,4 +90,25 @@ TEST(StoreLink, AStoreRecordReadsTheLookupServicesMembers) {
   EXPECT_THROW(ApplicationInfo::Parse("[1]"), std::exception);
 }
 
+// Version numbers order as releases do; the bundle cache relies on that to tell versions apart.
+TEST(VersionNumber, PartsArePositionalSoNumbersOrderAsReleases) {
+  // clang-format off
+  const struct { const char* text; std::uint32_t number; } rows[] = {
+    {"1.2.3", 1002003u}, {"2.10.5", 2010005u}, {"1.1.10", 1001010u}, {"1.11.0", 1011000u},
+    {"11.1.0", 11001000u}, {"1.10.0", 1010000u}, {"2.0.0", 2000000u}, {"3", 3000000u},
+    {"1.2", 1002000u}, {"v4.0.1-beta", 4000001u}, {"1.2.3.4", 1002003u},
+    {"", 1u}, {"v.x", 1u}, {"99999999999", 1u}, {"1.1000.0", 1u}, {"4295.0.0", 1u},
+  };
+  // clang-format on
+  for (const auto& row : rows) EXPECT_EQ(ConstSettings::GetVersionNumber(row.text), row.number) << row.text;
+  EXPECT_LT(ConstSettings::GetVersionNumber("1.10.0"), ConstSettings::GetVersionNumber("2.0.0"));
+}
+
+TEST(VersionNumber, TheApplicationsOwnVersionIsRead) {
+  Engine::RuntimeOptions options = On(RuntimePlatform::Android);
+  options.application.version = "3.4.5";
+  Engine::Testing::TestWorld world(options);
+  EXPECT_EQ(ConstSettings::GetVersionNumber(), 3004005u);
+}
+
 }  // namespace

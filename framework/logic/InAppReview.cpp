@@ -1,84 +1,52 @@
 #include "framework/logic/InAppReview.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/sdk/JavaBridge.h"
+#include "engine/core/Runtime.h"
 #include "framework/core/ConstSettings.h"
-#include "framework/core/NextFrameCall.h"
-#include "framework/core/ORBEXDebug.h"
-#include "framework/core/WarningPanel.h"
+#include "framework/core/EditorBridge.h"
+#include "framework/logic/InAppReviewAndroid.h"
 
 namespace ORBEX::Services {
-
 namespace {
 
-using Utility::ORBEXDebug;
-using Utility::ORBEXDebugExtensions;
+bool& Pending() {
+  static bool pending = false;
+  return pending;
+}
 
-// The plug-in's listener: it answers once, from the plug-in's own thread.
-class InAppReviewAndroid final : public Engine::Sdk::JavaProxy {
- public:
-  explicit InAppReviewAndroid(std::function<void()> callback)
-      : JavaProxy(InAppReview::listenerInterface), _callback(std::move(callback)) {}
-
-  void Launch(const std::shared_ptr<InAppReviewAndroid>& self) {
-    _progressPanel = WarningPanel::ShowPleaseWait(true, true);
-    try {
-      if (!Engine::Sdk::JavaBridge::CallStatic(InAppReview::bridgeClass, "launch", {Engine::Sdk::JavaValue(self)}))
-        throw Engine::Exception(std::string("the review plug-in ") + InAppReview::bridgeClass + " cannot be reached");
-    } catch (const std::exception& e) {
-      ORBEXDebugExtensions::Exception(ORBEXDebug::SceneLoader, "Launch In-App review failed", e);
-      OnFailed();
-    } catch (...) {
-      ORBEXDebugExtensions::UnknownException(ORBEXDebug::SceneLoader, "Launch In-App review failed");
-      OnFailed();
-    }
-  }
-
-  void Invoke(const std::string& method, const std::vector<Engine::Sdk::JavaValue>&) override {
-    if (method == "onComplete") OnComplete();
-    else if (method == "onFailed") OnFailed();
-  }
-
- private:
-  void OnFailed() {
-    NextFrameCall::Add(&InAppReview::OpenBrowser);
-    OnComplete();
-  }
-  void OnComplete() {
-    NextFrameCall::Add([panel = _progressPanel] {
-      if (panel) panel->HideMessage();
-    });
-    if (_callback) NextFrameCall::Add(_callback);
-  }
-
-  std::function<void()> _callback;
-  Engine::Ref<WarningPanel> _progressPanel;
-};
+const bool resetWithRuntime = [] {
+  Engine::Runtime::AddResetHook([] { Pending() = false; });
+  return true;
+}();
 
 }  // namespace
 
-void InAppReview::Launch(std::function<void()> callback) {
-  if (Engine::Application::IsEditor()) {
+bool InAppReview::Launch(Callback callback) {
+  if (Pending()) return false;
+  if (Utility::EditorBridge::isEditor()) {
     OpenBrowser();
     if (callback) callback();
-    return;
+    return true;
   }
-  auto review = std::make_shared<InAppReviewAndroid>(std::move(callback));
-  review->Launch(review);
+  Pending() = true;
+  std::make_shared<InAppReviewAndroid>(std::move(callback))->launch();
+  return true;
 }
 
+bool InAppReview::IsPending() { return Pending(); }
+
+void InAppReview::EndPending() { Pending() = false; }
+
 void InAppReview::OpenBrowser() {
-  const std::string address = ConstSettings::GetApplicationMarketURL();
-  if (Engine::Application::IsEditor()) {
-    Engine::Log::Warning("Open URL: " + address);
+  const std::string url = ConstSettings::GetApplicationMarketURL();
+  if (Utility::EditorBridge::isEditor()) {
+    Engine::Log::Warning("Open URL: " + url);
     return;
   }
-  if (address.size() > 1) Engine::Application::OpenURL(address);
+  if (url.size() > 1) Engine::Application::OpenURL(url);
 }
 
 }  // namespace ORBEX::Services

@@ -1,24 +1,25 @@
 #pragma once
-// InAppReview: asks the store for its in-app review sheet through the maker's review plug-in
-// (reached over the Java bridge) and, when the sheet cannot be shown, opens the app's store
-// page instead. A please-wait panel covers the wait. Whatever thread the plug-in answers on,
-// the panel, the store page and the callback are handled on the main thread, on the next
-// frame. In the editor there is no plug-in: the store page is only logged and the callback
-// runs at once.
+// InAppReview: asks the device's review plug-in for the store's review sheet, and opens the
+// store page instead when the sheet cannot be shown. One review at a time: a launch while
+// one is pending is ignored, so a hurried second tap does not stack review sheets.
 #include <functional>
 
 namespace ORBEX::Services {
 
 class InAppReview {
  public:
-  static constexpr const char* nativePackage = "com.orbexplugins.review.";
-  static constexpr const char* bridgeClass = "com.orbexplugins.review.AppReviewBridge";
-  static constexpr const char* listenerInterface = "com.orbexplugins.review.AppReviewListener";
+  using Callback = std::function<void()>;
 
-  // `callback` (may be empty) runs once the attempt is over, shown or not.
-  static void Launch(std::function<void()> callback = nullptr);
-  // Opens the app's store page (in the editor only logs it).
+  // `callback` runs on the main thread once the attempt is over (at once in the editor).
+  // False when a review was already pending and this launch was ignored.
+  static bool Launch(Callback callback = {});
+  static bool IsPending();
+  // Opens this application's store page.
   static void OpenBrowser();
+
+ private:
+  friend class InAppReviewAndroid;
+  static void EndPending();  // the attempt's callback is about to run
 };
 
 }  // namespace ORBEX::Services

@@ -2,66 +2,103 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
-#include "engine/sdk/JavaBridge.h"
-#include "engine/testing/TestWorld.h"
+#include <thread>
 
-using namespace ORBEX::Services;
-using Engine::RuntimePlatform;
+#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaPlugins.h"
+#include "framework/core/ConstSettings.h"
+#include "framework/core/PanelTestFixture.h"
+#include "framework/core/WarningPanel.h"
 
 namespace {
 
-// The review plug-in answering at once on the calling thread, so the test needs no waits.
-class ReviewBridgeAnsweringAtOnce final : public Engine::Sdk::JavaClass {
+using Engine::Sdk::JavaBridge;
+using Engine::Sdk::JavaProxy;
+using Engine::Sdk::JavaValue;
+using ORBEX::WarningPanel;
+using ORBEX::Services::InAppReview;
+
+// The review plug-in held by the test, which answers when and from where the test says.
+class ScriptedReviewBridge : public Engine::Sdk::JavaClass {
  public:
-  explicit ReviewBridgeAnsweringAtOnce(bool shows) : _shows(shows) {}
-  bool CallStatic(const std::string& method, const std::vector<Engine::Sdk::JavaValue>& args,
-                  Engine::Sdk::JavaValue&) override {
+  bool CallStatic(const std::string& method, const std::vector<JavaValue>& args, JavaValue&) override {
     if (method != "launch" || args.size() != 1) return false;
-    auto listener = std::get<std::shared_ptr<Engine::Sdk::JavaProxy>>(args[0]);
-    listener->Invoke(_shows ? "onComplete" : "onFailed", {});
+    listeners.push_back(std::get<std::shared_ptr<JavaProxy>>(args[0]));
     return true;
   }
-
- private:
-  bool _shows;
+  // Answers from another thread, as the device's plug-in does.
+  void Answer(const std::string& method) {
+    std::thread device([this, method] { listeners.back()->Invoke(method, {}); });
+    device.join();
+  }
+  std::vector<std::shared_ptr<JavaProxy>> listeners;
 };
 
-}  // namespace
+class InAppReviewTest : public ORBEX::Testing::PanelTestFixture {
+ protected:
+  void SetUp() override {
+    PanelTestFixture::SetUp();
+    JavaBridge::RegisterClass(Engine::Sdk::kReviewBridgeClass, bridge);
+  }
+  std::shared_ptr<ScriptedReviewBridge> bridge = std::make_shared<ScriptedReviewBridge>();
+  int completions = 0;
+};
 
-// The review sheet when the plug-in shows it; otherwise the store page, once; the callback
-// once in every case, on the main thread's next frame (at once in the editor).
-TEST(InAppReview, ShowsTheSheetOrFallsBackToTheStorePageAndCallsBackOnce) {
+TEST_F(InAppReviewTest, TheSheetsAnswerIsHandledOnTheMainThreadAndAFailureOpensTheStorePage) {
   // clang-format off
-  struct Row { const char* name; RuntimePlatform platform; bool sheetShows; int storePages; const char* logged; };
-  const Row rows[] = {
-      {"the sheet shows",       RuntimePlatform::Android,     true,  0, nullptr},
-      {"the sheet fails",       RuntimePlatform::Android,     false, 1, nullptr},
-      {"no plug-in on desktop", RuntimePlatform::LinuxPlayer, true,  1, "Launch In-App review failed"},
-      {"the editor",            RuntimePlatform::Editor,      true,  0, "Open URL: "},
+  const struct { const char* answer; bool opensStorePage; } rows[] = {
+    {"onComplete", false},
+    {"onFailed", true},
   };
   // clang-format on
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Engine::RuntimeOptions options;
-    options.application.platform = row.platform;
-    Engine::Testing::TestWorld world(options);
-    Engine::Testing::LogCapture log;
-    Engine::Sdk::JavaBridge::RegisterClass(InAppReview::bridgeClass,
-                                           std::make_shared<ReviewBridgeAnsweringAtOnce>(row.sheetShows));
-    int calledBack = 0;
-    InAppReview::Launch([&] { ++calledBack; });
-    if (row.platform != RuntimePlatform::Editor) {
-      EXPECT_EQ(calledBack, 0) << "not before the next frame";
-    }
-    world.runtime().RunFrames(2);
-    EXPECT_EQ(calledBack, 1);
-    EXPECT_EQ(static_cast<int>(Engine::Application::OpenedUrls().size()), row.storePages);
-    if (row.storePages) {
-      EXPECT_NE(Engine::Application::OpenedUrls().front().find("details?id=com.orbex.towerclimb"), std::string::npos);
-    }
-    if (row.logged) {
-      EXPECT_TRUE(log.Contains(row.logged));
-    }
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.answer);
+    const auto openedBefore = Engine::Application::OpenedUrls().size();
+    ASSERT_TRUE(InAppReview::Launch([this] { ++completions; }));
+    EXPECT_TRUE(InAppReview::IsPending());
+    Frames(1);
+    EXPECT_TRUE(WarningPanel::IsShown());  // please wait while the sheet comes up
+    bridge->Answer(row.answer);
+    EXPECT_EQ(completions, 0) << "nothing runs on the plug-in's thread";
+    Frames(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(InAppReview::IsPending());
+    const std::vector<std::string> opened(Engine::Application::OpenedUrls().begin() + openedBefore,
+                                          Engine::Application::OpenedUrls().end());
+    EXPECT_EQ(opened, row.opensStorePage ? std::vector<std::string>{ORBEX::ConstSettings::GetApplicationMarketURL()}
+                                         : std::vector<std::string>{});
+    RunFor(1.0f);
+    EXPECT_FALSE(WarningPanel::IsShown());
+    completions = 0;
   }
 }
+
+TEST_F(InAppReviewTest, ALaunchWhileOneIsPendingIsIgnored) {
+  ASSERT_TRUE(InAppReview::Launch([this] { ++completions; }));
+  EXPECT_FALSE(InAppReview::Launch([this] { completions += 10; }));
+  EXPECT_EQ(bridge->listeners.size(), 1u);
+  bridge->Answer("onComplete");
+  Frames(2);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(InAppReview::Launch());  // the next tap after the sheet is a new review
+  EXPECT_EQ(bridge->listeners.size(), 2u);
+}
+
+TEST(InAppReview, WithoutTheBridgeTheStorePageOpensOnTheNextFrame) {
+  Engine::RuntimeOptions options;
+  options.application.platform = Engine::RuntimePlatform::LinuxPlayer;
+  options.application.identifier = "com.example.climb";
+  Engine::Testing::TestWorld world(options);
+  Engine::Testing::LogCapture log;
+  int completions = 0;
+  ASSERT_TRUE(InAppReview::Launch([&] { ++completions; }));
+  EXPECT_TRUE(log.Contains("Launch In-App review failed"));
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(Engine::Application::OpenedUrls().empty());
+  world.runtime().Step();
+  world.runtime().Step();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"market://details?id=com.example.climb"});
+}
+
+}  // namespace
