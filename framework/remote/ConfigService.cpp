@@ -57,16 +57,14 @@ void ConfigService::AddOnUpdated(Callback callback) {
 }
 
 void ConfigService::Finish() {
-  std::vector<Callback> pending;
-  {
-    std::lock_guard lock(_mutex);
-    _done = true;
-    pending.swap(_onUpdated);
-  }
-  if (pending.empty()) return;
-  NextFrameCall::Add([pending = std::move(pending)] {
+  // Queued before "done" can be seen, so whoever sees it done finds the callbacks queued.
+  std::lock_guard lock(_mutex);
+  _done = true;
+  if (_onUpdated.empty()) return;
+  NextFrameCall::Add([pending = std::move(_onUpdated)] {
     for (const Callback& callback : pending) callback();
   });
+  _onUpdated.clear();
 }
 
 std::string ConfigService::GetString(const std::string& key) { return Value(key).StringValue(); }
