@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/SdkSettings.h"
+#include "engine/testing/LoopbackHttpsServer.h"
 #include "engine/testing/TestWorld.h"
 
 namespace ORBEX::AnalyticsLog {
@@ -124,6 +128,32 @@ TEST_F(RemoteSink, SubscribingTwiceSendsEachEventOnce) {
   AnalyticsRemoteSink::Subscribe();
   AnalyticsManager::Log("once", "x");
   EXPECT_EQ(AnalyticsLines().size(), 1u);
+}
+
+TEST(RemoteSinkUpload, EventsArePostedToTheEndpointThroughTheRuntimesHttpClient) {
+  Engine::Testing::LoopbackHttpsServer server;
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  server.Post("/collect", [&](const std::string& body) {
+    std::lock_guard lock(mutex);
+    bodies.push_back(body);
+    return Engine::Testing::LoopbackHttpsServer::Response{};
+  });
+  server.Start();
+  TestWorld world;
+  LogCapture log;
+  Engine::Runtime::Current().GetSystem<Engine::HttpClient>().SetTrustedCertificates(server.CertificatePem());
+  Engine::Sdk::SdkSettings::Current().analytics.endpoint = server.Url("/collect");
+  AnalyticsRemoteSink::Subscribe();
+  AnalyticsManager::Log("coins", Fields{{"total", std::int64_t{5'000'000'000}}});
+  AnalyticsManager::Log("LogScreen", "Shop");
+  ASSERT_TRUE(Analytics::WaitForUploads(10.0f));
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(bodies.size(), 2u) << "one post per event, in order";
+  EXPECT_EQ(nlohmann::json::parse(bodies[0])["params"]["total"], 5'000'000'000);
+  EXPECT_EQ(nlohmann::json::parse(bodies[1])["params"]["screen_name"], "Shop");
+  EXPECT_EQ(AnalyticsLines().size(), 2u) << "the file has them too";
+  EXPECT_FALSE(log.Contains("failed"));
 }
 
 }  // namespace
