@@ -1,6 +1,6 @@
 #pragma once
 // HttpTransport: the small HTTP surface the stand-in clouds need (post a body, get a body),
-// called on worker threads. CurlHttpTransport is the real one; tests put in their own.
+// called on worker threads. IoHttpTransport is the real one; tests put in their own.
 #include <memory>
 #include <string>
 
