@@ -1,5 +1,6 @@
 #include "engine/sdk/Analytics.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/AnalyticsUploader.h"
-#include "engine/sdk/CurlHttpTransport.h"
+#include "engine/sdk/IoHttpTransport.h"
 #include "engine/sdk/SdkSettings.h"
 
 namespace Engine::Sdk {
@@ -19,7 +20,7 @@ namespace Engine::Sdk {
 namespace {
 
 struct AnalyticsState : RuntimeSystem {
-  std::shared_ptr<HttpTransport> transport = std::make_shared<CurlHttpTransport>();
+  std::shared_ptr<HttpTransport> transport = std::make_shared<IoHttpTransport>(Runtime::Current());
   std::unique_ptr<AnalyticsUploader> uploader;
   bool uploaderChecked = false;
 
@@ -128,7 +129,13 @@ void Analytics::SetTransport(std::shared_ptr<HttpTransport> transport) {
 bool Analytics::WaitForUploads(float timeoutSeconds) {
   AnalyticsUploader* uploader = State().Uploader();
   if (!uploader) return true;
-  return uploader->WaitUntilIdle(timeoutSeconds);
+  // The posts are sent and answered on the main thread: keep its frames going meanwhile.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeoutSeconds);
+  while (!uploader->WaitUntilIdle(0.005f)) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    Runtime::Current().Step();
+  }
+  return true;
 }
 
 }  // namespace Engine::Sdk

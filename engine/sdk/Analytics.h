@@ -2,7 +2,8 @@
 // Analytics: the stand-in for the cloud analytics service. Every accepted event is appended
 // as one JSON line to analytics.ndjson in the profile folder:
 //   {"event":"level_up","params":{"level":3,"hero":"knight"},"time":12.5,"frame":750}
-// and, when the settings name an endpoint, also posted there from a worker thread.
+// and, when the settings name an endpoint, also posted there from a worker thread through
+// the runtime's HTTP client (engine/io).
 //
 // The service's limits: event and parameter names are 1 to 40 characters (an event with a
 // bad name is refused, a parameter with one is left out, each with a logged error); a text
@@ -32,7 +33,8 @@ class Analytics {
   static std::string FilePath();
   // Replaces the HTTP transport of the endpoint uploads (tests); call before the first event.
   static void SetTransport(std::shared_ptr<HttpTransport> transport);
-  // Blocks until the upload queue is empty or the real-time limit passes; false on time-out.
+  // Main thread, for tests and tools: runs frames until the upload queue is empty or the
+  // real-time limit passes; false on time-out.
   static bool WaitForUploads(float timeoutSeconds);
 };
 

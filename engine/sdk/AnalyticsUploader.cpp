@@ -18,6 +18,7 @@ AnalyticsUploader::~AnalyticsUploader() {
     std::lock_guard lock(_mutex);
     _stopping = true;
   }
+  _transport->Shutdown();
   _wake.notify_all();
   _thread.join();
 }

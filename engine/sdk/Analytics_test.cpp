@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/sdk/AnalyticsUploader.h"
-#include "engine/sdk/CurlHttpTransport.h"
+#include "engine/sdk/IoHttpTransport.h"
 #include "engine/sdk/SdkSettings.h"
 #include "engine/testing/TestWorld.h"
 
@@ -163,9 +165,23 @@ TEST(HttpTransport, OnlyHttpAddressesAndRedaction) {
   EXPECT_TRUE(IsHttpUrl("https://a.example/x"));
   EXPECT_FALSE(IsHttpUrl("file:///etc/passwd"));
   EXPECT_FALSE(IsHttpUrl("ftp://a"));
+  TestWorld world;
+  LogCapture logs;
+  IoHttpTransport http(world.runtime());
   std::string error;
-  CurlHttpTransport curl;
-  EXPECT_FALSE(curl.Post("file:///etc/passwd", "", "text/plain", 1, error));
+  std::atomic<bool> finished{false};
+  bool posted = true;
+  std::thread caller([&] {
+    posted = http.Post("file:///etc/passwd", "", "text/plain", 1, error);
+    finished = true;
+  });
+  for (int frame = 0; !finished && frame < 100000; ++frame) {
+    world.runtime().Step();  // the request is sent and answered on the main thread
+    std::this_thread::yield();
+  }
+  caller.join();
+  EXPECT_FALSE(posted);
+  EXPECT_FALSE(error.empty());
   EXPECT_EQ(RedactedUrl("https://user:pw@host.example:8080/p?key=1"), "https://host.example:8080");
 }
 

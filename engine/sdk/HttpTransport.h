@@ -1,6 +1,6 @@
 #pragma once
 // HttpTransport: the small HTTP surface the stand-in clouds need (post a body, get a body),
-// called on worker threads. CurlHttpTransport is the real one; tests put in their own.
+// called on worker threads. IoHttpTransport is the real one; tests put in their own.
 #include <memory>
 #include <string>
 
@@ -13,6 +13,8 @@ class HttpTransport {
   virtual bool Post(const std::string& url, const std::string& body, const std::string& contentType,
                     float timeoutSeconds, std::string& error) = 0;
   virtual bool Get(const std::string& url, float timeoutSeconds, std::string& body, std::string& error) = 0;
+  // Any thread: requests still waiting end now as failures (their owner is stopping).
+  virtual void Shutdown() {}
 };
 
 // The address without its path, query or user part, for log lines (a query may hold a key).

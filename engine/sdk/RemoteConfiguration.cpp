@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AtomicFile.h"
-#include "engine/sdk/CurlHttpTransport.h"
+#include "engine/sdk/IoHttpTransport.h"
 #include "engine/sdk/SdkScheduler.h"
 #include "engine/sdk/SdkSettings.h"
 #include "engine/sdk/SdkWorker.h"
@@ -58,10 +58,12 @@ struct RemoteConfigState : RuntimeSystem {
   Values defaults, active;
   std::optional<Values> fetched;  // not yet activated
   bool failFetches = false;
-  std::shared_ptr<HttpTransport> transport = std::make_shared<CurlHttpTransport>();
+  std::shared_ptr<HttpTransport> transport = std::make_shared<IoHttpTransport>(Runtime::Current());
   const std::string fetchedPath = RemoteConfiguration::FetchedValuesPath();
   SdkWorker worker;  // last: joined before the state its jobs use goes away
 
+  // A fetch waiting for the main thread ends now, so the worker can be joined.
+  ~RemoteConfigState() override { transport->Shutdown(); }
   RemoteConfigState() : failFetches(SdkSettings::Current().remoteConfig.failFetches) {
     AtomicFile::RemoveStaleTemporaries(fetchedPath);
     std::string text, error;

@@ -92,6 +92,18 @@ void LoopbackHttpsServer::Get(const std::string& path, Route route) {
   });
 }
 
+void LoopbackHttpsServer::Post(const std::string& path, PostRoute route) {
+  _impl->server->Post(path, [this, path, route](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(_mutex);
+      ++_requests[path];
+    }
+    const Response response = route(req.body);
+    res.status = response.status;
+    res.set_content(response.body, response.contentType.c_str());
+  });
+}
+
 void LoopbackHttpsServer::Start() {
   _port = _impl->server->bind_to_any_port("127.0.0.1");
   if (_port <= 0) throw std::runtime_error("LoopbackHttpsServer: no free loopback port");

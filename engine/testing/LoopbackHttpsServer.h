@@ -20,6 +20,8 @@ class LoopbackHttpsServer {
     std::string contentType = "text/plain; charset=utf-8";
   };
   using Route = std::function<Response()>;
+  // Gets the request's body.
+  using PostRoute = std::function<Response(const std::string& body)>;
 
   LoopbackHttpsServer();
   ~LoopbackHttpsServer();
@@ -27,6 +29,7 @@ class LoopbackHttpsServer {
   LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
 
   void Get(const std::string& path, Route route);
+  void Post(const std::string& path, PostRoute route);
   void Start();
   // "https://127.0.0.1:<port>" + path.
   std::string Url(const std::string& path) const;

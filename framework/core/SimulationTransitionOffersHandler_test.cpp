@@ -44,6 +44,9 @@ class OffersSimulationTest : public SceneTransitionFixture {
       {"name": "SecondCamera", "components": [{"type": "AudioListener"}]}]})");
     Engine::SceneManager::LoadSceneNow("Level");
     SceneLoaderBase::AddOffer(offer);
+    // Only the simulated transition's own screen event is under test: the hub's screens of
+    // the real scene changes are suppressed.
+    AnalyticsManager::OnScreenViewLog() += [](std::string& name, Engine::Scene*) { name.clear(); };
     AnalyticsManager::OnLogEvent() += Engine::Delegate<void(const std::string&, const AnalyticsManager::Fields&)>(
         [this](const std::string& name, const AnalyticsManager::Fields& fields) {
           events.push_back(name + ":" + fields.at("message"));
