@@ -57,6 +57,10 @@ void Character::HandleButtonPressed(const std::string& id) {
   if (id == "jump" && _initialize) _characterMovement->Jump();
 }
 
+void Character::TakeDamage(int damage) {
+  if (_initialize) _onDamaged.Invoke(damage);
+}
+
 void Character::FixedUpdate() {
   if (!_initialize) return;
   if (_canControl && _inputService)

@@ -30,11 +30,22 @@ class Character : public Engine::Behaviour {
   void Initialize();
 
   void HandleButtonPressed(const std::string& id);
+  // A hazard's damage. Only the local, initialised character takes it: a copy of another
+  // player's character has no health or sounds of its own here.
+  void TakeDamage(int damage);
   // Puts the body and the object at the pose at once.
   void ForceRespawn(Engine::Vector3 position, Engine::Quaternion rotation);
   void Respawn(Engine::Vector3 position, Engine::Quaternion rotation);
   void EnableControl(bool enable) { _canControl = enable; }
 
+  // What the template's references set, for a character put together in code.
+  void SetModules(Scripts::Character::GroundChecker* groundChecker, Scripts::Character::CharacterMovement* movement,
+                  Scripts::Character::CharacterGravity* gravity, Engine::Rigidbody* body) {
+    _groundChecker = groundChecker;
+    _characterMovement = movement;
+    characterGravity = gravity;
+    rb = body;
+  }
   bool IsInitialized() const { return _initialize; }
   bool CanControl() const { return _canControl; }
   Scripts::Character::CharacterMovement* CharacterMovement() const { return _characterMovement.Get(); }
@@ -42,6 +53,8 @@ class Character : public Engine::Behaviour {
   Scripts::Character::GroundChecker* GroundChecker() const { return _groundChecker.Get(); }
   Engine::Rigidbody* Body() const { return rb.Get(); }
   Engine::Event<>& OnDeath() { return _onDeath; }
+  // Raised by TakeDamage for the character's health and sounds.
+  Engine::Event<int>& OnDamaged() { return _onDamaged; }
 
  protected:
   unsigned Callbacks() const override { return Engine::kFixedUpdate; }
@@ -61,6 +74,7 @@ class Character : public Engine::Behaviour {
   bool _canControl = true;
   bool _wired = false;
   Engine::Event<> _onDeath;
+  Engine::Event<int> _onDamaged;
 
   static const bool registered;
 };
