@@ -64,7 +64,9 @@ TEST_F(AnalyticsHub, EventNamesOfOneToFortyCharactersReachTheSinksUnchanged) {
     log.Clear();
     AnalyticsManager::Log(row.name, "x");
     ASSERT_EQ(events.size(), row.sent ? 1u : 0u) << row.name;
-    if (row.sent) EXPECT_EQ(events[0].name, row.name);
+    if (row.sent) {
+      EXPECT_EQ(events[0].name, row.name);
+    }
     EXPECT_EQ(log.Contains("Param names can be 1..40 characters long!"), !row.sent) << row.name;
   }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Runtime.h"
 #include "engine/sdk/RemoteConfiguration.h"
 #include "framework/core/NextFrameCall.h"
 
@@ -30,8 +31,13 @@ RemoteConfigValue Value(const std::string& key) {
 
 std::shared_ptr<ConfigService> ConfigService::Start() {
   std::shared_ptr<ConfigService> service(new ConfigService());
-  RemoteConfiguration::ActivateAsync(
-      [service](bool) { RemoteConfiguration::FetchAndActivateAsync([service](bool) { service->Finish(); }); });
+  // The activation answers on the SDK's worker thread; the fetch is asked for from the main
+  // thread, since the SDK's state (a runtime system) is only reached there.
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  RemoteConfiguration::ActivateAsync([service, &runtime](bool) {
+    runtime.PostToMainThread(
+        [service] { RemoteConfiguration::FetchAndActivateAsync([service](bool) { service->Finish(); }); });
+  });
   return service;
 }
 

@@ -6,7 +6,12 @@ namespace Game::Scripts::Infrastructure {
 
 using Engine::StructFields;
 using Ground = CharacterGroundCheckerStat;
+using Movement = CharacterMovementStat;
 const bool CharacterStatsConfig::registered =
+    StructFields<Movement>::Add("MoveSpeed", &Movement::MoveSpeed) &&
+    StructFields<Movement>::Add("SprintMoveSpeed", &Movement::SprintMoveSpeed) &&
+    StructFields<Movement>::Add("JumpForce", &Movement::JumpForce) &&
+    StructFields<Movement>::Add("MaxExtraJump", &Movement::MaxExtraJump) &&
     StructFields<Ground>::Add("RayDistance", &Ground::RayDistance) &&
     StructFields<Ground>::Add("CenterRayDistance", &Ground::CenterRayDistance) &&
     StructFields<Ground>::Add("OffsetDistance", &Ground::OffsetDistance) &&
@@ -16,6 +21,7 @@ const bool CharacterStatsConfig::registered =
     StructFields<Ground>::Add("SlopeRayDistance", &Ground::SlopeRayDistance) &&
     StructFields<Ground>::Add("ProbeAheadMultiplier", &Ground::ProbeAheadMultiplier) &&
     Engine::TypeBuilder<CharacterStatsConfig>("CharacterStatsConfig")
+        .Field("MovementStat", &CharacterStatsConfig::MovementStat)
         .Field("GroundCheckerStat", &CharacterStatsConfig::GroundCheckerStat)
         .Done();
 

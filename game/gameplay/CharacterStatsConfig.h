@@ -3,11 +3,13 @@
 // Its fields are added with the feature that reads them.
 #include "engine/scene/Resources.h"
 #include "game/gameplay/CharacterGroundCheckerStat.h"
+#include "game/gameplay/CharacterMovementStat.h"
 
 namespace Game::Scripts::Infrastructure {
 
 class CharacterStatsConfig : public Engine::DataAsset {
  public:
+  CharacterMovementStat MovementStat;
   CharacterGroundCheckerStat GroundCheckerStat;
 
   static const bool registered;

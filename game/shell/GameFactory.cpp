@@ -4,14 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "game/gameplay/Character.h"
+#include "game/gameplay/ICharacterService.h"
+#include "game/shell/IAssetProvider.h"
 
 namespace Game::Scripts::Infrastructure::Factories::Game {
 
 namespace {
 
-// The character and the camera rig that follows it are made here once their components are
-// part of the game; until then a creation names what it lacks and fails, and the level set-up
-// goes on without a character.
+// A creation whose template or component is not there names what it lacks and fails, and the
+// level set-up goes on without it.
 [[noreturn]] void CannotCreate(const std::string& path, const std::string& component) {
   const std::string message = Engine::Resources::Exists(path)
                                   ? "GameFactory: the template \"" + path + "\" is there, but the game has no " +
@@ -28,9 +30,13 @@ GameFactory::GameFactory(std::shared_ptr<ICharacterService> characterService,
                          std::shared_ptr<IAssetProvider> assetProvider)
     : _characterService(std::move(characterService)), _assetProvider(std::move(assetProvider)) {}
 
-Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCharacter(Engine::Vector3) {
-  CannotCreate(kCharacterPath, "Character");
-  co_return nullptr;
+Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCharacter(Engine::Vector3 at) {
+  if (!Engine::Resources::Exists(kCharacterPath)) CannotCreate(kCharacterPath, "Character");
+  const Engine::Quaternion rotation = Engine::IdentityRotation();
+  auto creating = _assetProvider->InstantiateContainer<::Game::Scripts::Level::Character>(kCharacterPath, at, rotation);
+  ::Game::Scripts::Level::Character* character = co_await creating;  // fails naming the path without one
+  if (_characterService) _characterService->Register(character, at, rotation);
+  co_return character;
 }
 
 Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCamera(Engine::Vector3,

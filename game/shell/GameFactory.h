@@ -1,8 +1,8 @@
 #pragma once
-// GameFactory: IGameFactory over the asset provider and the character registry. The
-// character template "Prefabs/Character" and the camera rig "Prefabs/[Cameras]" come with
-// the character and camera components; while a template is missing, its creation logs the
-// path and fails the task, so the level goes on without it.
+// GameFactory: IGameFactory over the asset provider and the character registry. The character
+// is made from "Prefabs/Character" through the container, so its services are injected, and is
+// registered at its spawn point. While a template is missing, its creation logs the path and
+// fails the task, so the level goes on without it.
 #include <memory>
 
 #include "game/shell/IGameFactory.h"

@@ -1,5 +1,5 @@
-// The character factory before the character exists: each creation names the template it
-// looked for and fails its task, so the level set-up can log it and go on.
+// A creation without its template names the template it looked for and fails its task, so the
+// level set-up can log it and go on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +19,6 @@ TEST(GameFactory, ACreationWithoutItsTemplateOrComponentFailsItsTaskNamingThePat
   // clang-format off
   const Row rows[] = {
       {false, false, "the template \"Prefabs/Character\" is missing, so no Character is created"},
-      {true,  false, "the template \"Prefabs/Character\" is there, but the game has no Character component yet"},
       {false, true,  "the template \"Prefabs/[Cameras]\" is missing, so no CameraConnector is created"},
   };
   // clang-format on

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ServiceMessage.h"
+#include "game/gameplay/Character.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/IFadeService.h"
@@ -65,10 +66,11 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   if (level->SpawnPoints.empty()) throw Engine::Exception("the level data of " + sceneName + " has no spawn point");
   const Engine::Vector3 spawnPoint = level->SpawnPoints.front().Position;
 
-  // The camera connector and the character's own initialisation come with the character.
+  // The camera connector comes with the orbit camera.
+  Engine::Ref<Level::Character> character;
   if (Engine::Resources::Exists(kCharacterPath)) {
     auto creating = _gameFactory->CreateCharacter(spawnPoint);
-    co_await creating;
+    character = co_await creating;
     if (entry != _entry) co_return;
   } else {
     Engine::Log::Warning(std::string("GameSceneLoopState: the character template ") + kCharacterPath +
@@ -76,6 +78,7 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   }
   auto ui = InitializeUi(entry);
   co_await ui;
+  if (entry == _entry && character) character->Initialize();
 }
 
 Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {

@@ -4,7 +4,9 @@
 
 #include "audio/game/ISceneLoaderService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "framework/core/ServiceMessage.h"
+#include "game/gameplay/Character.h"
 #include "game/shell/FadeService.h"
 #include "game/shell/FakeFadeScreen.h"
 #include "game/shell/IStaticDataService.h"
@@ -12,9 +14,9 @@
 
 using namespace Game::Scripts::Infrastructure;
 
-// The tower's set-up finds the level's data and, without the character's template yet, says
-// so and goes on: the HUD is made and the level plays.
-TEST(GameSceneLoopState, SetsUpTheTowerAndSaysWhenTheCharacterIsMissing) {
+// The tower's set-up finds the level's data, makes the player's character at the level's first
+// spawn point through the container, makes the HUD, and then starts the character.
+TEST(GameSceneLoopState, SetsUpTheTowerWithTheStartedCharacterAtTheSpawnPoint) {
   Game::Testing::ShellTestWorld game;
   game.Start();
   ASSERT_TRUE(game.RunUntilScene("MainMenu"));
@@ -22,8 +24,20 @@ TEST(GameSceneLoopState, SetsUpTheTowerAndSaysWhenTheCharacterIsMissing) {
   ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
   game.RunSeconds(1);
   EXPECT_TRUE(game.log.Contains("GameStateMachine: enter GameLoopState"));
-  EXPECT_TRUE(game.log.Contains("the character template Prefabs/Character does not exist yet"));
   EXPECT_TRUE(Engine::GameObject::Find("[UI]")) << "the HUD's root";
+  Engine::GameObject* object = Engine::GameObject::Find("Character(Clone)");
+  ASSERT_TRUE(object);
+  auto* character = object->GetComponent<Game::Scripts::Level::Character>();
+  ASSERT_TRUE(character);
+  EXPECT_TRUE(character->IsInitialized());
+  const Engine::Vector3 spawn = game.Resolve<IStaticDataService>()
+                                    ->Data()
+                                    ->LevelsDatabase->GetByScene("GameSceneRozudKrelo")
+                                    ->SpawnPoints.front()
+                                    .Position;
+  EXPECT_LT(Engine::Vector::Distance(object->GetTransform()->Position(), spawn), 0.3f) << "it stands where it was made";
+  EXPECT_FLOAT_EQ(character->CharacterMovement()->JumpForce,
+                  game.Resolve<IStaticDataService>()->Configs()->CharacterStatsConfig->MovementStat.JumpForce);
 }
 
 // A set-up that fails keeps the curtain up (the half-built level is never seen), logs why,

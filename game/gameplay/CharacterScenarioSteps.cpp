@@ -1,0 +1,52 @@
+// Scenario steps around the player's character: "camera at X Y Z look X Y Z" puts the main
+// camera at a point looking at another, so a screenshot can frame the character up close.
+#include <cstdlib>
+#include <string>
+
+#include "engine/automation/ScenarioRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace Game::Scripts::Character {
+namespace {
+
+using Engine::Vector3;
+using Engine::Automation::ScenarioRunner;
+using Engine::Automation::Words;
+
+bool Number(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+bool Point(const Words& args, std::size_t from, Vector3& out) {
+  return args.size() >= from + 3 && Number(args[from], out.x) && Number(args[from + 1], out.y) &&
+         Number(args[from + 2], out.z);
+}
+
+Engine::Routine CameraStep(ScenarioRunner& runner, Words args) {
+  Vector3 at{}, target{};
+  if (args.size() != 8 || args[0] != "at" || args[4] != "look" || !Point(args, 1, at) || !Point(args, 5, target)) {
+    runner.Fail("expected: camera at X Y Z look X Y Z");
+    co_return;
+  }
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) {
+    runner.Fail("camera: there is no main camera");
+    co_return;
+  }
+  Engine::Transform* transform = camera->GetTransform();
+  transform->SetPosition(at);
+  transform->SetRotation(Engine::Rotation::LookRotation(target - at, Engine::Vectors::Up));
+}
+
+const bool registered = [] {
+  ScenarioRunner::AddStep("camera", CameraStep);
+  return true;
+}();
+
+}  // namespace
+}  // namespace Game::Scripts::Character
