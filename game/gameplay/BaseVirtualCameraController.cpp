@@ -2,10 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Game::Scripts::Cameras {
 
 using Handler = Engine::Event<Engine::VirtualCameraBase*, Engine::VirtualCameraBase*>::Handler;
+
+const bool BaseVirtualCameraController::registered = Engine::TypeBuilder<BaseVirtualCameraController>(
+                                                         "BaseVirtualCameraController")
+                                                         .Base<Engine::Behaviour>()
+                                                         .Field("cameraBase", &BaseVirtualCameraController::cameraBase)
+                                                         .Field("basePriority",
+                                                                &BaseVirtualCameraController::basePriority)
+                                                         .Field("cameraId", &BaseVirtualCameraController::cameraId)
+                                                         .Done();
 
 void BaseVirtualCameraController::SetUp(Engine::VirtualCameraBase* camera, std::string id, int priority) {
   cameraBase = camera;

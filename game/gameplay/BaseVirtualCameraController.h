@@ -25,6 +25,8 @@ class BaseVirtualCameraController : public Engine::Behaviour {
   Engine::VirtualCameraBase* CameraBase() const { return cameraBase.Get(); }
   int BasePriority() const { return basePriority; }
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
   void OnEnable() override;

@@ -1,9 +1,19 @@
 #include "game/gameplay/CameraConnector.h"
 
 #include "engine/core/Log.h"
+#include "engine/di/InjectionRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Game::Scripts::Cameras {
+
+const bool CameraConnector::registered = [] {
+  Engine::InjectionRegistry::Register(&CameraConnector::Construct);
+  return Engine::TypeBuilder<CameraConnector>("CameraConnector")
+      .Base<Engine::Behaviour>()
+      .Field("mainCamera", &CameraConnector::mainCamera)
+      .Done();
+}();
 
 void CameraConnector::Construct(std::shared_ptr<Infrastructure::ICameraControllerService> cameraControllerService) {
   _cameraControllerService = std::move(cameraControllerService);

@@ -20,6 +20,8 @@ class CameraConnector final : public Engine::Behaviour {
 
   void Initialize(Engine::Transform* character, Character::CharacterGravity* gravity);
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 

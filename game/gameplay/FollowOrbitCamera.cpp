@@ -8,8 +8,10 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/di/InjectionRegistry.h"
 #include "engine/net/NetworkView.h"
 #include "engine/rig/CameraRigSystem.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/task/Tasks.h"
 
 namespace Game::Scripts::Cameras {
@@ -31,6 +33,21 @@ float Wrap360(float degrees) {
 }
 
 }  // namespace
+
+const bool FollowOrbitCamera::registered = [] {
+  Engine::InjectionRegistry::Register(&FollowOrbitCamera::Construct);
+  return Engine::TypeBuilder<FollowOrbitCamera>("FollowOrbitCamera")
+      .Base<BaseVirtualCameraController>()
+      .Field("freeLookCamera", &FollowOrbitCamera::freeLookCamera)
+      .Field("worldUpTransform", &FollowOrbitCamera::worldUpTransform)
+      .Field("playerCamera", &FollowOrbitCamera::playerCamera)
+      .Field("enableMultiplayer", &FollowOrbitCamera::enableMultiplayer)
+      .Field("localCameraPriority", &FollowOrbitCamera::localCameraPriority)
+      .Field("remoteCameraPriority", &FollowOrbitCamera::remoteCameraPriority)
+      .Field("enableDebugLogs", &FollowOrbitCamera::enableDebugLogs)
+      .Field("cameraSpeedMultiplier", &FollowOrbitCamera::cameraSpeedMultiplier)
+      .Done();
+}();
 
 void FollowOrbitCamera::Construct(std::shared_ptr<Infrastructure::ICameraLookService> cameraLookService) {
   _cameraLookService = std::move(cameraLookService);

@@ -43,6 +43,8 @@ class FollowOrbitCamera final : public BaseVirtualCameraController {
   // with the floor below.
   Engine::Quaternion GravityAlignedRotation() const;
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return Engine::kUpdate | Engine::kLateUpdate; }
   void Awake() override;
