@@ -11,6 +11,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/net/NetworkView.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
@@ -220,6 +221,29 @@ TEST_F(FollowOrbitCameraTest, AMissingFreeLookCameraIsLoggedEveryFrame) {
   RunFor(kFrame * 3);
   EXPECT_EQ(log.Count(Engine::LogType::Error), 3);
   EXPECT_TRUE(log.Contains("[Camera] freeLookCamera is missing"));
+}
+
+TEST_F(FollowOrbitCameraTest, AnOrbitCameraUnderAnotherPlayersObjectNeverTurnsAndKeepsItsRealCameraOff) {
+  GameObject* remotePlayer = GameObject::Create("RemotePlayer");
+  remotePlayer->AddComponent<Engine::Net::NetworkView>();  // without a client: not this device's
+  GameObject* remoteRig = GameObject::Create("RemoteRig");
+  remoteRig->GetTransform()->SetParent(remotePlayer->GetTransform());
+  auto* remoteFreeLook = remoteRig->AddComponent<Engine::FreeLookCamera>();
+  auto* remoteCamera = GameObject::Create("RemoteCamera")->AddComponent<Engine::Camera>();
+  auto* remote = remoteRig->AddComponent<FollowOrbitCamera>();
+  auto remoteLook = std::make_shared<ScriptedLook>();
+  remote->Construct(remoteLook);
+  remote->SetUpRig(remoteFreeLook, GameObject::Create("RemoteUp")->GetTransform(), remoteCamera);
+  remote->Initialize(hero->GetTransform(), gravity);
+  remoteLook->dragging = true;
+  remoteLook->delta = {20, 0};
+  const float before = remoteFreeLook->XAxis().value;
+  RunFor(kFrame * 10);
+  EXPECT_FALSE(remote->IsLocalPlayer());
+  EXPECT_EQ(remoteLook->updates, 0);
+  EXPECT_NEAR(Engine::Mathf::DeltaAngle(before, remoteFreeLook->XAxis().value), 0, 1e-4f);
+  EXPECT_FALSE(remoteCamera->Enabled());
+  EXPECT_EQ(remoteFreeLook->Priority(), 0);
 }
 
 }  // namespace
