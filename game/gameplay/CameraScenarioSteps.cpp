@@ -1,8 +1,8 @@
 // Scenario steps and conditions on the orbit camera, so a script can watch the view follow a
 // body through the level before the character exists:
-//   camera follow NAME     the camera rig template, injected, connected to the object and its
+//   orbit follow NAME      the camera rig template, injected, connected to the object and its
 //                          gravity; the level's own camera makes way for the rig's
-//   camera on NAME         the rig shows its orbit camera near the object, its world-up
+//   orbit on NAME          the rig shows its orbit camera near the object, its world-up
 //                          reference on the object and turned to the object's gravity
 #include <string>
 
@@ -29,19 +29,19 @@ constexpr const char* kRigPath = "Prefabs/[Cameras]";
 constexpr float kMaxDistance = 8;  // the widest orbit with some room
 constexpr float kUpTolerance = 3;  // degrees
 
-Engine::Routine CameraStep(ScenarioRunner& runner, Words args) {
+Engine::Routine OrbitStep(ScenarioRunner& runner, Words args) {
   if (args.size() != 2 || args[0] != "follow") {
-    runner.Fail("expected: camera follow NAME");
+    runner.Fail("expected: orbit follow NAME");
     co_return;
   }
   Engine::GameObject* target = Engine::GameObject::Find(args[1]);
   if (!target) {
-    runner.Fail("camera follow: no object '" + args[1] + "'");
+    runner.Fail("orbit follow: no object '" + args[1] + "'");
     co_return;
   }
   auto rigTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>(kRigPath);
   if (!rigTemplate) {
-    runner.Fail(std::string("camera follow: the template ") + kRigPath + " is missing");
+    runner.Fail(std::string("orbit follow: the template ") + kRigPath + " is missing");
     co_return;
   }
   for (Engine::Camera* camera : Engine::Camera::AllCameras())
@@ -50,15 +50,15 @@ Engine::Routine CameraStep(ScenarioRunner& runner, Words args) {
   Engine::ProjectContext::Get().Container().InjectGameObject(rig);
   auto* connector = rig->GetComponent<CameraConnector>();
   if (!connector) {
-    runner.Fail(std::string("camera follow: ") + kRigPath + " has no CameraConnector");
+    runner.Fail(std::string("orbit follow: ") + kRigPath + " has no CameraConnector");
     co_return;
   }
   connector->Initialize(target->GetTransform(), target->GetComponent<Character::CharacterGravity>());
 }
 
-bool CameraCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+bool OrbitCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   if (args.size() != 2 || args[0] != "on") {
-    seen = "expected: camera on NAME";
+    seen = "expected: orbit on NAME";
     return false;
   }
   Engine::GameObject* target = Engine::GameObject::Find(args[1]);
@@ -82,8 +82,8 @@ bool CameraCondition(ScenarioRunner&, const Words& args, std::string& seen) {
 }
 
 const bool registered = [] {
-  ScenarioRunner::AddStep("camera", CameraStep);
-  ScenarioRunner::AddCondition("camera", CameraCondition);
+  ScenarioRunner::AddStep("orbit", OrbitStep);
+  ScenarioRunner::AddCondition("orbit", OrbitCondition);
   return true;
 }();
 
