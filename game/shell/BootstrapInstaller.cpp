@@ -8,6 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/gameplay/AdaptiveCameraLookService.h"
 #include "game/gameplay/AdaptiveInputService.h"
+#include "game/gameplay/CameraControllerService.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/UpdateInventorySignal.h"
@@ -129,7 +130,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
         return std::make_shared<AdaptiveCameraLookService>(c.Resolve<IStaticDataService>(), settings, *keyMap);
       })
       .NonLazy();
-  // 21: CameraControllerService (ICameraControllerService).
+  // 21
+  container.Bind<ICameraControllerService, CameraControllerService>().WithArguments<ISceneLoaderService>();
   // 22
   container.Bind<IWindowService, WindowService>().WithArguments<ISceneLoaderService>();
 
