@@ -140,7 +140,8 @@ TEST_F(SceneMusicTest, AFullscreenAdSilencesTheGameAndItsCloseRestoresThePlayers
     AudioControllerBase::SetVolume(c.before);
     for (const Step& step : c.steps) {
       const bool rewarded = c.ad == AdTypeFlags::Rewarded;
-      if (step.kind == Step::Shown) (rewarded ? AdsManager::OnRewardedShown() : AdsManager::OnInterstitialShown()).Invoke();
+      if (step.kind == Step::Shown)
+        (rewarded ? AdsManager::OnRewardedShown() : AdsManager::OnInterstitialShown()).Invoke();
       if (step.kind == Step::Closed)
         (rewarded ? AdsManager::OnRewardedClosed() : AdsManager::OnInterstitialClosed()).Invoke();
       if (step.kind == Step::Reward) AdsManager::OnRewardedComplete().Invoke();
