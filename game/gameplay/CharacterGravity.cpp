@@ -106,41 +106,31 @@ void CharacterGravity::Complete(GravityType newType) {
   _onGravityChanged.Invoke(newType);
 }
 
-void CharacterGravity::SetGravityType(GravityType newType, float transitionDuration, Engine::Transform* platform) {
+bool CharacterGravity::BeginSwitch(GravityType newType, float transitionDuration, Engine::Transform* platform) {
   StartRequest(newType, transitionDuration);
   if (NeedsNoSwitch(newType)) {
     _isProcessSwitching = false;
-    return;
+    return false;
   }
   StopSwitch();
   _targetGravityType = newType;
-  if (transitionDuration <= 0) {
-    gravityType = newType;
-    _currentGravityMultiplier = 1.0f;
-    if (targetRigidbody && platform) targetRigidbody->SetRotation(AlignCharacterOrientation(newType, platform));
-    _isProcessSwitching = false;
-    _onGravityChanged.Invoke(newType);
-    return;
-  }
+  if (transitionDuration > 0) return true;
+  gravityType = newType;
+  _currentGravityMultiplier = 1.0f;
+  if (targetRigidbody && platform) targetRigidbody->SetRotation(AlignCharacterOrientation(newType, platform));
+  _isProcessSwitching = false;
+  _onGravityChanged.Invoke(newType);
+  return false;
+}
+
+void CharacterGravity::SetGravityType(GravityType newType, float transitionDuration, Engine::Transform* platform) {
+  if (!BeginSwitch(newType, transitionDuration, platform)) return;
   ORBEX::AudioController::PlaySound(kSwitchSound, ORBEX::StreamGroup::FX, 1.0f, false);
   _switch = StartRoutine(SmoothSwitch(newType, transitionDuration, platform));
 }
 
 void CharacterGravity::SetGravityType(GravityType newType, float transitionDuration) {
-  StartRequest(newType, transitionDuration);
-  if (NeedsNoSwitch(newType)) {
-    _isProcessSwitching = false;
-    return;
-  }
-  StopSwitch();
-  _targetGravityType = newType;
-  if (transitionDuration <= 0) {
-    gravityType = newType;
-    _currentGravityMultiplier = 1.0f;
-    _isProcessSwitching = false;
-    _onGravityChanged.Invoke(newType);
-    return;
-  }
+  if (!BeginSwitch(newType, transitionDuration, nullptr)) return;
   _switch = StartRoutine(SmoothTurn(newType, transitionDuration));
 }
 

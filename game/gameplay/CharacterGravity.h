@@ -55,6 +55,9 @@ class CharacterGravity : public Engine::Behaviour {
 
  private:
   void StartRequest(GravityType newType, float duration);
+  // The part both switches share: false when nothing is left to run (no change, or an instant
+  // one, aligned to `platform` when given); true when a smooth switch should start.
+  bool BeginSwitch(GravityType newType, float transitionDuration, Engine::Transform* platform);
   bool NeedsNoSwitch(GravityType newType) const;
   void StopSwitch();
   void Complete(GravityType newType);
