@@ -249,7 +249,10 @@ TEST_F(LifecycleTest, AComponentSwitchedOffByAnEarlierOneMissesTheRestOfTheFrame
   runtime.Step();
   EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 
-  first->onUpdate = [second](Probe*) { Object::DestroyImmediate(second); };
+  first->onUpdate = [second, destroyed = false](Probe*) mutable {
+    if (!destroyed) Object::DestroyImmediate(second);
+    destroyed = true;
+  };
   journal.clear();
   runtime.Step();
   EXPECT_EQ(journal,

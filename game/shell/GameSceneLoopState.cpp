@@ -96,7 +96,7 @@ void GameSceneLoopState::ReturnToMenu(const std::exception_ptr& failure) {
   Engine::Log::Error("GameSceneLoopState: the tower level could not be set up (" + Describe(failure) +
                      "); returning to the menu");
   ORBEX::ServiceMessage::Show(ORBEX::LocalizationManager::GetString(kSetupFailedKey), kFailureMessageSeconds);
-  _sceneLoader->SwitchToScene(ORBEX::Scenes::MainMenu);
+  if (auto sceneLoader = _sceneLoader.lock()) sceneLoader->SwitchToScene(ORBEX::Scenes::MainMenu);
 }
 
 }  // namespace Game::Scripts::Infrastructure::States

@@ -55,7 +55,8 @@ class GameSceneLoopState final : public IState {
   std::shared_ptr<Factories::Game::IGameFactory> _gameFactory;
   std::shared_ptr<IFadeService> _fadeService;
   std::shared_ptr<Factories::IUiFactory> _uiFactory;
-  std::shared_ptr<ISceneLoaderService> _sceneLoader;
+  // Weak: the scene switcher owns the state machine, which owns this state.
+  std::weak_ptr<ISceneLoaderService> _sceneLoader;
   // Counts entries and exits, so a set-up knows whether the state it runs for is still active.
   std::uint64_t _entry = 0;
 };
