@@ -30,7 +30,8 @@ void SceneLoaderService::Switch(ORBEX::Scenes scene) {
   _onSwitchToScene.Invoke(scene);
   _progressService->Progress()->GameData->CountScene += 1;
   _sessionCountName += 1;
-  _stateMachine->Enter<States::LoadLevelState, std::string>(ORBEX::SceneName(scene));
+  if (auto stateMachine = _stateMachine.lock())
+    stateMachine->Enter<States::LoadLevelState, std::string>(ORBEX::SceneName(scene));
 }
 
 }  // namespace Game::Scripts::Infrastructure

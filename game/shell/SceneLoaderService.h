@@ -35,7 +35,8 @@ class SceneLoaderService final : public ISceneLoaderService {
  private:
   void Switch(ORBEX::Scenes scene);
 
-  std::shared_ptr<States::IGameStateMachine> _stateMachine;
+  // Weak: the machine's states hold services that hold this switcher; the container owns both.
+  std::weak_ptr<States::IGameStateMachine> _stateMachine;
   std::shared_ptr<IPlayerProgressService> _progressService;
   std::shared_ptr<IFadeService> _fadeService;
   std::int32_t _sessionCountName = 0;
