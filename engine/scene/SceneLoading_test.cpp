@@ -181,6 +181,7 @@ TEST_F(SceneLoadingTest, ACorruptSceneFailsEveryKindOfLoadAndLeavesNoStandIn) {
       {""s,                                   "is not valid JSON"},
       {"\x00\x01\xff{\"objects\": []}"s,       "is not valid JSON (a NUL byte at byte 0)"},
       {"{\"objects\": []}\x00garbage"s,        "is not valid JSON (a NUL byte at byte 15)"},
+      {"{\"objects\": [], \"x\": 1e999}"s,        "is not valid JSON ([json.exception.out_of_range"},
       {"[1, 2]"s,                             "is not a scene"},
       {R"({"objects": 5})"s,                  "is not a scene"},
   };

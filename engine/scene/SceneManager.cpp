@@ -102,6 +102,9 @@ bool ReadSceneFile(const std::string& name, Json& out, std::string& error) {
   } catch (const Json::parse_error& e) {
     error = "the scene file " + file + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
     return false;
+  } catch (const Json::exception& e) {  // a number too large for any type, say
+    error = "the scene file " + file + " is not valid JSON (" + e.what() + ")";
+    return false;
   }
   if (!out.is_object() || (out.contains("objects") && !out["objects"].is_array())) {
     error = "the scene file " + file + " is not a scene: expected {\"objects\": [...]}";
