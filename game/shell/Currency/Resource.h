@@ -11,6 +11,7 @@
 //
 // Amounts stay within 0 .. the largest int: Add saturates instead of wrapping, and a stored or
 // written amount below zero is taken as zero (and logged).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -58,6 +59,7 @@ class Resource {
 
  private:
   void ChangeCountValue(int value);
+  static int Bounded(std::int64_t value, const std::string& key);
   static void SendMessage(int count, ResourceType type);
 
   ResourceType _resourceType;
