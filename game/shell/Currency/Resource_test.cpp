@@ -3,43 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/AtomicFile.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "game/shell/Currency/ResourceSystem.h"
+#include "game/shell/PreferenceKill.h"
 
 using namespace GameResources;
 using Engine::PlayerPrefs;
 using Engine::Testing::LogCapture;
 using Engine::Testing::TestWorld;
+using Game::Testing::PreferenceKill;
 
 namespace {
 
-// A kill leaves only what reached the disk. Disk() is what a kill at this moment would leave;
-// Restart() puts such a file back, drops everything in memory and reads the currency again
-// the way the next run does.
+// Restart() reads the currency again from what a kill left, the way the next run does.
 class CurrencyKill : public ::testing::Test {
  protected:
-  std::string Disk() const {
-    std::string text;
-    Engine::AtomicFile::Read(PlayerPrefs::FilePath(), text);
-    return text;
-  }
+  static std::string Disk() { return PreferenceKill::Disk(); }
   struct Amounts {
     int count = 0;
     int prev = 0;
     bool operator==(const Amounts&) const = default;
   };
   Amounts Restart(const std::string& disk, ResourceType type) {
-    std::ofstream(PlayerPrefs::FilePath(), std::ios::binary | std::ios::trunc) << disk;
-    PlayerPrefs::Reload();
+    PreferenceKill::RestartFrom(disk);
     Resource again(type == ResourceType::Coins ? ResourceSystem::kFirstCoins : ResourceSystem::kFirstDiamonds, type);
     return {again.Count(), again.PrevCount()};
   }
@@ -203,7 +195,6 @@ TEST_F(CurrencyKill, AKillAtAnyMomentOfAChangeNeverLosesOrRepaysIt) {
     EXPECT_EQ(Restart(*inListener, ResourceType::Coins), step.after) << step.what << ", killed in a listener";
     EXPECT_EQ(Restart(after, ResourceType::Coins), step.after) << step.what << ", killed after";
     // The restarts read the store again; the kept coins go on from the same state.
-    std::ofstream(PlayerPrefs::FilePath(), std::ios::binary | std::ios::trunc) << after;
-    PlayerPrefs::Reload();
+    PreferenceKill::RestartFrom(after);
   }
 }
