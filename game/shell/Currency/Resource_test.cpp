@@ -10,6 +10,7 @@
 
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/core/AnalyticsManager.h"
 #include "game/shell/Currency/ResourceSystem.h"
 #include "game/shell/PreferenceKill.h"
 
@@ -102,6 +103,8 @@ TEST_F(CurrencyDefaults, EveryChangeSavesBothAmountsAndANewStampBeforeListenersH
   EXPECT_NE(stamps[0], stamps[1]);
   EXPECT_NE(stamps[1], stamps[2]);
   EXPECT_EQ(stamps[2], coins->Guid());
+  EXPECT_EQ(stamps[0].size(), 36u);
+  EXPECT_EQ(stamps[0].find_first_not_of("0123456789abcdef-"), std::string::npos) << stamps[0];
   EXPECT_EQ(coins->PrevCount(), 150);
   EXPECT_EQ(Restart(Disk(), ResourceType::Coins), (Amounts{120, 150}));
 }
@@ -196,5 +199,27 @@ TEST_F(CurrencyKill, AKillAtAnyMomentOfAChangeNeverLosesOrRepaysIt) {
     EXPECT_EQ(Restart(after, ResourceType::Coins), step.after) << step.what << ", killed after";
     // The restarts read the store again; the kept coins go on from the same state.
     PreferenceKill::RestartFrom(after);
+  }
+}
+
+TEST_F(CurrencyDefaults, AnalyticsOfAnAmountAreSentOnceAndTwiceAtAMilestone) {
+  std::vector<std::pair<std::string, std::string>> sent;
+  ORBEX::AnalyticsManager::OnLogEvent() += [&](const std::string& name, const ORBEX::AnalyticsManager::Fields& f) {
+    sent.emplace_back(name, f.contains("message") ? f.at("message") : "");
+  };
+  // clang-format off
+  struct Row { int count; ResourceType type; std::size_t times; };
+  const std::vector<Row> rows = {
+      {100, ResourceType::Coins, 2}, {25000, ResourceType::Coins, 2}, {101, ResourceType::Coins, 1},
+      {5, ResourceType::Coins, 1}, {5, ResourceType::Diamonds, 2}, {1000, ResourceType::Diamonds, 2},
+      {1500, ResourceType::Diamonds, 1},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    sent.clear();
+    Resource::SendAnalytics(row.count, row.type);
+    const std::pair<std::string, std::string> event{Engine::EnumNames<ResourceType>::Name(row.type),
+                                                    "count_" + std::to_string(row.count)};
+    EXPECT_EQ(sent, std::vector(row.times, event)) << row.count;
   }
 }
