@@ -76,6 +76,21 @@ TEST_F(InventoryToggle, TheInventoryButtonOpensAndClosesOneWindow) {
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
+// The window's own close button closes it as the toggle does; the next press opens it again.
+TEST_F(InventoryToggle, TheCloseButtonClosesAsTheButtonWould) {
+  Press();
+  world.runtime().RunFor(0.5f);
+  ASSERT_TRUE(inventory->IsInventoryPanelOpen());
+  ASSERT_TRUE(Engine::UI::UIAutomation::Click("[UI]/InventoryPanel(Clone)/Frame/Close"));
+  Settle();
+  EXPECT_FALSE(inventory->IsInventoryPanelOpen());
+  EXPECT_EQ(handled, (std::vector<std::string>{"open", "closed"}));
+  Press();
+  world.runtime().RunFor(0.5f);
+  EXPECT_TRUE(inventory->IsInventoryPanelOpen());
+  EXPECT_EQ(Windows(), 1);
+}
+
 // A second press while the window is still being made (a quick double tap) must not make a
 // second window that nothing can close.
 TEST_F(InventoryToggle, APressWhileTheWindowIsBeingMadeMakesNoSecondWindow) {

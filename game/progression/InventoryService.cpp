@@ -151,6 +151,7 @@ Engine::Task<> InventoryService::ToggleInventoryPanel() {
     }
     _isCreatingPanel = false;
     if (!_panel) co_return;
+    _panel->OnHidden().Add({this, &InventoryService::OnPanelHidden});
   }
   OpenInventoryPanel();
 }
@@ -168,6 +169,11 @@ void InventoryService::CloseInventoryPanel() {
   ORBEX::AdsManager::ShowSmallBanner();
   if (_panel) _panel->Hide();
   _onInventoryPanelHandle.Invoke(false);
+}
+
+// The window's own close button hides it without a press: close as the toggle would.
+void InventoryService::OnPanelHidden() {
+  if (_isActive) CloseInventoryPanel();
 }
 
 }  // namespace Game::Scripts::Infrastructure

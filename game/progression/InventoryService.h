@@ -7,7 +7,8 @@
 // count that anyone has heard of survives a kill of the process.
 //
 // The toggle: a press opens the window (made on first use, again after its scene took it)
-// and hides the small banner; the next press closes it and brings the banner back. While
+// and hides the small banner; the next press (or the window's close button) closes it and
+// brings the banner back. While
 // the window is being made further presses are ignored, so one opening makes one window;
 // a window that is gone or hidden counts as closed, so the first press in a new level opens.
 #include <map>
@@ -74,6 +75,7 @@ class InventoryService final : public IInventoryService, public Engine::IInitial
   Engine::Task<> ToggleInventoryPanel();
   void OpenInventoryPanel();
   void CloseInventoryPanel();
+  void OnPanelHidden();
   // Saves the record and makes it durable at once.
   void SaveProgress();
 
