@@ -57,8 +57,8 @@ bool InventoryService::AddItem(const std::string& itemId, int quantity) {
   const std::int32_t oldCount = found == inventory->end() ? 0 : found->second;
   const std::int32_t newCount = found == inventory->end() ? quantity : oldCount + quantity;
   (*inventory)[itemId] = newCount;
-  _signalBus->Fire(Signals::UpdateInventorySignal(itemId, oldCount, newCount));
   SaveProgress();
+  _signalBus->Fire(Signals::UpdateInventorySignal(itemId, oldCount, newCount));
   _onAnyItemUpdate.Invoke(oldCount);
   return true;
 }
@@ -78,10 +78,10 @@ bool InventoryService::RemoveItem(const std::string& itemId, int quantity, bool 
     return false;
   }
   const std::int32_t newCount = oldCount - quantity;
-  found->second = newCount;
-  if (sendSignal) _signalBus->Fire(Signals::UpdateInventorySignal(itemId, oldCount, newCount));
   if (newCount <= 0) inventory->erase(found);
+  else found->second = newCount;
   SaveProgress();
+  if (sendSignal) _signalBus->Fire(Signals::UpdateInventorySignal(itemId, oldCount, newCount));
   _onAnyItemUpdate.Invoke(oldCount);
   return true;
 }

@@ -2,9 +2,9 @@
 // InventoryService: how many copies of each brainrot the player owns, kept in the progress
 // record's InventoryData, and the inventory window's toggle on the "Inventory" button.
 //
-// Only ids of the brainrot database are taken. Every change fires UpdateInventorySignal,
-// saves the record and flushes the preference store before OnAnyItemUpdate is raised, so a
-// count that anyone has heard of survives a kill of the process.
+// Only ids of the brainrot database are taken. Every change saves the record and flushes the
+// preference store before it is told (UpdateInventorySignal, then OnAnyItemUpdate), so a count
+// that anyone has heard of survives a kill of the process.
 //
 // The toggle: a press opens the window (made on first use, again after its scene took it)
 // and hides the small banner; the next press (or the window's close button) closes it and

@@ -81,12 +81,17 @@ TEST_F(InventoryFixture, AnIdOutsideTheDatabaseIsRefusedAndNothingIsSaved) {
 // A kill of the process at any moment after a change is heard of keeps it: the record is on
 // disk before anyone hears of the change, and stays there for the next one.
 TEST_F(InventoryFixture, EveryChangeIsOnDiskBeforeItIsAnnounced) {
-  std::vector<int> onDiskWhenHeard;
-  inventory->AddOnAnyItemUpdate([&](int) { onDiskWhenHeard.push_back(CountOnDisk("Bonko")); });
+  std::vector<std::string> onDiskWhenHeard;
+  bus->Subscribe<Signals::UpdateInventorySignal>([&](const Signals::UpdateInventorySignal&) {
+    onDiskWhenHeard.push_back("signal " + std::to_string(CountOnDisk("Bonko")));
+  });
+  inventory->AddOnAnyItemUpdate(
+      [&](int) { onDiskWhenHeard.push_back("event " + std::to_string(CountOnDisk("Bonko"))); });
   ASSERT_TRUE(inventory->AddItem("Bonko", 1));
   ASSERT_TRUE(inventory->AddItem("Bonko", 2));
   ASSERT_TRUE(inventory->RemoveItem("Bonko", 1, true));
-  EXPECT_EQ(onDiskWhenHeard, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(onDiskWhenHeard,
+            (std::vector<std::string>{"signal 1", "event 1", "signal 3", "event 3", "signal 2", "event 2"}));
 
   // What a restart reads: the counts, and the rest of the record as it was.
   Engine::PlayerPrefs::Reload();
