@@ -9,7 +9,7 @@
 
 Effects never start by themselves and never loop: the particle player positions and plays
 them, and an effect whose burst has ended is free for the next play. Panels are world-space
-canvases at 1 canvas unit = 5 mm; they start above their owner's head, where the panel keeps
+canvases at 1 canvas unit = 6 mm; they start above their owner's head, where the panel keeps
 them once its owner points it at the character.
 
 Standard library only; the output is the same byte for byte on every run:
@@ -79,10 +79,10 @@ def hp_canvas():
     bar = f"{content}/Bar"
     return {"objects": [{
         "name": root,
-        "position": [0, 1.2, 0],
-        "scale": [0.005, 0.005, 0.005],
+        "scale": [0.006, 0.006, 0.006],
         "components": [
-            rect([0.5, 0.5], [0.5, 0.5], (260, 110)),
+            # Under an owner without a rectangle, the anchored position is the local one.
+            rect([0.5, 0.5], [0.5, 0.5], (260, 110), (0, 1.25)),
             {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5},
             {"type": "HpCanvas", "content": content, "offset": [0, 0.12, 0], "offsetAxis": "Y",
              "name": f"{content}/Name", "slider": bar, "fillImage": f"{bar}/FillArea/Fill",
