@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Resources.h"
 #include "engine/task/Tasks.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -317,6 +321,34 @@ TEST_F(HpCanvasTest, AFlashOutlivingItsPanelTouchesNothing) {
   Engine::Object::Destroy(hp->GetGameObject());
   world.runtime().RunFrames(20);
   EXPECT_TRUE(log.Errors().empty());
+}
+
+// The character's panel as shipped: every part it drives is found in its template.
+TEST_F(BaseCanvasTest, TheShippedHealthPanelHasEveryPart) {
+  for (const char* path : {"resources/Prefabs/Canvases/HpCanvas.json", "resources/UI/Skin/SliderTrack.png",
+                           "resources/UI/Skin/SliderTrack.sprite", "resources/UI/Skin/SliderFill.png",
+                           "resources/UI/Skin/SliderFill.sprite"}) {
+    std::ifstream shipped(std::string(TC_SOURCE_DIR) + "/data/" + path, std::ios::binary);
+    ASSERT_TRUE(shipped) << path;
+    world.WriteData(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+  }
+  auto panelTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Canvases/HpCanvas");
+  ASSERT_TRUE(panelTemplate);
+  auto* hp = Engine::Instantiate(*panelTemplate, targetObject->GetTransform())->GetComponent<HpCanvas>();
+  ASSERT_NE(hp, nullptr);
+  ASSERT_NE(hp->Content(), nullptr);
+  ASSERT_NE(hp->NameText(), nullptr);
+  ASSERT_NE(hp->Bar(), nullptr);
+  ASSERT_NE(hp->Fill(), nullptr);
+  ASSERT_NE(hp->Counter(), nullptr);
+  EXPECT_NE(hp->SliderGroup(), nullptr);
+  EXPECT_EQ(hp->OffsetAxis(), BaseCanvas::Axis::Y);
+  EXPECT_GT(hp->GetTransform()->LocalPosition().y, 1.0f);  // above the head before it follows anyone
+  hp->SetHp(72, 100);
+  EXPECT_EQ(hp->Counter()->GetText(), "72/100");
+  EXPECT_EQ(hp->Bar()->Value(), 72);
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
 TEST_F(BaseCanvasTest, AnInteractionButtonRaisesItsClick) {

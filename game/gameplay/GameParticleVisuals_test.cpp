@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 
@@ -105,6 +109,49 @@ TEST_F(GameParticleVisualsTest, AnUnconfiguredOrRepeatedTypeIsReportedByName) {
   GameParticleVisuals* bare = MakeVisuals({});
   EXPECT_EQ(bare->PlayParticle(GameParticleType::CoinShine, Engine::Vector3{}), nullptr);
   EXPECT_TRUE(log.Contains("no template is set for the effect CoinShine"));
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Level
+
+namespace Game::Scripts::Level {
+namespace {
+
+// The tower's particle player as the level file sets it up: every effect has a template that
+// loads cleanly, waits to be played and ends by itself.
+TEST(GameParticleVisualsData, EveryEffectOfTheTowerIsConfiguredAndEnds) {
+  Engine::Testing::TestWorld world;
+  Engine::Testing::LogCapture log;
+  for (const char* name : {"CoinExplousion", "CharacterSmokeExplosion", "CoinShine"}) {
+    const std::string path = std::string("resources/Prefabs/Particles/") + name + ".json";
+    std::ifstream shipped(std::string(TC_SOURCE_DIR) + "/data/" + path);
+    world.WriteData(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+  }
+  auto* object = Engine::GameObject::Create("Visuals");
+  object->SetActive(false);
+  auto* visuals = object->AddComponent<GameParticleVisuals>();
+  std::vector<GameParticleVisuals::ParticleData> datas;
+  for (const char* name : {"CoinExplousion", "CharacterSmokeExplosion", "CoinShine"}) {
+    GameParticleType type{};
+    ASSERT_TRUE(Engine::EnumNames<GameParticleType>::TryParse(name, type));
+    datas.push_back(
+        {type, Engine::Resources::Load<Engine::GameObjectTemplate>(std::string("Prefabs/Particles/") + name)});
+    ASSERT_TRUE(datas.back().particle) << name;
+  }
+  visuals->SetParticleDatas(datas);
+  object->SetActive(true);
+  for (const auto& data : datas) {
+    ParticleSystem* played = visuals->PlayParticle(data.type, Engine::Vector3{0, 1, 0});
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(played->Loop());
+  }
+  world.runtime().RunFrames(6);
+  for (const auto& data : datas) EXPECT_GT(visuals->PoolOf(data.type)->Items().back()->ParticleCount(), 0);
+  world.runtime().RunFrames(120);
+  for (const auto& data : datas)
+    for (const auto& particle : visuals->PoolOf(data.type)->Items()) EXPECT_FALSE(particle->IsAlive());
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
 }  // namespace
