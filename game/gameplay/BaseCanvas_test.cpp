@@ -306,9 +306,9 @@ TEST_F(HpCanvasTest, HealthShowsOnTheBarAndTheCounter) {
 
 TEST_F(HpCanvasTest, TheNameAndTheDamageFlash) {
   hp->SetName("Alice");
-  EXPECT_EQ(hp->NameText()->GetText(), "Alice");
+  EXPECT_EQ(hp->NameText(), "Alice");
   const Engine::Color own = hp->Fill()->GetColor();
-  hp->FlashDamage().Forget();
+  hp->FlashDamage();
   EXPECT_EQ(hp->Fill()->GetColor(), HpCanvas::kFlashColor);
   world.runtime().RunFrames(11);  // 183 ms
   EXPECT_EQ(hp->Fill()->GetColor(), HpCanvas::kFlashColor);
@@ -317,7 +317,7 @@ TEST_F(HpCanvasTest, TheNameAndTheDamageFlash) {
 }
 
 TEST_F(HpCanvasTest, AFlashOutlivingItsPanelTouchesNothing) {
-  hp->FlashDamage().Forget();
+  hp->FlashDamage();
   Engine::Object::Destroy(hp->GetGameObject());
   world.runtime().RunFrames(20);
   EXPECT_TRUE(log.Errors().empty());
@@ -337,7 +337,7 @@ TEST_F(BaseCanvasTest, TheShippedHealthPanelHasEveryPart) {
   auto* hp = Engine::Instantiate(*panelTemplate, targetObject->GetTransform())->GetComponent<HpCanvas>();
   ASSERT_NE(hp, nullptr);
   ASSERT_NE(hp->Content(), nullptr);
-  ASSERT_NE(hp->NameText(), nullptr);
+  ASSERT_NE(hp->NameLabel(), nullptr);
   ASSERT_NE(hp->Bar(), nullptr);
   ASSERT_NE(hp->Fill(), nullptr);
   ASSERT_NE(hp->Counter(), nullptr);
