@@ -11,6 +11,7 @@
 #include "game/gameplay/CameraControllerService.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/progression/CustomizeCharacterService.h"
 #include "game/progression/UpdateInventorySignal.h"
 #include "game/shell/AssetProvider.h"
 #include "game/shell/BootstrapState.h"
@@ -157,7 +158,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // 31: ChestService (IChestService, self), initialise, dispose.
   // 32: CharacterService (ICharacterService, self).
   // 33: BrainrotService (IBrainrotService, self).
-  // 34: CustomizeCharacterService (ICustomizeCharacterService, self).
+  // 34
+  container.Bind<ICustomizeCharacterService, CustomizeCharacterService>().WithArguments<IStaticDataService>();
 
   // Both may be fired before anyone listens.
   auto bus = container.Resolve<SignalBus>();
