@@ -366,10 +366,10 @@ def build():
                    [part("Cloth", "Cube", (0, -0.22, -0.03), (0.5, 0.8, 0.02), (-6, 0, 0), purple)])
     # Tail anchor (0, -0.2, -0.15).
     accessory_item("Tail", 0, "Cat tail", "Кошачий хвост", 0, "TailCat",
-                   [part("Tail", "Capsule", (0, 0.04, -0.14), (0.06, 0.17, 0.06), (-50, 0, 0), black)])
+                   [part("Tail", "Capsule", (0, 0.11, -0.13), (0.06, 0.17, 0.06), (-50, 0, 0), black)])
     accessory_item("Tail", 1, "Fox tail", "Лисий хвост", 300, "TailFox",
-                   [part("Tail", "Capsule", (0, 0.02, -0.16), (0.13, 0.2, 0.13), (-60, 0, 0), orange),
-                    part("Tip", "Sphere", (0, 0.14, -0.3), (0.1, 0.1, 0.1), mat=white)])
+                   [part("Tail", "Capsule", (0, 0.1, -0.17), (0.13, 0.2, 0.13), (-60, 0, 0), orange),
+                    part("Tip", "Sphere", (0, 0.2, -0.35), (0.12, 0.12, 0.12), mat=white)])
     # Head: above the head (0, 1.02, 0).
     accessory_item("Head", 0, "Antenna", "Антенна", 0, "HeadAntenna",
                    [part("Rod", "Cylinder", (0, 0, 0), (0.015, 0.1, 0.015), mat=black),
