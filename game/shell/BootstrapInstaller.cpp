@@ -12,6 +12,7 @@
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/BrainrotService.h"
+#include "game/progression/CustomizeCharacterService.h"
 #include "game/progression/InventoryService.h"
 #include "game/progression/LevelService.h"
 #include "game/progression/UpdateInventorySignal.h"
@@ -170,7 +171,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.BindInterfacesAndSelfTo<BrainrotService, IBrainrotService>()
       .WithArguments<IStaticDataService, IInventoryService>()
       .NonLazy();
-  // 34: CustomizeCharacterService (ICustomizeCharacterService, self).
+  // 34
+  container.Bind<ICustomizeCharacterService, CustomizeCharacterService>().WithArguments<IStaticDataService>();
 
   // Both may be fired before anyone listens.
   auto bus = container.Resolve<SignalBus>();
