@@ -13,9 +13,10 @@
 // Requests whose room name is shorter than NetExtensions::MIN_ROOM_NAME_LENGTH never reach
 // the network: they log a warning and raise the matching failure with kNameTooShortMessage.
 //
-// The client is the run's (Engine::Net::NetworkSession) when the provider is made. The
-// provider listens to the client's connection, lobby and room callbacks itself and calls the
-// handlers below; a keeper that forwards them instead calls StopListening first.
+// The client is the run's (Engine::Net::NetworkSession) when the provider is made. Once the
+// game has made a connection or room request through it, the provider listens to the
+// client's connection, lobby and room callbacks itself and calls the handlers below; a keeper
+// that forwards them instead calls StopListening first.
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ class NetServicesProvider final : public INetLevelLoader,
 
  private:
   void Listen();
-  bool HasClient(const char* request) const;
+  bool HasClient(const char* request);  // and marks the provider as used
   void PushRooms();
 
   std::shared_ptr<Infrastructure::ISceneLoaderService> _sceneLoader;
@@ -130,6 +131,7 @@ class NetServicesProvider final : public INetLevelLoader,
   bool _isRoomListReady = true;
   bool _initialized = false;
   bool _listening = false;
+  bool _engaged = false;
 
   Engine::Event<> _onSuccessfulJoinRoom, _onSuccessfulCreateRoom, _onExitRoom;
   Engine::Event<const std::string&> _onFailJoinRoom, _onFailCreateRoom;
