@@ -23,7 +23,9 @@ std::string NetExtensions::Describe(const std::string& name, int maxPlayers, int
   text += "- Custom Properties:\n";
   for (const auto& [key, value] : customProperties) {
     if (key == ROOM_PASSWORD_PROPERTY_NAME) continue;  // never a password in a log
-    text += "    " + key + " = " + value.ToString() + "\n";
+    std::string shown;
+    if (!value.TryGetString(shown)) shown = value.ToString();  // text shows bare
+    text += "    " + key + " = " + shown + "\n";
   }
   return text;
 }

@@ -169,6 +169,9 @@ bool NetServicesProvider::CreateRoomRequestHandle(const std::string& roomName, i
     return false;
   }
   if (!HasClient("create a room")) return false;
+  // A single play that ended left the client disconnected in offline mode, where it makes no
+  // room: leave the mode so the next request starts afresh.
+  if (_client->OfflineMode() && !_client->IsConnected()) _client->SetOfflineMode(false);
   _client->SetOfflineMode(!isOnline);
   _fadeService->Show().Forget();
   Engine::Net::RoomOptions options;
