@@ -867,6 +867,10 @@ NetworkView* NetworkClient::MakeObject(int viewId, int owner, const std::string&
     return nullptr;
   }
   object->GetTransform()->SetPositionAndRotation(position, rotation);
+  // Another player's object belongs to the room, not to the scene this client shows: it
+  // survives this client's own scene loads (a join loads the level after the room's objects
+  // came) and goes when its owner destroys it or this client leaves the room.
+  if (owner != _localActor && !object->GetTransform()->Parent()) Object::DontDestroyOnLoad(object);
   NetworkView* view = object->GetComponent<NetworkView>();
   if (!view) view = object->AddComponent<NetworkView>();
   view->Setup(this, viewId, owner, path);

@@ -7,8 +7,9 @@
 //
 // Networked objects: Instantiate asks the instantiate hook for the local object (a template
 // by resource path at a pose), gives it a NetworkView owned by the local player and tells the
-// room, whose clients (and late joiners) make their copies through their own hooks. Views of
-// a player who leaves for good are destroyed; leaving the room destroys every networked object.
+// room, whose clients (and late joiners) make their copies through their own hooks. Copies of
+// other players' objects survive this client's scene loads. Views of a player who leaves for
+// good are destroyed; leaving the room destroys every networked object.
 #include <cstdint>
 #include <functional>
 #include <map>

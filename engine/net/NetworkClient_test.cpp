@@ -221,6 +221,10 @@ TEST_F(NetTest, CopiesFollowTheOwnersTransformAndLeaveWithTheOwner) {
   Ref<NetworkView> late = c.FindView(viewId);
   ASSERT_TRUE(Pump([&] { return late && glm::distance(late->GetTransform()->Position(), target) < 1e-3f; }));
 
+  // Copies are the room's: they survive the scene loads of the client that shows them.
+  EXPECT_EQ(copy->GetGameObject()->GetScene(), runtime.DontDestroyOnLoadScene());
+  EXPECT_NE(mine->GetScene(), runtime.DontDestroyOnLoadScene());
+
   Ref<GameObject> copyObject = copy->GetGameObject();
   a.LeaveRoom();
   ASSERT_TRUE(Pump([&] { return !copyObject && !late; })) << "the owner's objects go with the owner";
