@@ -263,6 +263,19 @@ class NetServicesProviderOnline : public Engine::Net::Testing::NetTest {
   std::unique_ptr<NetServicesProvider> provider;
 };
 
+TEST_F(NetServicesProviderOnline, AClientTheGameHasNotUsedKeepsItsRoomsToItself) {
+  NetworkClient& client = MakePlayer("Tool");
+  client.ConnectUsingSettings();
+  ASSERT_TRUE(Pump([&] { return client.IsConnectedAndReady(); }));
+  client.CreateRoom("Probe", {});
+  ASSERT_TRUE(Pump([&] { return client.InRoom(); }));
+  runtime.Step();
+  EXPECT_EQ(client.State(), Engine::Net::NetworkClientState::InRoom);
+  EXPECT_EQ(parts.scenes->netSwitches, 0);
+  EXPECT_TRUE(parts.heard.events.empty());
+  EXPECT_FALSE(logs.Contains("CONNECT TO MASTER"));
+}
+
 TEST_F(NetServicesProviderOnline, ConnectingJoinsTheLobbyUnderThePlayersName) {
   NetworkClient& client = PlayerInLobby("Alice");
   EXPECT_EQ(client.NickName(), "Alice");

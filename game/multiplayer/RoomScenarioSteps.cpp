@@ -3,7 +3,7 @@
 // Steps:      room connect NICK | room create NAME SIZE [PASSWORD] | room join NAME [PASSWORD]
 //             room random | room offline | room refresh | room leave
 // Conditions: in room [NAME] | players N | remote character near X Y Z [within T]
-//             room listed NAME [locked | open] | room failed TEXT...
+//             room listed NAME [locked | open] | room count N | room failed TEXT...
 //
 // "room offline" is single play (the hidden room of one). "room failed" reads the last failure
 // the service reported for a create or join (the room server's answer, or the service's own
@@ -177,7 +177,13 @@ bool RoomCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     }
     return false;
   }
-  seen = "expected: room listed NAME [locked | open] | room failed TEXT";
+  std::int64_t count = 0;
+  if (args.size() == 2 && args[0] == "count" &&
+      ScenarioNumber::ReadWhole(args[1], "a room count", 0, 10000, count, seen)) {
+    seen = "the service's list holds " + std::to_string(provider->Rooms().size()) + " rooms";
+    return static_cast<std::int64_t>(provider->Rooms().size()) == count;
+  }
+  if (seen.empty()) seen = "expected: room listed NAME [locked | open] | room count N | room failed TEXT";
   return false;
 }
 
