@@ -893,6 +893,18 @@ bool NetworkClient::Destroy(NetworkView* view) {
   return true;
 }
 
+void NetworkClient::ForgetView(int viewId) {
+  auto it = _views.find(viewId);
+  if (it == _views.end()) return;
+  _views.erase(it);
+  const bool ownObject = viewId / kViewIdsPerActor == _localActor && _localActor != 0;
+  if (ownObject && InRoom() && !_room.IsOffline) {
+    MessageWriter w(MessageType::Destroy, 1);
+    w.Int(viewId);
+    Send(w);
+  }
+}
+
 void NetworkClient::RemoveView(int viewId) {
   auto it = _views.find(viewId);
   if (it == _views.end()) return;

@@ -138,8 +138,10 @@ class NetworkClient {
   Event<const NetworkPlayer&> MasterClientSwitched;
   Event<DisconnectCause> Disconnected;
 
-  // A view being destroyed tells its client to forget it.
-  void ForgetView(int viewId) { _views.erase(viewId); }
+  // A view being destroyed tells its client to forget it. One of the local player's own
+  // objects that goes some other way than Destroy (with its scene, say) is gone for the room
+  // too, so the others' copies do not stay behind.
+  void ForgetView(int viewId);
   // Serves the host and raises the callbacks; the stage handler calls it every frame.
   void Dispatch();
   // Bytes this client's host sent and received (for the benchmarks).
