@@ -11,6 +11,9 @@
 #include "game/gameplay/CameraControllerService.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/progression/BrainrotService.h"
+#include "game/progression/InventoryService.h"
+#include "game/progression/LevelService.h"
 #include "game/progression/UpdateInventorySignal.h"
 #include "game/shell/AssetProvider.h"
 #include "game/shell/BootstrapState.h"
@@ -154,13 +157,23 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
 
   // --- gameplay, all at once ---
   // 26: SettingService (ISettingService, self), initialise.
-  // 27: LevelService (ILevelService, self).
+  // 27
+  container.BindInterfacesAndSelfTo<LevelService, ILevelService>()
+      .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService>()
+      .NonLazy();
   // 28: CheckpointService (ICheckpointService, self).
-  // 29: InventoryService (IInventoryService, self), initialise.
+  // 29
+  container.BindInterfacesAndSelfTo<InventoryService, IInventoryService>()
+      .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService, IInputService, IUiFactory,
+                     SignalBus>()
+      .NonLazy();
   // 30: ChooseNameService (IChooseNameService, self), initialise.
   // 31: ChestService (IChestService, self), initialise, dispose.
   // 32: CharacterService (ICharacterService, self).
-  // 33: BrainrotService (IBrainrotService, self).
+  // 33
+  container.BindInterfacesAndSelfTo<BrainrotService, IBrainrotService>()
+      .WithArguments<IStaticDataService, IInventoryService>()
+      .NonLazy();
   // 34: CustomizeCharacterService (ICustomizeCharacterService, self).
 
   // Both may be fired before anyone listens.
