@@ -77,9 +77,13 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // --- infrastructure ---
   // 1: the installer itself, first, so its initialise step runs before every service's.
   container.BindInterfacesTo<BootstrapInstaller, IInitializable, ICoroutineRunner>().FromInstance(shared_from_this());
-  // 2: the networking service's entry; offline, it loads levels on this client. The rooms
-  //    service adds INetConnectionService, IRoomCallbacksService, INetFaillsService, IRoomsListService.
-  container.BindInterfacesAndSelfTo<NetServicesProvider, INetLevelLoader>().NonLazy();
+  // 2: the networking service's entry: rooms, lobby, connection, and level loads on this client.
+  container
+      .BindInterfacesAndSelfTo<NetServicesProvider, INetLevelLoader, CustomNet::INetConnectionService,
+                               CustomNet::IRoomCallbacksService, CustomNet::INetFaillsService,
+                               CustomNet::IRoomsListService>()
+      .WithArguments<ISceneLoaderService, ITimeTrackService, SignalBus, IFadeService>()
+      .NonLazy();
   // 3
   container.BindInterfacesAndSelfTo<TimeTrackService, ITimeTrackService>()
       .WithArguments<IPlayerProgressService, ICoroutineRunner, SignalBus>()
