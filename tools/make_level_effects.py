@@ -6,6 +6,8 @@
                                                    a coin's shine)
   data/resources/Prefabs/Canvases/HpCanvas.json    the panel over a character: its name and a
                                                    health bar with a counter
+  data/resources/Prefabs/Canvases/BrainrotCanvas.json   the label over a pickup, shown while the
+                                                   player is near
 
 Effects never start by themselves and never loop: the particle player positions and plays
 them, and an effect whose burst has ended is free for the next play. Panels are world-space
@@ -118,6 +120,33 @@ def hp_canvas():
     }]}
 
 
+def brainrot_canvas():
+    root = "BrainrotCanvas"
+    content = f"{root}/Content"
+    return {"objects": [{
+        "name": root,
+        "scale": [0.006, 0.006, 0.006],
+        "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (300, 70)),
+            {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5},
+            {"type": "BrainrotCanvas", "content": content, "offset": [0, 0.1, 0], "offsetAxis": "Y",
+             "useDistanceFade": True, "visibleDistance": 6, "fadeDuration": 0.3},
+        ],
+        "children": [{
+            "name": "Content",
+            "components": [
+                rect([0.5, 0.5], [0.5, 0.5], (300, 70)),
+                {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False},
+                {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#141B2DCC",
+                 "raycastTarget": False},
+            ],
+            # The pickup writes the brainrot's name here.
+            "children": [{"name": "Label", "components": [
+                rect([0, 0], [1, 1], (-24, 0)), dict(text(38, "#FFE38AFF"), supportRichText=True)]}],
+        }],
+    }]}
+
+
 def write_json(path, document):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -132,6 +161,7 @@ def main():
     for name, e in EFFECTS.items():
         write_json(os.path.join(out, "Prefabs", "Particles", name + ".json"), effect(name, e))
     write_json(os.path.join(out, "Prefabs", "Canvases", "HpCanvas.json"), hp_canvas())
+    write_json(os.path.join(out, "Prefabs", "Canvases", "BrainrotCanvas.json"), brainrot_canvas())
 
 
 if __name__ == "__main__":
