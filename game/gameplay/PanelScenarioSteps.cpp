@@ -1,6 +1,7 @@
 // Scenario steps of the world-space panels, doing what a panel's owner does:
 //   panel TEMPLATE over NAME      a panel made from the template at the object NAME, injected,
-//                                 following it (a root object: <template root>(Clone))
+//                                 following it (a root object: <template root>(Clone)); a click
+//                                 on an in-world button logs "panel: <its name> was clicked"
 //   panel PATH follow TARGET      the panel at PATH follows the object TARGET
 //   panel PATH name TEXT          a health panel shows the name
 //   panel PATH hp CURRENT MAX     a health panel shows the health
@@ -15,6 +16,7 @@
 
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/di/ProjectContext.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/BaseCanvas.h"
 #include "game/gameplay/HpCanvas.h"
+#include "game/gameplay/InteractionButton.h"
 
 namespace Game::Scripts::UI {
 namespace {
@@ -72,6 +75,9 @@ void MakePanelOver(ScenarioRunner& runner, const Words& args) {
     return;
   }
   panel->Initialize(owner->GetTransform());
+  // What its owner would answer, as a line the script can wait for.
+  if (auto* button = dynamic_cast<InteractionButton*>(panel))
+    button->OnButtonClick().Add([name = made->Name()] { Engine::Log::Info("panel: " + name + " was clicked"); });
 }
 
 Engine::Routine PanelStep(ScenarioRunner& runner, Words args) {
