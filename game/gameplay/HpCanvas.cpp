@@ -50,7 +50,9 @@ void HpCanvas::SetName(const std::string& text) {
   if (name) name->SetText(text);
 }
 
-Engine::Task<> HpCanvas::FlashDamage() {
+void HpCanvas::FlashDamage() { Flash().Forget(); }
+
+Engine::Task<> HpCanvas::Flash() {
   // Only locals after the wait: the panel may be gone by then.
   Engine::Ref<Engine::UI::Image> fill = fillImage;
   const Engine::Color restore = _defaultFillColor;

@@ -21,10 +21,11 @@ class HpCanvas final : public BaseCanvas {
   // Ignored when max <= 0; current is shown clamped into 0..max on the bar, as it is on the counter.
   void SetHp(int current, int max);
   void SetName(const std::string& text);
-  // The fill turns dark red for a moment, then back to its own colour.
-  Engine::Task<> FlashDamage();
+  // The fill turns dark red for a moment, then back to its own colour; the caller goes on at once.
+  void FlashDamage();
 
-  Engine::UI::Text* NameText() const { return name.Get(); }
+  std::string NameText() const { return name ? name->GetText() : std::string(); }
+  Engine::UI::Text* NameLabel() const { return name.Get(); }
   Engine::UI::Slider* Bar() const { return slider.Get(); }
   Engine::UI::Text* Counter() const { return counter.Get(); }
   Engine::UI::CanvasGroup* SliderGroup() const { return sliderGroup.Get(); }
@@ -33,7 +34,7 @@ class HpCanvas final : public BaseCanvas {
   void SetHideWhenFull(bool value) { hideWhenFull = value; }
   // For a panel put together in code.
   void SetParts(Engine::UI::Text* nameText, Engine::UI::Slider* bar, Engine::UI::Image* fill,
-                Engine::UI::Text* counterText, Engine::UI::CanvasGroup* group);
+                Engine::UI::Text* counterText = nullptr, Engine::UI::CanvasGroup* group = nullptr);
 
   static const bool registered;
 
@@ -41,6 +42,8 @@ class HpCanvas final : public BaseCanvas {
   void Awake() override;
 
  private:
+  Engine::Task<> Flash();
+
   Engine::Ref<Engine::UI::Text> name;
   Engine::Ref<Engine::UI::Slider> slider;
   Engine::Ref<Engine::UI::Image> fillImage;
