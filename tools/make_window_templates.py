@@ -39,6 +39,9 @@ HUD = [
     ("CheckpointButtonUI", "HUD", 11, "window_respawn", [1, 0], [220, 64]),
 ]
 
+# HUD buttons that press an input id: the inventory button feeds the input service's toggle.
+INPUT_BUTTONS = {"InventoryUi": "Inventory"}
+
 TITLE_COLOR = [1, 1, 1, 1]
 ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
 
@@ -126,6 +129,10 @@ def panel(name, group, order, analytics, title_key, frame_size):
     return root
 
 
+def input_button(window):
+    return [{"type": "UiButtonInput", "buttonId": INPUT_BUTTONS[window]}] if window in INPUT_BUTTONS else []
+
+
 def hud_button(name, group, order, label_key, corner, size):
     root = window_root(name, group, order, False, alpha=1, active=True)
     x = -size[0] / 2 - 24 if corner[0] == 1 else size[0] / 2 + 24
@@ -135,7 +142,7 @@ def hud_button(name, group, order, label_key, corner, size):
             rect(corner, corner, size, (x, y)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
             {"type": "Button", "targetGraphic": f"{name}/Button"},
-        ], "children": [label(label_key, 24)]},
+        ] + input_button(name), "children": [label(label_key, 24)]},
     ]
     return root
 
