@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/core/ServiceMessage.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/FollowOrbitCamera.h"
@@ -85,6 +86,22 @@ TEST(GameSceneLoopState, AFailedSetUpKeepsTheCurtainAndReturnsToTheMenuWithAMess
   EXPECT_TRUE(message->GetGameObject()->ActiveInHierarchy()) << "the player is told";
   game.RunSeconds(4);
   EXPECT_FALSE(fade->Curtain()->GetGameObject()->ActiveSelf()) << "the menu's load lifts it";
+}
+
+// The tower's camera rig is part of its scene; a scene without one is not played half-built.
+TEST(GameSceneLoopState, ATowerWithoutACameraRigReturnsToTheMenu) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  auto hideRig = Engine::SceneManager::SceneBuilt().Add([](Engine::Scene*) {
+    if (Engine::GameObject* rig = Engine::GameObject::Find("[Cameras]")) rig->SetActive(false);
+  });
+  game.Resolve<ISceneLoaderService>()->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
+  Engine::SceneManager::SceneBuilt().Remove(hideRig);
+  game.RunSeconds(1);
+  EXPECT_TRUE(game.log.Contains("has no active camera connector"));
+  EXPECT_TRUE(game.RunUntilScene("MainMenu"));
 }
 
 // A switch made while the tower's set-up still awaits its windows wins: the set-up ends
