@@ -16,6 +16,9 @@ const bool Character::registered = [] {
       .Field("_characterMovement", &Character::_characterMovement)
       .Field("characterGravity", &Character::characterGravity)
       .Field("rb", &Character::rb)
+      .Field("stateMachine", &Character::stateMachine)
+      .Field("_characterAnimator", &Character::_characterAnimator)
+      .Field("_characterSounder", &Character::_characterSounder)
       .Done();
 }();
 
@@ -38,19 +41,38 @@ void Character::Initialize() {
     return;
   }
   const auto& stats = *configs->CharacterStatsConfig;
+  if (_characterSounder) _characterSounder->Initialize();
   _groundChecker->Initialize(stats.GroundCheckerStat);
   _characterMovement->Initialize(characterGravity.Get(), _groundChecker.Get(), rb.Get(), stats.MovementStat);
+  if (stateMachine) stateMachine->Initialize(this);
   _initialize = true;
 }
 
 void Character::Start() {
   if (!_inputService) return;  // a copy made without the container belongs to someone else
   _inputService->AddOnButtonPressed({this, &Character::HandleButtonPressed});
+  if (_characterSounder) {
+    _groundChecker->OnLandingToGround().Add(
+        {_characterSounder.Get(), &Scripts::Character::CharacterSounder::PlayLandingSmall});
+    _characterMovement->OnSucceededJump().Add(
+        {_characterSounder.Get(), &Scripts::Character::CharacterSounder::PlayJump});
+    _characterMovement->OnSucceededSecondJump().Add(
+        {_characterSounder.Get(), &Scripts::Character::CharacterSounder::PlaySecondJump});
+  }
   _wired = true;
 }
 
 void Character::OnDestroy() {
-  if (_wired && _inputService) _inputService->RemoveOnButtonPressed({this, &Character::HandleButtonPressed});
+  if (!_wired) return;
+  if (_inputService) _inputService->RemoveOnButtonPressed({this, &Character::HandleButtonPressed});
+  // The modules may go first in the same teardown; whatever is left lets go of the sounder.
+  if (auto* sounder = _characterSounder.Get()) {
+    if (auto* checker = _groundChecker.Get()) checker->OnLandingToGround().RemoveTarget(sounder);
+    if (auto* movement = _characterMovement.Get()) {
+      movement->OnSucceededJump().RemoveTarget(sounder);
+      movement->OnSucceededSecondJump().RemoveTarget(sounder);
+    }
+  }
 }
 
 void Character::HandleButtonPressed(const std::string& id) {
@@ -58,7 +80,22 @@ void Character::HandleButtonPressed(const std::string& id) {
 }
 
 void Character::TakeDamage(int damage) {
-  if (_initialize) _onDamaged.Invoke(damage);
+  if (!_initialize) return;
+  if (stateMachine) stateMachine->SetDamage(damage);
+  if (_characterSounder) _characterSounder->PlayDeathToRespawn();
+}
+
+void Character::Update() {
+  if (!_initialize) return;
+  if (!_canControl) {
+    if (_characterSounder) _characterSounder->PlayMovingSound(false, false);
+    return;
+  }
+  const Engine::Vector2 move = _inputService ? _inputService->GetAxis("move") : Engine::Vector2{0, 0};
+  const bool moving = glm::length(move) >= kMovingDeflection;
+  const bool grounded = _groundChecker->IsGrounded();
+  if (_characterSounder) _characterSounder->PlayMovingSound(grounded, moving);
+  if (_characterAnimator) _characterAnimator->UpdateAnimation(grounded, moving);
 }
 
 void Character::FixedUpdate() {
@@ -81,6 +118,7 @@ void Character::Respawn(Engine::Vector3 position, Engine::Quaternion rotation) {
   _canControl = true;
   ForceRespawn(position, rotation);
   if (_characterMovement) _characterMovement->ResetMovement();
+  if (_characterSounder) _characterSounder->PlayDeathToRespawn();
 }
 
 }  // namespace Game::Scripts::Level

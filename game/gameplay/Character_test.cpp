@@ -28,8 +28,8 @@ class StatsOnly final : public Infrastructure::IStaticDataService {
   std::shared_ptr<Infrastructure::ConfigsProvider> _configs = std::make_shared<Infrastructure::ConfigsProvider>();
 };
 
-// A character object with its modules, as the template makes it; damage is heard through
-// OnDamaged, where the character's health and sounds listen.
+// A character object with its modules, as the template makes it; the sounder has no clips,
+// so a copy that reached it would still be silent: the health tells.
 struct CharacterRig {
   CharacterRig() {
     auto* body = object->AddComponent<Engine::Rigidbody>();
@@ -37,20 +37,23 @@ struct CharacterRig {
     auto* gravity = object->AddComponent<Scripts::Character::CharacterGravity>();
     auto* checker = object->AddComponent<Scripts::Character::GroundChecker>();
     auto* movement = object->AddComponent<Scripts::Character::CharacterMovement>();
+    health = object->AddComponent<Scripts::Character::CharacterStateMachine>();
+    auto* animator = object->AddComponent<Scripts::Character::CharacterAnimator>();
+    auto* sounder = object->AddComponent<Scripts::Character::CharacterSounder>();
     character = object->AddComponent<Character>();
     character->SetModules(checker, movement, gravity, body);
-    character->OnDamaged().Add([this](int damage) { damages.push_back(damage); });
+    character->SetStateModules(health, animator, sounder);
   }
   GameObject* object = GameObject::Create("Character");
   Character* character = nullptr;
-  std::vector<int> damages;
+  Scripts::Character::CharacterStateMachine* health = nullptr;
 };
 
 TEST(Character, OnlyTheInitialisedLocalCharacterTakesDamage) {
   Engine::Testing::TestWorld world;
   CharacterRig copy;  // another player's copy: never injected or initialised
   copy.character->TakeDamage(20);
-  EXPECT_TRUE(copy.damages.empty());
+  EXPECT_EQ(copy.health->CurrentHp(), 100);
 
   CharacterRig local;
   local.character->Construct(std::make_shared<StatsOnly>(), nullptr);
@@ -58,7 +61,7 @@ TEST(Character, OnlyTheInitialisedLocalCharacterTakesDamage) {
   ASSERT_TRUE(local.character->IsInitialized());
   EXPECT_FLOAT_EQ(local.character->CharacterMovement()->JumpForce, 3.0f) << "the stats reach the movement";
   local.character->TakeDamage(20);
-  EXPECT_EQ(local.damages, std::vector<int>{20});
+  EXPECT_EQ(local.health->CurrentHp(), 80);
 }
 
 }  // namespace
