@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Game::Scripts::UI {
@@ -15,6 +17,16 @@ const bool HpCanvas::registered = Engine::TypeBuilder<HpCanvas>("HpCanvas")
 
 void HpCanvas::Awake() {
   if (fillImage) _defaultFillColor = fillImage->GetColor();
+}
+
+void HpCanvas::LateUpdate() {
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return;
+  Engine::Transform* self = GetTransform();
+  Engine::Transform* eye = camera->GetTransform();
+  const Engine::Vector3 away = self->Position() - eye->Position();
+  if (glm::dot(away, away) < 1e-8f) return;
+  self->SetRotation(Engine::Rotation::LookRotation(away, eye->Up()));
 }
 
 void HpCanvas::SetParts(Engine::UI::Text* nameText, Engine::UI::Slider* hpSlider, Engine::UI::Image* fill) {

@@ -1,7 +1,8 @@
 #pragma once
 // HpCanvas: the health bar and the player's name on a world-space panel above a character.
 // The character's health module drives it: Initialize with the followed object, SetHp on every
-// change, SetName on renames and FlashDamage on a hit.
+// change, SetName on renames and FlashDamage on a hit. After every frame it turns to face the
+// main camera, so the name reads the same from any side.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -34,8 +35,9 @@ class HpCanvas : public Engine::Behaviour {
   static const bool registered;
 
  protected:
-  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  unsigned Callbacks() const override { return Engine::kLateUpdate; }
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   Engine::Routine Flash();
