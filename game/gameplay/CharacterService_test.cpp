@@ -6,13 +6,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "audio/game/ISceneLoaderService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/UIAutomation.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterStateMachine.h"
+#include "game/gameplay/ICheckpointService.h"
 #include "game/shell/IStaticDataService.h"
+#include "game/shell/ShellTestWorld.h"
 
 namespace Game::Scripts::Infrastructure {
 namespace {
@@ -180,6 +184,40 @@ TEST_F(RegistryFixture, ACancelledWaitReportsTheCancellation) {
   RunSeconds(0.1f);
   ASSERT_TRUE(waiting.IsCompleted());
   EXPECT_THROW(waiting.Result(), Engine::OperationCanceledException);
+}
+
+// The whole game in the tower: the character the set-up made is registered; after a save
+// point's checkpoint it falls to death, the die window counts down over the level, and the
+// character is back at the checkpoint with the window gone.
+TEST(CharacterService, TheTowerCharacterDiesIntoTheDieWindowAndComesBackAtItsCheckpoint) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  game.Resolve<ISceneLoaderService>()->SwitchToScene(ORBEX::Scenes::GameSceneRozudKrelo);
+  ASSERT_TRUE(game.RunUntilScene("GameSceneRozudKrelo"));
+  game.RunSeconds(1);
+  auto registry = game.Resolve<CharacterService>();
+  Character* character = registry->Character();
+  ASSERT_NE(character, nullptr) << "the factory registers the character it makes";
+  ASSERT_EQ(character->GetGameObject(), Engine::GameObject::Find("Character(Clone)"));
+
+  const Vector3 checkpoint{0, 2.1f, 1.2f};
+  game.Resolve<ICheckpointService>()->ChangeCheckpoint(1, checkpoint, true);
+  character->TakeDamage(100);
+  game.RunSeconds(0.5f);
+  Engine::GameObject* window = Engine::GameObject::Find("[UI]/DiePanel(Clone)");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->ActiveInHierarchy());
+  EXPECT_TRUE(Engine::UI::UIAutomation::TextContains("[UI]/DiePanel(Clone)/Frame/Content", "Respawn in: 3"));
+  game.RunSeconds(1);
+  EXPECT_TRUE(Engine::UI::UIAutomation::TextContains("[UI]/DiePanel(Clone)/Frame/Content", "Respawn in: 2"));
+  EXPECT_TRUE(character->StateMachine()->IsDead());
+
+  game.RunSeconds(1.6f);
+  EXPECT_FALSE(character->StateMachine()->IsDead());
+  EXPECT_LT(Engine::Vector::Distance(character->GetTransform()->Position(), checkpoint), 0.3f);
+  game.RunSeconds(1);
+  EXPECT_FALSE(window->ActiveInHierarchy()) << "the respawn hides the die window";
 }
 
 }  // namespace
