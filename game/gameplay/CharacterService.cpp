@@ -1,10 +1,12 @@
 #include "game/gameplay/CharacterService.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/task/Tasks.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterStateMachine.h"
@@ -54,6 +56,8 @@ void CharacterService::Respawn() {
 void CharacterService::OnCharacterDeath() { DeathToRespawn(_stateMachine).Forget(); }
 
 Engine::Task<> CharacterService::DeathToRespawn(Engine::Ref<CharacterStateMachine> died) {
+  // The die time counts from the death, so the frames that make the window are part of it.
+  const double due = Engine::Time::GameTime() + kDieMilliseconds / 1000.0;
   if (!_panel && _uiFactory) {
     try {
       auto creating = _uiFactory->CreateDiePanel(nullptr);
@@ -66,7 +70,7 @@ Engine::Task<> CharacterService::DeathToRespawn(Engine::Ref<CharacterStateMachin
     }
   }
   if (_panel) _panel->Show();
-  auto dying = Engine::Tasks::Delay(kDieMilliseconds);
+  auto dying = Engine::Tasks::DelaySeconds(static_cast<float>(std::max(0.0, due - Engine::Time::GameTime())));
   co_await dying;
   if (died && died == _stateMachine) Respawn();
 }

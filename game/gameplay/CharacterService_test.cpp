@@ -203,6 +203,10 @@ TEST(CharacterService, TheTowerCharacterDiesIntoTheDieWindowAndComesBackAtItsChe
 
   const Vector3 checkpoint{0, 2.1f, 1.2f};
   game.Resolve<ICheckpointService>()->ChangeCheckpoint(1, checkpoint, true);
+  double respawnedAt = 0;
+  character->StateMachine()->OnRespawn().Add(
+      Engine::Delegate<void()>([&respawnedAt] { respawnedAt = Engine::Time::GameTime(); }));
+  const double diedAt = Engine::Time::GameTime();
   character->TakeDamage(100);
   game.RunSeconds(0.5f);
   Engine::GameObject* window = Engine::GameObject::Find("[UI]/DiePanel(Clone)");
@@ -215,6 +219,9 @@ TEST(CharacterService, TheTowerCharacterDiesIntoTheDieWindowAndComesBackAtItsChe
 
   game.RunSeconds(1.6f);
   EXPECT_FALSE(character->StateMachine()->IsDead());
+  // The frames that made the window count towards the die time.
+  EXPECT_GE(respawnedAt - diedAt, 3.0 - 1e-6);
+  EXPECT_LE(respawnedAt - diedAt, 3.0 + 1.0 / 60 + 1e-6);
   EXPECT_LT(Engine::Vector::Distance(character->GetTransform()->Position(), checkpoint), 0.3f);
   game.RunSeconds(1);
   EXPECT_FALSE(window->ActiveInHierarchy()) << "the respawn hides the die window";
