@@ -37,6 +37,10 @@ void CharacterSounder::Initialize() {
 
 void CharacterSounder::PlayMovingSound(bool isGround, bool isMoving) {
   if (!_movingSoundPlayer || !movingLoop) return;
+  // The one-shots play on the same source: starting the loop now would cut the one that plays,
+  // and pausing the loop's handle would pause that one instead (a jump is heard in the air).
+  const Engine::AudioSource* source = audioSource.Get();
+  if (source && source->IsPlaying() && source->Clip() != movingLoop) return;
   _movingSoundPlayer->SwitchPlayPause(isGround && isMoving);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CharacterSounder: the character's own sounds on its audio source, all in the effects group:
 // the moving loop (played while it walks on ground, paused otherwise), a jump, the air jump,
-// a landing, a huge landing and the sound of death and respawn. Silent until Initialize.
+// a landing, a huge landing and the sound of death and respawn. Silent until Initialize. A
+// one-shot playing on the source holds it: the loop waits until it has ended.
 #include <memory>
 #include <optional>
 #include <vector>
