@@ -1,5 +1,7 @@
 // Scenario steps and conditions on the character's health and animation:
 //   damage NAME AMOUNT          the character NAME takes AMOUNT damage, as from a hazard
+//   initialized NAME            the character NAME is the initialised local one (the level set-up
+//                               has run: its health, name and animation are live)
 //   health NAME OP VALUE        its health compared with VALUE (OP: = != < <= > >=)
 //   state NAME STATE            its health state (Idle, Regen, Dead)
 //   animation NAME STATE        its animation state (Idle, Run, Jump)
@@ -57,6 +59,17 @@ Engine::Routine DamageStep(ScenarioRunner& runner, Words args) {
     co_return;
   }
   character->TakeDamage(static_cast<int>(amount));
+}
+
+bool InitializedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 1) {
+    seen = ScenarioRunner::Expected("initialized NAME");
+    return false;
+  }
+  Level::Character* character = FindCharacter(args[0], seen);
+  if (!character) return false;
+  seen = "'" + args[0] + "' is " + (character->IsInitialized() ? "" : "not ") + "initialised";
+  return character->IsInitialized();
 }
 
 bool HealthCondition(ScenarioRunner&, const Words& args, std::string& seen) {
@@ -140,6 +153,7 @@ bool PoseCondition(ScenarioRunner&, const Words& args, std::string& seen) {
 
 const bool registered = [] {
   ScenarioRunner::AddStep("damage", DamageStep);
+  ScenarioRunner::AddCondition("initialized", InitializedCondition);
   ScenarioRunner::AddCondition("health", HealthCondition);
   ScenarioRunner::AddCondition("state", StateCondition);
   ScenarioRunner::AddCondition("animation", AnimationCondition);

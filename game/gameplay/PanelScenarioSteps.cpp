@@ -1,0 +1,125 @@
+// Scenario steps of the world-space panels:
+//   panel PATH follow TARGET      the panel at PATH follows the object TARGET (as its owner would)
+//   panel PATH name TEXT          a health panel shows the name
+//   panel PATH hp CURRENT MAX     a health panel shows the health
+// and the conditions "panel PATH facing" (turned towards the level's camera, pitch held in its
+// range) and "panel PATH alpha V [within T]" (its content's transparency, 0.01 unless T).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/automation/ScenarioRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/BaseCanvas.h"
+#include "game/gameplay/HpCanvas.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using Engine::Automation::ScenarioRunner;
+using Engine::Automation::Words;
+
+bool Number(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+float WrapSigned(float degrees) {
+  float d = std::fmod(degrees + 180.0f, 360.0f);
+  if (d < 0) d += 360.0f;
+  return d - 180.0f;
+}
+
+BaseCanvas* FindPanel(const std::string& path, std::string& seen) {
+  Engine::GameObject* object = Engine::GameObject::Find(path);
+  BaseCanvas* panel = object ? object->GetComponent<BaseCanvas>() : nullptr;
+  if (!panel) seen = "no object '" + path + "' with a world-space panel";
+  return panel;
+}
+
+Engine::Routine PanelStep(ScenarioRunner& runner, Words args) {
+  std::string seen;
+  if (args.size() < 3) {
+    runner.Fail("expected: panel PATH follow TARGET | name TEXT | hp CURRENT MAX");
+    co_return;
+  }
+  BaseCanvas* panel = FindPanel(args[0], seen);
+  if (!panel) {
+    runner.Fail(seen);
+    co_return;
+  }
+  auto* hp = dynamic_cast<HpCanvas*>(panel);
+  if (args[1] == "follow" && args.size() == 3) {
+    Engine::GameObject* target = Engine::GameObject::Find(args[2]);
+    if (!target) {
+      runner.Fail("no object '" + args[2] + "' to follow");
+      co_return;
+    }
+    panel->Initialize(target->GetTransform());
+  } else if (args[1] == "name" && hp) {
+    std::string name = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) name += " " + args[i];
+    hp->SetName(name);
+  } else if (args[1] == "hp" && hp && args.size() == 4) {
+    float current = 0, max = 0;
+    if (!Number(args[2], current) || !Number(args[3], max)) {
+      runner.Fail("expected: panel PATH hp CURRENT MAX (whole numbers)");
+      co_return;
+    }
+    hp->SetHp(static_cast<int>(current), static_cast<int>(max));
+  } else {
+    runner.Fail(hp ? "expected: panel PATH follow TARGET | name TEXT | hp CURRENT MAX"
+                   : "'" + args[0] + "' is not a health panel, or the step is not: panel PATH follow TARGET");
+  }
+}
+
+bool PanelCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() < 2) {
+    seen = "expected: panel PATH facing | alpha V [within T]";
+    return false;
+  }
+  BaseCanvas* panel = FindPanel(args[0], seen);
+  if (!panel) return false;
+  if (args[1] == "facing" && args.size() == 2) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera || !panel->HasCamera()) {
+      seen = "'" + args[0] + "' knows no camera";
+      return false;
+    }
+    const Engine::Transform* t = panel->GetTransform();
+    const Engine::Vector3 look = Engine::Rotation::ToEuler(
+        Engine::Rotation::LookRotation(Engine::Vector::Normalized(t->Position() - camera->GetTransform()->Position()),
+                                       Engine::Vectors::Up));
+    const float wantedPitch = std::clamp(WrapSigned(look.x), panel->MinPitch(), panel->MaxPitch());
+    const Engine::Vector3 has = t->EulerAngles();
+    char text[128];
+    std::snprintf(text, sizeof(text), "pitch %.1f yaw %.1f, the camera asks pitch %.1f yaw %.1f", WrapSigned(has.x),
+                  has.y, wantedPitch, look.y);
+    seen = "'" + args[0] + "' has " + text;
+    return std::abs(WrapSigned(has.x - wantedPitch)) < 1 && std::abs(WrapSigned(has.y - look.y)) < 1;
+  }
+  float alpha = 0, within = 0.01f;
+  if (args[1] == "alpha" && Number(args.size() > 2 ? args[2] : "", alpha) &&
+      (args.size() == 3 || (args.size() == 5 && args[3] == "within" && Number(args[4], within)))) {
+    const float has = panel->Group() ? panel->Group()->Alpha() : 1.0f;
+    seen = "'" + args[0] + "' has alpha " + std::to_string(has);
+    return std::abs(has - alpha) <= within;
+  }
+  seen = "expected: panel PATH facing | alpha V [within T]";
+  return false;
+}
+
+const bool registered = [] {
+  ScenarioRunner::AddStep("panel", PanelStep);
+  ScenarioRunner::AddCondition("panel", PanelCondition);
+  return true;
+}();
+
+}  // namespace
+}  // namespace Game::Scripts::UI
