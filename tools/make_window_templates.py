@@ -6,9 +6,9 @@ whose buttons open each window through the factory.
 Every window is its own overlay canvas with a canvas group (the window fades it) and its window
 component (id, group, analytics flag). The panels open over a dimmed screen in a skinned frame
 with a title bar, a localized title and a close button bound to the window's Hide; they start
-inactive, since their owners show them. The die window's counter and the name prompt's field and
-button are filled in here, since their windows read them. The HUD pieces start shown: the HUD is a full-screen
-layer and the two HUD buttons sit in its corners; the inventory button is always made inside
+inactive, since their owners show them. The die window's counter and the name prompt's field
+and button are filled in here, since their windows read them. The HUD pieces start shown: the
+HUD is a full-screen layer and the two HUD buttons sit in its corners; the inventory button is always made inside
 the HUD, so it draws on the HUD's canvas instead of its own. Content areas ("Frame/Content") stay empty
 for the windows' own behaviour to fill.
 
@@ -39,6 +39,9 @@ HUD = [
     ("InventoryUi", "HUD", None, "window_inventory", [1, 1], [220, 64]),
     ("CheckpointButtonUI", "HUD", 11, "window_respawn", [1, 0], [220, 64]),
 ]
+
+# HUD buttons that press an input id: the inventory button feeds the input service's toggle.
+INPUT_BUTTONS = {"InventoryUi": "Inventory"}
 
 TITLE_COLOR = [1, 1, 1, 1]
 ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
@@ -126,7 +129,7 @@ def panel(name, group, order, analytics, title_key, frame_size):
     ]
     if name in CONTENT:
         root["children"][1]["children"][-1]["children"] = CONTENT[name](f"{frame}/Content")
-    window = root["components"][-1]
+    window = next(c for c in root["components"] if c["type"] == name)
     window.update(WINDOW_FIELDS.get(name, lambda frame: {})(frame))
     return root
 
@@ -176,6 +179,10 @@ WINDOW_FIELDS = {
 }
 
 
+def input_button(window):
+    return [{"type": "UiButtonInput", "buttonId": INPUT_BUTTONS[window]}] if window in INPUT_BUTTONS else []
+
+
 def hud_button(name, group, order, label_key, corner, size):
     root = window_root(name, group, order, False, alpha=1, active=True)
     x = -size[0] / 2 - 24 if corner[0] == 1 else size[0] / 2 + 24
@@ -185,7 +192,7 @@ def hud_button(name, group, order, label_key, corner, size):
             rect(corner, corner, size, (x, y)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
             {"type": "Button", "targetGraphic": f"{name}/Button"},
-        ], "children": [label(label_key, 24)]},
+        ] + input_button(name), "children": [label(label_key, 24)]},
     ]
     return root
 

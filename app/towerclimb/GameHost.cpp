@@ -14,6 +14,7 @@
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClient.h"
+#include "engine/net/NetworkSession.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/ScreenshotPath.h"
@@ -181,7 +182,13 @@ void GameHost::RunBeforeSceneHooks() {
   ORBEX::StartupHooks::Run(ORBEX::StartupPhase::BeforeSceneLoad);
 }
 
-void GameHost::RunCompositionRoot() { Game::Scripts::Infrastructure::Installers::BootstrapInstaller::Install(); }
+// The network client exists first: the game's rooms service takes the run's client when it is built.
+void GameHost::RunCompositionRoot() {
+  _network = std::make_unique<Net::NetworkClient>(_networkSettings);
+  Net::NetworkSession::Current().Use(_network.get());
+  Automation::NetworkScenario::Current().Use(_network.get());
+  Game::Scripts::Infrastructure::Installers::BootstrapInstaller::Install();
+}
 
 bool GameHost::LoadFirstScene() {
   // The after-scene hooks run once, when the first scene's objects exist.
@@ -212,8 +219,6 @@ bool GameHost::LoadFirstScene() {
 }
 
 void GameHost::Play() {
-  _network = std::make_unique<Net::NetworkClient>(_networkSettings);
-  Automation::NetworkScenario::Current().Use(_network.get());
   if (_runner) _runner->Start();
   _runtime->Run(_options.frames);
   if (_runner) {
@@ -286,6 +291,7 @@ void GameHost::Shutdown() {
     PlayerPrefs::SaveFailed().Remove(_saveFailed);
   }
   _runner.reset();
+  if (_runtime) Net::NetworkSession::Current().Use(nullptr);
   _network.reset();
   _window.reset();
   if (_runtime) {

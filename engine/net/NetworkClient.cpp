@@ -867,6 +867,10 @@ NetworkView* NetworkClient::MakeObject(int viewId, int owner, const std::string&
     return nullptr;
   }
   object->GetTransform()->SetPositionAndRotation(position, rotation);
+  // Another player's object belongs to the room, not to the scene this client shows: it
+  // survives this client's own scene loads (a join loads the level after the room's objects
+  // came) and goes when its owner destroys it or this client leaves the room.
+  if (owner != _localActor && !object->GetTransform()->Parent()) Object::DontDestroyOnLoad(object);
   NetworkView* view = object->GetComponent<NetworkView>();
   if (!view) view = object->AddComponent<NetworkView>();
   view->Setup(this, viewId, owner, path);
@@ -887,6 +891,18 @@ bool NetworkClient::Destroy(NetworkView* view) {
   }
   RemoveView(viewId);
   return true;
+}
+
+void NetworkClient::ForgetView(int viewId) {
+  auto it = _views.find(viewId);
+  if (it == _views.end()) return;
+  _views.erase(it);
+  const bool ownObject = viewId / kViewIdsPerActor == _localActor && _localActor != 0;
+  if (ownObject && InRoom() && !_room.IsOffline) {
+    MessageWriter w(MessageType::Destroy, 1);
+    w.Int(viewId);
+    Send(w);
+  }
 }
 
 void NetworkClient::RemoveView(int viewId) {

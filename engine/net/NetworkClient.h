@@ -7,8 +7,9 @@
 //
 // Networked objects: Instantiate asks the instantiate hook for the local object (a template
 // by resource path at a pose), gives it a NetworkView owned by the local player and tells the
-// room, whose clients (and late joiners) make their copies through their own hooks. Views of
-// a player who leaves for good are destroyed; leaving the room destroys every networked object.
+// room, whose clients (and late joiners) make their copies through their own hooks. Copies of
+// other players' objects survive this client's scene loads. Views of a player who leaves for
+// good are destroyed; leaving the room destroys every networked object.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -137,8 +138,10 @@ class NetworkClient {
   Event<const NetworkPlayer&> MasterClientSwitched;
   Event<DisconnectCause> Disconnected;
 
-  // A view being destroyed tells its client to forget it.
-  void ForgetView(int viewId) { _views.erase(viewId); }
+  // A view being destroyed tells its client to forget it. One of the local player's own
+  // objects that goes some other way than Destroy (with its scene, say) is gone for the room
+  // too, so the others' copies do not stay behind.
+  void ForgetView(int viewId);
   // Serves the host and raises the callbacks; the stage handler calls it every frame.
   void Dispatch();
   // Bytes this client's host sent and received (for the benchmarks).

@@ -221,6 +221,17 @@ TEST_F(NetTest, CopiesFollowTheOwnersTransformAndLeaveWithTheOwner) {
   Ref<NetworkView> late = c.FindView(viewId);
   ASSERT_TRUE(Pump([&] { return late && glm::distance(late->GetTransform()->Position(), target) < 1e-3f; }));
 
+  // Copies are the room's: they survive the scene loads of the client that shows them.
+  EXPECT_EQ(copy->GetGameObject()->GetScene(), runtime.DontDestroyOnLoadScene());
+  EXPECT_NE(mine->GetScene(), runtime.DontDestroyOnLoadScene());
+
+  // An object of the owner's that goes with its scene (not through Destroy) goes for the room too.
+  GameObject* second = a.Instantiate("Prefabs/Character", Vector3(0), IdentityRotation());
+  const int secondId = second->GetComponent<NetworkView>()->ViewId();
+  ASSERT_TRUE(Pump([&] { return b.FindView(secondId) != nullptr; }));
+  Object::Destroy(second);
+  ASSERT_TRUE(Pump([&] { return b.FindView(secondId) == nullptr; })) << "the copy of a destroyed object stays";
+
   Ref<GameObject> copyObject = copy->GetGameObject();
   a.LeaveRoom();
   ASSERT_TRUE(Pump([&] { return !copyObject && !late; })) << "the owner's objects go with the owner";

@@ -128,6 +128,14 @@ std::shared_ptr<Object> Resources::Load(const std::string& path, const std::type
   ResourceCache& cache = Cache();
   auto key = std::make_pair(path, std::string(type.name()));
   if (auto it = cache.assets.find(key); it != cache.assets.end()) return it->second;
+  // One file is one asset: asked for as another class it already is (its base, say), it is
+  // that same object, so references to it compare equal whoever loaded it.
+  for (auto it = cache.assets.lower_bound({path, std::string()}); it != cache.assets.end() && it->first.first == path;
+       ++it)
+    if (it->second && accepts(*it->second)) {
+      cache.assets[key] = it->second;
+      return it->second;
+    }
 
   // Loaders for exactly this type first, then every other loader whose product fits.
   std::vector<const LoaderEntry*> order;

@@ -50,6 +50,8 @@ TEST(Resources, LoadsTextAndDataAssetsAndCachesThem) {
   EXPECT_EQ(table->rewards[0].amount, 50);
   EXPECT_EQ(table->rewards[1].amount, 0);
   EXPECT_EQ(Resources::Load<RewardTable>("Configs/Daily"), table);
+  // Asked for as its base class it is the same asset, not a second copy of the file.
+  EXPECT_EQ(Resources::Load<DataAsset>("Configs/Daily").get(), static_cast<DataAsset*>(table.get()));
   // The same file read as text is another asset.
   EXPECT_NE(Resources::Load<TextAsset>("Configs/Daily"), nullptr);
   EXPECT_EQ(Resources::PathOf(table.get()), "Configs/Daily");

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/ImageTiling.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderFontMetrics.h"
@@ -100,11 +101,31 @@ void PaintImage(PaintLayer& layer, const Image& image, Color color) {
   AddLocalQuad(layer, t, r, color, std::move(texture), uv);
 }
 
+// An inline sprite takes one font size of the line: a square from a fifth of the size below
+// the baseline, like the glyphs' descenders, with the sprite fitted inside it keeping its
+// shape. It is tinted by the label's alpha only, so a coin stays gold in a white label.
+void PaintInlineSprite(PaintLayer& layer, const Text& text, const UI::TextRun& run) {
+  auto sprite = InlineSprites::Find(run.sprite, text.GetGameObject()->Name());
+  if (!sprite) return;
+  const Rect px = sprite->TextureRect();
+  const float aspect = px.height > 0 ? px.width / px.height : 1.0f;
+  const float width = aspect >= 1 ? run.width : run.width * aspect;
+  const float height = aspect >= 1 ? run.size / aspect : run.size;
+  const Rect local{run.position.x + (run.width - width) / 2, run.position.y - run.size * 0.2f + (run.size - height) / 2,
+                   width, height};
+  const Color tint{1, 1, 1, text.EffectiveColor(run.color).a};
+  AddLocalQuad(layer, text.GetTransform(), local, tint, sprite->GetTexture(), sprite->UvRect());
+}
+
 void PaintText(PaintLayer& layer, const Text& text) {
   const Transform* t = text.GetTransform();
   const Vector3 xAxis = t->TransformVector({1, 0, 0});
   const Vector3 yAxis = t->TransformVector({0, 1, 0});
   for (const UI::TextRun& run : text.Layout().runs) {
+    if (!run.sprite.empty()) {
+      PaintInlineSprite(layer, text, run);
+      continue;
+    }
     if (run.text.empty()) continue;
     Engine::TextRun paint;
     paint.text = Utf8::Encode(run.text);

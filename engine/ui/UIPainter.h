@@ -2,7 +2,8 @@
 // UIPainter: turns the UI draw list into the render module's paint list each frame it is
 // painted: one layer per root canvas (screen layers for overlays, world layers for camera
 // and world canvases), images as textured quads (simple, sliced in nine, tiled, filled
-// linearly or radially), raw images, and text runs, each inside its mask clip. Inline sprites of texts are laid out but not drawn yet.
+// linearly or radially), raw images, and text runs with their inline sprites (InlineSprites),
+// each inside its mask clip.
 namespace Engine {
 class PaintList;
 }

@@ -7,7 +7,9 @@
 
 #include "engine/render/PaintList.h"
 #include "engine/scene/EnumNames.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/ImageTiling.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestFixture.h"
@@ -37,6 +39,19 @@ class UIPainterTest : public UITest {
     image->SetSprite(Engine::Sprite::Create(std::make_shared<Texture2D>(64, 64), {16, 0, 32, 64}));
     image->SetType(type);
     return image;
+  }
+
+  // A 300 x 40 label at `position`.
+  Text* MakeLabel(const std::string& name, GameObject* canvas, Vector2 position) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetParent(canvas->GetTransform(), false);
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({300, 40});
+    rt->SetAnchoredPosition(position);
+    return go->AddComponent<Text>();
   }
 
   static constexpr Rect kRect{100, 50, 200, 100};
@@ -313,6 +328,55 @@ TEST_F(UIPainterTest, TinyTiledSpritesOverHugeRectsStayABoundedMesh) {
   float area = 0;
   for (const PaintQuad& q : layer.Quads()) area += Area(q);
   EXPECT_NEAR(area, 1000 * 1000, 1);
+}
+
+// A label "100 <sprite>" in a 300 x 40 rect at (100, 50), 20 px, its text on the left.
+TEST_F(UIPainterTest, InlineSpritesDrawAsAQuadOfOneFontSizeAfterTheText) {
+  auto coin = std::make_shared<Texture2D>(32, 32);
+  auto wide = std::make_shared<Texture2D>(64, 32);
+  InlineSprites::Register("Coins", Engine::Sprite::Create(coin, {0, 0, 32, 32}));
+  InlineSprites::Register("Wide", Engine::Sprite::Create(wide, {0, 0, 64, 32}));
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* text = MakeLabel("Price", canvas, {100, 50});
+  text->SetFontSize(20);
+  text->SetColor({1, 0, 0, 0.5f});
+
+  // clang-format off
+  struct Row { const char* markup; std::shared_ptr<Texture2D> texture; Rect expected; };
+  const std::vector<Row> rows = {
+      // After "100 " (four fixed-metric glyphs of 10 px), one size square, a fifth below the baseline.
+      {"100 <sprite name=\"Coins\">", coin, {140, 66, 20, 20}},
+      // A wide sprite keeps its shape inside the square: half as high, centred.
+      {"100 <sprite=\"Wide\">",        wide, {140, 71, 20, 10}},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    text->SetText(row.markup);
+    const PaintLayer& layer = PaintOnce();
+    const PaintQuad* sprite = nullptr;
+    int glyphs = 0;
+    for (const PaintQuad& q : layer.Quads()) {
+      if (q.texture == row.texture) sprite = &q;
+      else ++glyphs;
+    }
+    ASSERT_TRUE(sprite) << row.markup;
+    EXPECT_GT(glyphs, 0) << "the digits still draw";
+    const float baseline = text->Layout().runs.back().position.y + 50;
+    EXPECT_NEAR(sprite->corners[0].x, row.expected.x, 0.01f) << row.markup;
+    EXPECT_NEAR(sprite->corners[0].y - baseline, row.expected.y - 70, 0.01f) << row.markup;
+    EXPECT_NEAR(sprite->corners[2].x - sprite->corners[0].x, row.expected.width, 0.01f) << row.markup;
+    EXPECT_NEAR(sprite->corners[2].y - sprite->corners[0].y, row.expected.height, 0.01f) << row.markup;
+    EXPECT_EQ(sprite->color, (Color{1, 1, 1, 0.5f})) << "only the label's alpha tints the sprite";
+  }
+}
+
+TEST_F(UIPainterTest, AMissingInlineSpriteIsReportedOnceAndTheTextStillDraws) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakeLabel("Reward", canvas, {0, 0})->SetText("5 <sprite name=\"Rubies\">");
+  Engine::Testing::LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_GT(PaintOnce().Quads().size(), 0u);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Text 'Reward': no inline sprite 'Rubies' (looked for the sprite "
+                                                   "resource InlineSprites/Rubies); it is left out"});
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ InputKeyMap InputKeyMap::Default() {
       {"fire", {"<Keyboard>/e", "<Gamepad>/buttonWest"}},
       {"drop", {"<Keyboard>/q", "<Gamepad>/buttonEast"}},
       {"custom", {"<Keyboard>/p", "<Gamepad>/buttonNorth"}},
+      {"Inventory", {"<Keyboard>/i"}},
       {"chooseName", {"<Keyboard>/n"}},  // the name window; on phones an on-screen button
   };
   map.moveUp = {"<Keyboard>/w", "<Keyboard>/upArrow", "<Gamepad>/dpad/up"};

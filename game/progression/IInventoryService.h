@@ -1,6 +1,7 @@
 #pragma once
 // IInventoryService: how many copies of each collected item the player owns (kept in the
 // progress record, saved at every change) and the inventory window's toggle.
+#include <memory>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -31,7 +32,8 @@ class IInventoryService {
   // The number of distinct items, not the sum of counts.
   virtual int GetAllItemsQuantity() = 0;
   virtual bool IsItemAvailable(const std::string& itemId) = 0;
-  virtual Configs::BrainrotsConfig* GetItemConfig(const std::string& itemId) = 0;
+  // Null (logged) when the database has no such id.
+  virtual std::shared_ptr<Configs::BrainrotsConfig> GetItemConfig(const std::string& itemId) = 0;
   virtual void TryItemDrop(const std::string& configId, int quantity) = 0;
   virtual void TryItemShow(const std::string& itemId) = 0;
   virtual void FakeCloseInventoryPanel() = 0;

@@ -7,4 +7,9 @@ namespace Game::Scripts::UI::Inventory {
 const bool InventoryPanel::registered =
     Engine::TypeBuilder<InventoryPanel>("InventoryPanel").Base<Infrastructure::BaseWindow>().Done();
 
+void InventoryPanel::Hide() {
+  BaseWindow::Hide();
+  _onHidden.Invoke();
+}
+
 }  // namespace Game::Scripts::UI::Inventory

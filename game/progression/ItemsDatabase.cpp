@@ -4,6 +4,7 @@
 
 namespace Game::Scripts::Infrastructure {
 
-const bool ItemsDatabase::registered = Engine::TypeBuilder<ItemsDatabase>("ItemsDatabase").Done();
+const bool ItemsDatabase::registered =
+    Engine::TypeBuilder<ItemsDatabase>("ItemsDatabase").Field("ItemsConfigs", &ItemsDatabase::ItemsConfigs).Done();
 
 }  // namespace Game::Scripts::Infrastructure

@@ -13,6 +13,10 @@
 #include "game/gameplay/CheckpointService.h"
 #include "game/gameplay/ChooseNameService.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/progression/BrainrotService.h"
+#include "game/progression/CustomizeCharacterService.h"
+#include "game/progression/InventoryService.h"
+#include "game/progression/LevelService.h"
 #include "game/progression/UpdateInventorySignal.h"
 #include "game/shell/AssetProvider.h"
 #include "game/shell/BootstrapState.h"
@@ -75,9 +79,13 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // --- infrastructure ---
   // 1: the installer itself, first, so its initialise step runs before every service's.
   container.BindInterfacesTo<BootstrapInstaller, IInitializable, ICoroutineRunner>().FromInstance(shared_from_this());
-  // 2: the networking service's entry; offline, it loads levels on this client. The rooms
-  //    service adds INetConnectionService, IRoomCallbacksService, INetFaillsService, IRoomsListService.
-  container.BindInterfacesAndSelfTo<NetServicesProvider, INetLevelLoader>().NonLazy();
+  // 2: the networking service's entry: rooms, lobby, connection, and level loads on this client.
+  container
+      .BindInterfacesAndSelfTo<NetServicesProvider, INetLevelLoader, CustomNet::INetConnectionService,
+                               CustomNet::IRoomCallbacksService, CustomNet::INetFaillsService,
+                               CustomNet::IRoomsListService>()
+      .WithArguments<ISceneLoaderService, ITimeTrackService, SignalBus, IFadeService>()
+      .NonLazy();
   // 3
   container.BindInterfacesAndSelfTo<TimeTrackService, ITimeTrackService>()
       .WithArguments<IPlayerProgressService, ICoroutineRunner, SignalBus>()
@@ -147,12 +155,19 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
 
   // --- gameplay, all at once ---
   // 26: SettingService (ISettingService, self), initialise.
-  // 27: LevelService (ILevelService, self).
+  // 27
+  container.BindInterfacesAndSelfTo<LevelService, ILevelService>()
+      .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService>()
+      .NonLazy();
   // 28
   container.BindInterfacesAndSelfTo<CheckpointService, ICheckpointService>()
       .WithArguments<IPlayerProgressService, ISaveLoadService, ICharacterService>()
       .NonLazy();
-  // 29: InventoryService (IInventoryService, self), initialise.
+  // 29
+  container.BindInterfacesAndSelfTo<InventoryService, IInventoryService>()
+      .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService, IInputService, IUiFactory,
+                     SignalBus>()
+      .NonLazy();
   // 30
   container.BindInterfacesAndSelfTo<ChooseNameService, IChooseNameService>()
       .WithArguments<IPlayerProgressService, ISaveLoadService, IInputService, IUiFactory>()
@@ -160,8 +175,12 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // 31: ChestService (IChestService, self), initialise, dispose.
   // 32
   container.BindInterfacesAndSelfTo<CharacterService, ICharacterService>().WithArguments<IUiFactory>().NonLazy();
-  // 33: BrainrotService (IBrainrotService, self).
-  // 34: CustomizeCharacterService (ICustomizeCharacterService, self).
+  // 33
+  container.BindInterfacesAndSelfTo<BrainrotService, IBrainrotService>()
+      .WithArguments<IStaticDataService, IInventoryService>()
+      .NonLazy();
+  // 34
+  container.Bind<ICustomizeCharacterService, CustomizeCharacterService>().WithArguments<IStaticDataService>();
 
   // Both may be fired before anyone listens.
   auto bus = container.Resolve<SignalBus>();

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/net/NetworkClient.h"
+#include "engine/net/NetworkSession.h"
 #include "engine/scene/Resources.h"
+#include "engine/task/Tasks.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/shell/IAssetProvider.h"
@@ -33,8 +38,21 @@ GameFactory::GameFactory(std::shared_ptr<ICharacterService> characterService,
 Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCharacter(Engine::Vector3 at) {
   if (!Engine::Resources::Exists(kCharacterPath)) CannotCreate(kCharacterPath, "Character");
   const Engine::Quaternion rotation = Engine::IdentityRotation();
-  auto creating = _assetProvider->InstantiateContainer<::Game::Scripts::Level::Character>(kCharacterPath, at, rotation);
-  ::Game::Scripts::Level::Character* character = co_await creating;  // fails naming the path without one
+  ::Game::Scripts::Level::Character* character = nullptr;
+  Engine::Net::NetworkClient* client = Engine::Net::NetworkSession::CurrentClient();
+  if (client && client->InRoom()) {
+    // The room's object: the other players get their copies of it.
+    auto next = Engine::Tasks::NextFrame();
+    co_await next;
+    Engine::GameObject* object = Engine::ProjectContext::Get().Container().InstantiateInjected(
+        [&] { return client->Instantiate(kCharacterPath, at, rotation); });
+    character = object ? object->GetComponent<::Game::Scripts::Level::Character>() : nullptr;
+    if (!character) CannotCreate(kCharacterPath, "networked Character");
+  } else {
+    auto creating = _assetProvider->InstantiateContainer<::Game::Scripts::Level::Character>(kCharacterPath, at,
+                                                                                            rotation);
+    character = co_await creating;  // fails naming the path without one
+  }
   if (_characterService) _characterService->Register(character, at, rotation);
   co_return character;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // GameFactory: IGameFactory over the asset provider and the character registry. The character
 // is made from "Prefabs/Character" through the container, so its services are injected, and is
-// registered at its spawn point. While a template is missing, its creation logs the path and
+// registered at its spawn point. In a room it is the local player's networked object, which
+// the other players see as copies. While a template is missing, its creation logs the path and
 // fails the task, so the level goes on without it.
 #include <memory>
 

@@ -14,6 +14,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UIAutomation.h"
 #include "framework/core/CanvasConstructor.h"
+#include "game/gameplay/MobileInputSource.h"
 #include "game/shell/AssetProvider.h"
 #include "game/shell/UiFactory.h"
 #include "game/shell/WindowService.h"
@@ -72,6 +73,7 @@ class UiFactoryFixture : public ::testing::Test {
 
     Engine::DiContainer& container = Engine::ProjectContext::Get().Container();
     container.Bind<ISendAnalyticsService, RecordingAnalytics>().FromInstance(analytics);
+    container.BindInterfacesAndSelfTo<MobileInputSource, IMobileInputFeeder>();  // the HUD's input buttons
     Engine::ProjectContext::Get().Build();
     windows = std::make_shared<WindowService>(std::make_shared<NoSwitches>());
     factory = std::make_unique<Factories::UiFactory>(std::make_shared<AssetProvider>(

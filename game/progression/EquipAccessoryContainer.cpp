@@ -1,0 +1,101 @@
+#include "game/progression/EquipAccessoryContainer.h"
+
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/progression/CustomizeAccessoryObjectDataSO.h"
+
+namespace Game::Scripts::CustomizeCharacterSystem {
+
+void EquipAccessoryContainer::SetCustomizeObject(CustomizeItemObjectAccessory& itemTemplate) {
+  const CustomizeItemDataSO* data = itemTemplate.CustomizeItemData().get();
+  CustomizeItemObjectAccessory* current = CurrentItemObject();
+  if (current && current->CustomizeItemData().get() == data) return;
+  CustomizeItemObjectAccessory* instance = nullptr;
+  for (const auto& made : _customizeItemObjects)
+    if (made && made->CustomizeItemData().get() == data) instance = made.Get();
+  if (!instance) {
+    Engine::GameObject* copy = Engine::Instantiate(*itemTemplate.GetGameObject(), parentObjects.Get(), false);
+    instance = copy ? copy->GetComponent<CustomizeItemObjectAccessory>() : nullptr;
+    if (!instance) return;
+    _customizeItemObjects.emplace_back(instance);
+  }
+  TryChangeCustomizeObject(*instance);
+}
+
+void EquipAccessoryContainer::TryChangeCustomizeObject(CustomizeItemObjectAccessory& instance) {
+  SetEmpty();
+  instance.GetGameObject()->SetActive(true);
+  ShowDefaultObjects(false);
+  _currentItemObject = Engine::Ref<CustomizeItemObjectAccessory>(&instance);
+}
+
+void EquipAccessoryContainer::ShowDefaultObjects(bool show) {
+  for (const auto& object : defaultObjects)
+    if (object) object->SetActive(show);
+}
+
+void EquipAccessoryContainer::SetEmpty() {
+  if (CustomizeItemObjectAccessory* shown = CurrentItemObject()) shown->GetGameObject()->SetActive(false);
+  _currentItemObject.Reset();
+  ShowDefaultObjects(true);
+}
+
+CustomizeItemObjectAccessory* EquipAccessoryContainer::RemoveObject() {
+  CustomizeItemObjectAccessory* shown = CurrentItemObject();
+  if (!shown) return nullptr;
+  shown->GetGameObject()->SetActive(false);
+  _currentItemObject.Reset();
+  return shown;
+}
+
+CustomizeItemObjectAccessory* EquipAccessoryContainer::SwitchObject(CustomizeItemObjectAccessory& instance) {
+  CustomizeItemObjectAccessory* previous = CurrentItemObject();
+  Engine::Transform* t = instance.GetTransform();
+  t->SetParent(parentObjects.Get(), false);
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+  t->SetLocalScale({1, 1, 1});
+  TryChangeCustomizeObject(instance);
+  return previous;
+}
+
+std::vector<CustomizeItemObjectAccessory*> EquipAccessoryContainer::CustomizeItemObjects() const {
+  std::vector<CustomizeItemObjectAccessory*> out;
+  for (const auto& made : _customizeItemObjects)
+    if (made) out.push_back(made.Get());
+  return out;
+}
+
+EquipAccessoryContainer* AccessoriesEquipObjectContainer::ContainerOf(AccessoryType slot) const {
+  for (const auto& container : containers)
+    if (container && container->GetAccessoryType() == slot) return container.Get();
+  return nullptr;
+}
+
+void AccessoriesEquipObjectContainer::SetCustomObject(CustomizeItemObjectAccessory& itemTemplate) {
+  auto* data = dynamic_cast<const CustomizeAccessoryObjectDataSO*>(itemTemplate.CustomizeItemData().get());
+  if (!data) return;
+  if (EquipAccessoryContainer* container = ContainerOf(data->GetAccessoryType()))
+    container->SetCustomizeObject(itemTemplate);
+}
+
+void AccessoriesEquipObjectContainer::EquipEmpty(AccessoryType slot) {
+  if (EquipAccessoryContainer* container = ContainerOf(slot)) container->SetEmpty();
+}
+
+const bool EquipAccessoryContainer::registered = Engine::TypeBuilder<EquipAccessoryContainer>("EquipAccessoryContainer")
+                                                     .Base<Engine::Component>()
+                                                     .Field("accessoryType", &EquipAccessoryContainer::accessoryType)
+                                                     .Field("rebuildTypes", &EquipAccessoryContainer::rebuildTypes)
+                                                     .Field("defaultObjects", &EquipAccessoryContainer::defaultObjects)
+                                                     .Field("parentObjects", &EquipAccessoryContainer::parentObjects)
+                                                     .Done();
+
+const bool AccessoriesEquipObjectContainer::registered = Engine::TypeBuilder<AccessoriesEquipObjectContainer>(
+                                                             "AccessoriesEquipObjectContainer")
+                                                             .Base<Engine::Component>()
+                                                             .Field("containers",
+                                                                    &AccessoriesEquipObjectContainer::containers)
+                                                             .Done();
+
+}  // namespace Game::Scripts::CustomizeCharacterSystem

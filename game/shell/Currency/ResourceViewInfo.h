@@ -1,0 +1,13 @@
+#pragma once
+// ResourceViewInfo: one (currency, amount) pair of a reward list.
+#include "game/shell/Currency/ResourceType.h"
+
+namespace GameResources {
+
+struct ResourceViewInfo {
+  ResourceType resourceType = ResourceType::None;
+  int resourceCount = 0;
+  bool operator==(const ResourceViewInfo&) const = default;
+};
+
+}  // namespace GameResources
