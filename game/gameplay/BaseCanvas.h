@@ -65,6 +65,9 @@ class BaseCanvas : public Engine::Behaviour {
   bool HasCamera() const { return setCamera && cameraTransform; }
   Engine::Transform* Player() const { return player.Get(); }
   Engine::UI::CanvasGroup* Group() const { return canvasGroup.Get(); }
+  // The rotation whose up the panel stands upright to: the camera's world-up reference (the
+  // world's without a rig).
+  Engine::Quaternion UpFrame() const;
   // The alpha the running fade heads for; -1 while none has started.
   float FadeTarget() const { return _fadeTarget; }
 
@@ -84,8 +87,6 @@ class BaseCanvas : public Engine::Behaviour {
   void Inject(Engine::DiContainer& container);
   void TakeCamera();
   void Face();
-  // The rotation whose up is the camera's world-up reference (the world's without a rig).
-  Engine::Quaternion UpFrame() const;
   void Place();
   void FadeByDistance();
   void FadeTo(float alpha);
