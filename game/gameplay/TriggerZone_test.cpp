@@ -305,14 +305,18 @@ TEST_F(TriggerZoneTest, ALevelFileTogglesObjectsAndRingsTheCallsItBound) {
   world.runtime().RunFrames(1);
   auto* loaded = GameObject::Find("Zone")->GetComponent<TriggerZone>();
   ASSERT_EQ(loaded->events.size(), 4u);
+  GameObject* secret = loaded->events[0].target.Get();  // inactive: found through the zone
+  ASSERT_NE(secret, nullptr);
+  EXPECT_FALSE(secret->ActiveSelf());
+  GameObject* gate = GameObject::Find("Gate");
   loaded->OnTriggerEnter(Visitor(kCharacterLayer));
   auto* bell = GameObject::Find("Bell")->GetComponent<Bell>();
   EXPECT_EQ(bell->rings, 1);
-  EXPECT_TRUE(GameObject::Find("Secret")->ActiveSelf());
-  EXPECT_TRUE(GameObject::Find("Gate")->ActiveSelf());
+  EXPECT_TRUE(secret->ActiveSelf());
+  EXPECT_TRUE(gate->ActiveSelf());
   Run(0.25f);
-  EXPECT_FALSE(GameObject::Find("Gate")->ActiveSelf());
-  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  EXPECT_FALSE(gate->ActiveSelf());
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
