@@ -71,6 +71,7 @@ const bool AutoRotation::registered = Engine::TypeBuilder<AutoRotation>("AutoRot
                                           .Field("positionMovement", &AutoRotation::positionMovement)
                                           .Field("rotationMovement", &AutoRotation::rotationMovement)
                                           .Field("scaleMovement", &AutoRotation::scaleMovement)
+                                          .Method("Launch", &AutoRotation::Launch)
                                           .Done();
 
 void AutoRotation::Start() {

@@ -3,7 +3,8 @@
 // by the level designer: ping-pong, counted cycles, continuous spin, easing, delays, and a
 // scale that keeps its top or bottom edge in place. In a room only the master client runs
 // them (the object's set-up decides whether its motion reaches the other players); when the
-// master changes, the animations start over on the new master and stop everywhere else.
+// master changes, the animations start over on the new master and stop everywhere else. One
+// left disabled in the level starts only when something calls Launch (a trigger zone's call).
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Routine.h"

@@ -2,11 +2,13 @@
 
 #include "audio/game/ISceneLoaderService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ServiceMessage.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/MainStarter.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/IFadeService.h"
@@ -78,7 +80,11 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   }
   auto ui = InitializeUi(entry);
   co_await ui;
-  if (entry == _entry && character) character->Initialize();
+  if (entry != _entry || !character) co_return;
+  character->Initialize();
+  // Level objects near the character start and tick; the rest of the tower stays idle.
+  if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>())
+    starter->SetPointTo(character->GetTransform());
 }
 
 Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {
