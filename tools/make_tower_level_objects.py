@@ -89,7 +89,14 @@ def level_objects():
          "children": [{"name": "Hub", "position": [9, 15, 2], "components": [
              {"type": "AutoRotationOld", "rotationAxis": [0, 0, 1], "rotationSpeed": 60, "isCanParantable": False}],
              "children": blades}]}]}
-    children = [turning, shuttle, lift, landing, switch_pad, switch_zone, bridge, ghost_wall, summit, windmill] + lanterns
+    # Sparkles over the switch; they pause once the player has gone and stay paused after.
+    sparkles = {"name": "Sparkles", "position": [5.9, 18.9, 13.9], "rotation": [-90, 0, 0], "components": [
+        {"type": "ParticleSystem", "loop": True, "playOnAwake": True, "startLifetime": [0.8, 1.3],
+         "startSpeed": [1.5, 2.5], "startSize": [0.08, 0.16], "startColor": [[1.0, 0.85, 0.3], [1.0, 1.0, 0.8]],
+         "gravityModifier": 0.3, "rateOverTime": 24, "shapeAngle": 18},
+        {"type": "ParticleSystemRenderer", "materials": [MAT + "Lantern"]},
+        {"type": "ParticleStarterObject"}]}
+    children = [turning, shuttle, lift, landing, switch_pad, switch_zone, bridge, ghost_wall, sparkles, summit, windmill] + lanterns
     return {"name": "LevelObjects", "children": children}
 
 

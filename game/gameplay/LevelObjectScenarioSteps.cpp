@@ -3,12 +3,14 @@
 //   reach PATH                      the animated object (or composite) there is in the starter's reach
 //   euler PATH X Y Z [within T]     local Euler angles in degrees (0..360), within T (1 unless given)
 //   alpha PATH A [within T]         the opacity of its first renderer's first material (0.01)
+//   particles PATH STATE            its particle effect is playing, paused or stopped
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -120,11 +122,28 @@ bool AlphaCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return std::fabs(alpha - expected) <= tolerance;
 }
 
+bool ParticlesCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 2 || (args[1] != "playing" && args[1] != "paused" && args[1] != "stopped")) {
+    seen = "expected: particles PATH playing|paused|stopped";
+    return false;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  auto* particles = object ? object->GetComponent<Engine::ParticleSystem>() : nullptr;
+  if (!particles) {
+    seen = "no particle effect at '" + args[0] + "'";
+    return false;
+  }
+  const char* state = particles->IsPlaying() ? "playing" : particles->IsPaused() ? "paused" : "stopped";
+  seen = "'" + args[0] + "' is " + state;
+  return args[1] == state;
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("starter", StarterStep);
   ScenarioRunner::AddCondition("reach", ReachCondition);
   ScenarioRunner::AddCondition("euler", EulerCondition);
   ScenarioRunner::AddCondition("alpha", AlphaCondition);
+  ScenarioRunner::AddCondition("particles", ParticlesCondition);
   return true;
 }();
 
