@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/gameplay/IResetable.h"
 #include "game/gameplay/MainStarter.h"
 #include "game/gameplay/ParticleStarterObject.h"
+#include "game/gameplay/StarterMonoBehavior.h"
 
 namespace Starter {
 namespace {
@@ -179,6 +182,17 @@ TEST_F(StarterTest, AnActivityObjectIsSwitchedOffOutOfReachAndOnAgainWhenItComes
   }
 }
 
+// A scene starter of probes that counts the updates it hears.
+class ProbeStarter : public Starters::StarterMonoBehavior<Probe> {
+ public:
+  int initialized = 0;
+  int heard = 0;
+
+ protected:
+  void Initialize() override { ++initialized; }
+  void TickUpdate() override { ++heard; }
+};
+
 class MainStarterTest : public StarterTest {
  protected:
   MainStarterTest() {
@@ -218,6 +232,26 @@ TEST_F(MainStarterTest, ReachFollowsWhateverThePointWasLastSetTo) {
   hero->GetTransform()->SetPosition({100, 0, 0});
   world.runtime().RunFrames(1);
   EXPECT_EQ(Take(), (std::vector<std::string>{"ByHero step", "ByHero stop"}));
+}
+
+TEST_F(MainStarterTest, ASceneStarterIsMadeAndRunByTheMainStarterAndHearsItOnlyWhileEnabled) {
+  Place("Near", {1, 0, 0});
+  auto* scene = GameObject::Create("CoinStarter")->AddComponent<ProbeStarter>();
+  scene->SetUp(point, {0.25f, 0.25f});
+  world.runtime().RunFrames(1);
+  EXPECT_EQ(scene->initialized, 1);
+  ASSERT_TRUE(scene->GetStarter());
+  EXPECT_NE(std::find(main->Starters().begin(), main->Starters().end(), scene->GetStarter()), main->Starters().end());
+  const int before = scene->heard;
+  world.runtime().RunFor(1.0f);  // four updates a quarter of a second apart
+  EXPECT_EQ(scene->heard - before, 4);
+
+  scene->SetEnabled(false);
+  Take();
+  point->GetTransform()->SetPosition({50, 0, 0});
+  world.runtime().RunFor(1.0f);
+  EXPECT_EQ(scene->heard - before, 4) << "a disabled scene starter hears nothing";
+  EXPECT_TRUE(scene->GetStarter()->ActualStarterObjects().empty()) << "its starter still updates the reach";
 }
 
 TEST_F(MainStarterTest, ResetObjectsResetsEveryResettableObjectOfTheSceneInOrder) {
