@@ -122,9 +122,9 @@ bool AlphaCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return std::fabs(alpha - expected) <= tolerance;
 }
 
-bool ParticlesCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+bool EffectCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   if (args.size() != 2 || (args[1] != "playing" && args[1] != "paused" && args[1] != "stopped")) {
-    seen = "expected: particles PATH playing|paused|stopped";
+    seen = "expected: effect PATH playing|paused|stopped";
     return false;
   }
   Engine::GameObject* object = Engine::GameObject::Find(args[0]);
@@ -143,7 +143,7 @@ const bool registered = [] {
   ScenarioRunner::AddCondition("reach", ReachCondition);
   ScenarioRunner::AddCondition("euler", EulerCondition);
   ScenarioRunner::AddCondition("alpha", AlphaCondition);
-  ScenarioRunner::AddCondition("particles", ParticlesCondition);
+  ScenarioRunner::AddCondition("effect", EffectCondition);
   return true;
 }();
 
