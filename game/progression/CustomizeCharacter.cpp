@@ -36,6 +36,7 @@ bool CustomizeCharacter::OwnedLocally() const {
 // The procedure is registered at once; the view learns its room and owner only after the
 // object is made, so everything that asks who owns the character waits for Start.
 void CustomizeCharacter::Awake() {
+  if (!characterEquipData) characterEquipData = GetComponent<CustomizeCharacterSystem::CharacterEquipData>();
   if (NetworkView* view = View()) {
     Engine::Ref<CustomizeCharacter> self(this);
     view->RegisterRpc(kEquipSyncRpc,
@@ -48,7 +49,10 @@ void CustomizeCharacter::Awake() {
 void CustomizeCharacter::Start() {
   if (InRoom()) {
     _listenedClient = View()->Client();
-    _listenedClient->PlayerEntered.Add({this, &CustomizeCharacter::PlayerEntered});
+    Engine::Ref<CustomizeCharacter> self(this);
+    _playerEnteredHandler = _listenedClient->PlayerEntered.Add([self](const Engine::Net::NetworkPlayer& player) {
+      if (self) self->PlayerEntered(player);
+    });
     // A copy of another player's character is made by the network client, not through the
     // container, so it gets its service here; it waits for the owner's look.
     if (!OwnedLocally()) {
@@ -59,9 +63,13 @@ void CustomizeCharacter::Start() {
   EquipCharacter();
 }
 
+// The handler holds a handle that goes stale with this component, so one left behind on a
+// client that is already going does no harm; it is removed while the client is known to live.
 void CustomizeCharacter::OnDestroy() {
-  if (_listenedClient && _listenedClient == Engine::Net::NetworkSession::CurrentClient())
-    _listenedClient->PlayerEntered.RemoveTarget(this);
+  NetworkView* view = View();
+  if (_listenedClient &&
+      (_listenedClient == Engine::Net::NetworkSession::CurrentClient() || (view && view->Client() == _listenedClient)))
+    _listenedClient->PlayerEntered.Remove(_playerEnteredHandler);
   _listenedClient = nullptr;
 }
 

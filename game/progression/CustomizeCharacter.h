@@ -10,12 +10,14 @@
 // sender, or one aimed at the local player's own character, is logged and dropped, so no peer
 // can re-dress someone else's character (one's own included).
 //
-// The strings sent are those of the look put on at start; a look changed later in the level
+// The equip slots are set on the template (unset: those on the character's own object). The
+// strings sent are those of the look put on at start; a look changed later in the level
 // is not sent again.
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/net/PropertyValue.h"
 #include "game/progression/CharacterEquipData.h"
@@ -67,6 +69,7 @@ class CustomizeCharacter : public Engine::Behaviour {
   std::string _cashedAcessory;
   std::string _cashedItems;
   Engine::Net::NetworkClient* _listenedClient = nullptr;  // whose PlayerEntered this listens to
+  Engine::Delegate<void(const Engine::Net::NetworkPlayer&)> _playerEnteredHandler;
 };
 
 }  // namespace Game::Scripts::Level

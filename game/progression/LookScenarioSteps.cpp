@@ -1,15 +1,19 @@
 // Scenario steps around looks: "equip NAME ITEM" puts an item of the look catalogue on the
 // character NAME and records it in the saved look, the way the customization window does;
 // "equipped NAME SLOT ITEM" is true when that slot (a slot kind or an accessory slot) shows the
-// item. ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
+// item; "equipped remote SLOT ITEM" when some other player's character (a copy in the room)
+// does. ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
 // object slot "none" means that it shows no item.
 #include <string>
 
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/NetworkView.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Resources.h"
 #include "game/progression/CharacterEquiper.h"
+#include "game/progression/CustomizeCharacter.h"
 #include "game/progression/CustomizeCharacterBuffer.h"
 #include "game/progression/CustomizeMaterialItemDataSO.h"
 
@@ -45,12 +49,8 @@ Engine::Routine EquipStep(ScenarioRunner& runner, Words args) {
   CharacterEquiper(*equipData, *database).Equip(*item);
 }
 
-bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
-  CharacterEquipData* equipData = args.size() == 3 ? EquipDataOf(args[0]) : nullptr;
-  if (!equipData) {
-    seen = args.size() == 3 ? "no object '" + args[0] + "' with equip slots" : "expected: equipped NAME SLOT ITEM";
-    return false;
-  }
+// Whether the character's slot (args: NAME SLOT ITEM, NAME only named) shows the item.
+bool Shows(CharacterEquipData* equipData, const Words& args, std::string& seen) {
   CharacterCustomizeItemType kind{};
   AccessoryType slot{};
   if (Engine::EnumNames<AccessoryType>::TryParse(args[1], slot)) {
@@ -95,6 +95,31 @@ bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   const std::string name = ItemName(shown ? shown->CustomizeItemData().get() : nullptr);
   seen = args[1] + " shows " + name;
   return name == args[2] || (!shown && args[2] == args[1] + "_Empty");
+}
+
+bool RemoteEquipped(const Words& args, std::string& seen);
+
+bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() == 3 && args[0] == "remote") return RemoteEquipped(args, seen);
+  CharacterEquipData* equipData = args.size() == 3 ? EquipDataOf(args[0]) : nullptr;
+  if (!equipData) {
+    seen = args.size() == 3 ? "no object '" + args[0] + "' with equip slots" : "expected: equipped NAME SLOT ITEM";
+    return false;
+  }
+  return Shows(equipData, args, seen);
+}
+
+bool RemoteEquipped(const Words& args, std::string& seen) {
+  std::string all;
+  for (auto* character : Engine::Runtime::Current().FindObjectsOfType<Level::CustomizeCharacter>()) {
+    auto* view = character->GetComponent<Engine::Net::NetworkView>();
+    if (!view || !view->Client() || view->IsMine() || !character->GetCharacterEquipData()) continue;
+    std::string one;
+    if (Shows(character->GetCharacterEquipData(), args, one)) return true;
+    all += (all.empty() ? "" : "; ") + one;
+  }
+  seen = all.empty() ? "no other player's character" : all;
+  return false;
 }
 
 const bool registered = [] {
