@@ -2,7 +2,8 @@
 // character NAME and records it in the saved look, the way the customization window does;
 // "equipped NAME SLOT ITEM" is true when that slot (a slot kind or an accessory slot) shows the
 // item; "equipped remote SLOT ITEM" when some other player's character (a copy in the room)
-// does. ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
+// does, and "equipped local SLOT ITEM" when the local player's own does (in a room both are
+// named Character(Clone)). ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
 // object slot "none" means that it shows no item.
 #include <string>
 
@@ -97,10 +98,11 @@ bool Shows(CharacterEquipData* equipData, const Words& args, std::string& seen) 
   return name == args[2] || (!shown && args[2] == args[1] + "_Empty");
 }
 
-bool RemoteEquipped(const Words& args, std::string& seen);
+bool EquippedByOwner(const Words& args, std::string& seen, bool remote);
 
 bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
-  if (args.size() == 3 && args[0] == "remote") return RemoteEquipped(args, seen);
+  if (args.size() == 3 && (args[0] == "remote" || args[0] == "local"))
+    return EquippedByOwner(args, seen, args[0] == "remote");
   CharacterEquipData* equipData = args.size() == 3 ? EquipDataOf(args[0]) : nullptr;
   if (!equipData) {
     seen = args.size() == 3 ? "no object '" + args[0] + "' with equip slots" : "expected: equipped NAME SLOT ITEM";
@@ -109,16 +111,17 @@ bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return Shows(equipData, args, seen);
 }
 
-bool RemoteEquipped(const Words& args, std::string& seen) {
+bool EquippedByOwner(const Words& args, std::string& seen, bool remote) {
   std::string all;
   for (auto* character : Engine::Runtime::Current().FindObjectsOfType<Level::CustomizeCharacter>()) {
     auto* view = character->GetComponent<Engine::Net::NetworkView>();
-    if (!view || !view->Client() || view->IsMine() || !character->GetCharacterEquipData()) continue;
+    const bool copy = view && view->Client() && !view->IsMine();
+    if (copy != remote || !character->GetCharacterEquipData()) continue;
     std::string one;
     if (Shows(character->GetCharacterEquipData(), args, one)) return true;
     all += (all.empty() ? "" : "; ") + one;
   }
-  seen = all.empty() ? "no other player's character" : all;
+  seen = all.empty() ? (remote ? "no other player's character" : "no character of the local player") : all;
   return false;
 }
 
