@@ -3,20 +3,25 @@
 // "equipped NAME SLOT ITEM" is true when that slot (a slot kind or an accessory slot) shows the
 // item; "equipped remote SLOT ITEM" when some other player's character (a copy in the room)
 // does, and "equipped local SLOT ITEM" when the local player's own does (in a room both are
-// named Character(Clone)). ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
+// named Character(Clone)); "mannequin NAME X Y Z [random]" stands a dressable figure
+// (Prefabs/Mannequin) there, dressed as a bot of the level when "random" is given. ITEM names an item data asset of StaticData/Looks/Items ("Hair_3", "Neck_Empty"); for an
 // object slot "none" means that it shows no item.
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/net/NetworkView.h"
 #include "engine/scene/EnumNames.h"
+#include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
 #include "game/progression/CharacterEquiper.h"
 #include "game/progression/CustomizeCharacter.h"
 #include "game/progression/CustomizeCharacterBuffer.h"
 #include "game/progression/CustomizeMaterialItemDataSO.h"
+#include "game/progression/RandomEquipCharacter.h"
 
 namespace Game::Scripts::CustomizeCharacterSystem {
 namespace {
@@ -98,6 +103,44 @@ bool Shows(CharacterEquipData* equipData, const Words& args, std::string& seen) 
   return name == args[2] || (!shown && args[2] == args[1] + "_Empty");
 }
 
+struct Figure : ICustomizableCharacter {
+  explicit Figure(CharacterEquipData* data) : equipData(data) {}
+  CharacterEquipData* GetCharacterEquipData() override { return equipData; }
+  CharacterEquipData* equipData;
+};
+
+Engine::Routine MannequinStep(ScenarioRunner& runner, Words args) {
+  float x = 0, y = 0, z = 0;
+  const bool random = args.size() == 5 && args[4] == "random";
+  if (args.size() != 4 && !random) {
+    runner.Fail("expected: mannequin NAME X Y Z [random]");
+    co_return;
+  }
+  std::string problem;
+  const double limit = Engine::Automation::ScenarioNumber::kMaxWorldCoordinate;
+  if (!Engine::Automation::ScenarioNumber::Read(args[1], "x", -limit, limit, x, problem) ||
+      !Engine::Automation::ScenarioNumber::Read(args[2], "y", -limit, limit, y, problem) ||
+      !Engine::Automation::ScenarioNumber::Read(args[3], "z", -limit, limit, z, problem)) {
+    runner.Fail("mannequin: " + problem);
+    co_return;
+  }
+  auto original = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Mannequin");
+  if (!original) {
+    runner.Fail("no template Prefabs/Mannequin");
+    co_return;
+  }
+  Engine::GameObject* figure = Engine::Instantiate(*original, Engine::Vector3(x, y, z), Engine::IdentityRotation());
+  figure->SetName(args[0]);
+  if (!random) co_return;
+  auto looks = Engine::Runtime::Current().FindObjectsOfType<RandomEquipCharacter>();
+  if (looks.empty()) {
+    runner.Fail("the scene has no RandomEquipCharacter");
+    co_return;
+  }
+  Figure bot(figure->GetComponent<CharacterEquipData>());
+  looks.front()->RandomizeCharacter(bot);
+}
+
 bool EquippedByOwner(const Words& args, std::string& seen, bool remote);
 
 bool EquippedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
@@ -127,6 +170,7 @@ bool EquippedByOwner(const Words& args, std::string& seen, bool remote) {
 
 const bool registered = [] {
   ScenarioRunner::AddStep("equip", EquipStep);
+  ScenarioRunner::AddStep("mannequin", MannequinStep);
   ScenarioRunner::AddCondition("equipped", EquippedCondition);
   return true;
 }();

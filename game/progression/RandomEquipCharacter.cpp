@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/game/EnumerableExtensions.h"
 #include "framework/game/RandomExtensions.h"
@@ -42,6 +43,8 @@ void RandomEquipCharacter::Initialize() {
       templates.emplace_back(item);
   }
   _customizeItemObjectsPool = std::make_unique<ItemPool>(templates, kPoolName, 1);
+  // Free instances wait out of sight: the pool keeps them under its root, which stays hidden.
+  if (Engine::Transform* root = ItemPool::RootParent()) root->GetGameObject()->SetActive(false);
 }
 
 void RandomEquipCharacter::ReleaseShown(CharacterEquiper& equiper, Kind kind) {

@@ -21,6 +21,8 @@
 
 namespace Game::Scripts::CustomizeCharacterSystem {
 
+class CharacterEquiper;
+
 class RandomEquipCharacter : public Engine::Behaviour {
  public:
   struct EquipTypesByCount {
@@ -48,7 +50,7 @@ class RandomEquipCharacter : public Engine::Behaviour {
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 
  private:
-  void ReleaseShown(class CharacterEquiper& equiper, CharacterCustomizeItemType kind);
+  void ReleaseShown(CharacterEquiper& equiper, CharacterCustomizeItemType kind);
 
   Engine::Ref<CustomizeItemObjectsData> customizeItemObjectsData;
   std::vector<EquipTypesByCount> canEquipTypes;
