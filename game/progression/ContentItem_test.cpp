@@ -11,6 +11,9 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "game/progression/ContentItemColor.h"
+#include "game/progression/Logic/UniqueId.h"
 #include "game/shell/Currency/Resource.h"
 #include "game/shell/Currency/ResourceBilling.h"
 #include "game/shell/Currency/ResourceSystem.h"
@@ -146,6 +149,51 @@ TEST_F(ContentItems, AnItemWithoutAnIdCanNeverBeBought) {
   EXPECT_FALSE(item.IsAvailable());
   EXPECT_EQ(Coins().Count(), 100);
   EXPECT_FALSE(PlayerPrefs::HasKey("Content Item - "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentItems, ColourSetsAndAuthoredIds) {
+  _world.WriteData("resources/Colours.json", R"({"objects": [{"name": "Card", "components": [
+      {"type": "ContentItemColor", "upImage": "Card/Up", "mainImage": "Card/Main", "downImage": "Card/Down",
+       "colors": [{"upColor": [1, 0, 0], "mainColor": [0, 1, 0], "downColor": [0, 0, 1]},
+                  {"upColor": [1, 1, 0], "mainColor": [0, 1, 1], "downColor": [1, 0, 1]}]},
+      {"type": "UniqueID"}, {"type": "UniqueId"}],
+    "children": [{"name": "Up", "components": [{"type": "Image"}]}, {"name": "Main", "components": [{"type": "Image"}]},
+                 {"name": "Down", "components": [{"type": "Image"}]}]}]})");
+  Engine::GameObject* card = Engine::Instantiate(*Engine::Resources::Load<Engine::GameObjectTemplate>("Colours"));
+  auto* colours = card->GetComponent<Game::Scripts::Infrastructure::ContentItemColor>();
+  auto image = [card](const char* name) {
+    return card->GetTransform()->Find(name)->GetGameObject()->GetComponent<Engine::UI::Image>()->GetColor();
+  };
+  const Engine::Color white = image("Main");
+  // clang-format off
+  struct Row { int index; Engine::Color up, main, down; };
+  const std::vector<Row> rows = {
+      {2,  white,                 white,                 white},  // the number of colours: nothing
+      {-1, white,                 white,                 white},
+      {1,  Engine::Color(1, 1, 0), Engine::Color(0, 1, 1), Engine::Color(1, 0, 1)},
+      {0,  Engine::Color(1, 0, 0), Engine::Color(0, 1, 0), Engine::Color(0, 0, 1)},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    colours->SetIndex(row.index);
+    colours->SetColor();
+    EXPECT_EQ(image("Up"), row.up) << row.index;
+    EXPECT_EQ(image("Main"), row.main) << row.index;
+    EXPECT_EQ(image("Down"), row.down) << row.index;
+  }
+
+  const std::string id = card->GetComponent<CustomComponents::UniqueID>()->GenerateUniqueID();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(id, card->GetComponent<CustomComponents::UniqueID>()->ID());
+  EXPECT_EQ(id.find_first_of("ABCDEF"), std::string::npos);
+  auto* levelId = card->GetComponent<CodeBase::Logic::UniqueId>();
+  levelId->GenerateId();
+  EXPECT_EQ(levelId->Id.rfind(card->Name() + "_", 0), 0u);
+  EXPECT_EQ(levelId->Id.size(), card->Name().size() + 1 + 36);
 }
 
 }  // namespace
