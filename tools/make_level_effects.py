@@ -6,6 +6,10 @@
                                                    a coin's shine)
   data/resources/Prefabs/Canvases/HpCanvas.json    the panel over a character: its name and a
                                                    health bar with a counter
+  data/resources/Prefabs/Canvases/BrainrotCanvas.json   the label over a pickup, shown while the
+                                                   player is near
+  data/resources/Prefabs/Canvases/InteractionButton.json   the in-world button of a chest or the
+                                                   win point, its label from the text tables
 
 Effects never start by themselves and never loop: the particle player positions and plays
 them, and an effect whose burst has ended is free for the next play. Panels are world-space
@@ -18,6 +22,9 @@ Standard library only; the output is the same byte for byte on every run:
 import argparse
 import json
 import os
+
+# The in-world button's label: chests and the win point open or take what they hold.
+BUTTON_LABEL = "world_button_open"
 
 # name: (burst count, lifetime range s, speed range m/s, size range m, shape angle, gravity,
 #        start colours, colour over life, size over life)
@@ -118,6 +125,71 @@ def hp_canvas():
     }]}
 
 
+def brainrot_canvas():
+    root = "BrainrotCanvas"
+    content = f"{root}/Content"
+    return {"objects": [{
+        "name": root,
+        "scale": [0.006, 0.006, 0.006],
+        "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (300, 70)),
+            {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5},
+            {"type": "BrainrotCanvas", "content": content, "offset": [0, 0.1, 0], "offsetAxis": "Y",
+             "useDistanceFade": True, "visibleDistance": 6, "fadeDuration": 0.3},
+        ],
+        "children": [{
+            "name": "Content",
+            "components": [
+                rect([0.5, 0.5], [0.5, 0.5], (300, 70)),
+                {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False},
+                {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#141B2DCC",
+                 "raycastTarget": False},
+            ],
+            # The pickup writes the brainrot's name here.
+            "children": [{"name": "Label", "components": [
+                rect([0, 0], [1, 1], (-24, 0)), dict(text(38, "#FFE38AFF"), supportRichText=True)]}],
+        }],
+    }]}
+
+
+def english_texts(resources):
+    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
+        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
+
+
+def interaction_button(texts):
+    root = "InteractionButton"
+    button = f"{root}/Content/Button"
+    return {"objects": [{
+        "name": root,
+        "scale": [0.006, 0.006, 0.006],
+        "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (240, 84)),
+            {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
+            {"type": "GraphicRaycaster"},
+            {"type": "InteractionButton", "content": f"{root}/Content", "button": button, "offset": [0, 0.15, 0],
+             "offsetAxis": "Y"},
+        ],
+        "children": [{
+            "name": "Content",
+            "components": [rect([0.5, 0.5], [0.5, 0.5], (240, 84)), {"type": "CanvasGroup"}],
+            "children": [{
+                "name": "Button",
+                "components": [
+                    rect([0, 0], [1, 1]),
+                    {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#3FA34DFF"},
+                    {"type": "Button", "targetGraphic": button},
+                ],
+                "children": [{"name": "Label", "components": [
+                    rect([0, 0], [1, 1]),
+                    dict(text(40, "#FFFFFFFF"), text=texts[BUTTON_LABEL]),
+                    {"type": "LanguageTextKey", "text_key": BUTTON_LABEL},
+                ]}],
+            }],
+        }],
+    }]}
+
+
 def write_json(path, document):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -132,6 +204,8 @@ def main():
     for name, e in EFFECTS.items():
         write_json(os.path.join(out, "Prefabs", "Particles", name + ".json"), effect(name, e))
     write_json(os.path.join(out, "Prefabs", "Canvases", "HpCanvas.json"), hp_canvas())
+    write_json(os.path.join(out, "Prefabs", "Canvases", "BrainrotCanvas.json"), brainrot_canvas())
+    write_json(os.path.join(out, "Prefabs", "Canvases", "InteractionButton.json"), interaction_button(english_texts(out)))
 
 
 if __name__ == "__main__":

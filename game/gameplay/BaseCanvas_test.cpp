@@ -351,6 +351,43 @@ TEST_F(BaseCanvasTest, TheShippedHealthPanelHasEveryPart) {
   EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
+TEST_F(BaseCanvasTest, TheShippedPickupLabelFadesWithDistance) {
+  for (const char* path : {"resources/Prefabs/Canvases/BrainrotCanvas.json", "resources/UI/Skin/Button.png",
+                           "resources/UI/Skin/Button.sprite"}) {
+    std::ifstream shipped(std::string(TC_SOURCE_DIR) + "/data/" + path, std::ios::binary);
+    ASSERT_TRUE(shipped) << path;
+    world.WriteData(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+  }
+  auto labelTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Canvases/BrainrotCanvas");
+  ASSERT_TRUE(labelTemplate);
+  auto* label = Engine::Instantiate(*labelTemplate)->GetComponent<BrainrotCanvas>();
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->Content(), nullptr);
+  EXPECT_NE(label->Content()->GetGameObject()->GetComponentInChildren<Engine::UI::Text>(), nullptr);
+  EXPECT_TRUE(label->UseDistanceFade());
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
+}
+
+TEST_F(BaseCanvasTest, TheShippedInWorldButtonRaisesItsClick) {
+  for (const char* path : {"resources/Prefabs/Canvases/InteractionButton.json", "resources/UI/Skin/Button.png",
+                           "resources/UI/Skin/Button.sprite"}) {
+    std::ifstream shipped(std::string(TC_SOURCE_DIR) + "/data/" + path, std::ios::binary);
+    ASSERT_TRUE(shipped) << path;
+    world.WriteData(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+  }
+  auto buttonTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Canvases/InteractionButton");
+  ASSERT_TRUE(buttonTemplate);
+  auto* panel = Engine::Instantiate(*buttonTemplate)->GetComponent<InteractionButton>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->GetButton(), nullptr);
+  int clicks = 0;
+  panel->OnButtonClick().Add([&] { ++clicks; });
+  panel->GetButton()->OnClick().Invoke();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(BaseCanvasTest, AnInteractionButtonRaisesItsClick) {
   auto* object = Engine::GameObject::Create("Chest Button");
   object->SetActive(false);

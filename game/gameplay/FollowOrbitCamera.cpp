@@ -82,6 +82,8 @@ void FollowOrbitCamera::Start() {
 }
 
 void FollowOrbitCamera::Initialize(Engine::Transform* target, Character::CharacterGravity* gravity) {
+  // A camera handed a new target leaves the old one's gravity, which would turn it on.
+  Unsubscribe();
   character = target;
   characterGravity = gravity;
 

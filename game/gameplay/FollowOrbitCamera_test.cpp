@@ -189,6 +189,29 @@ TEST_F(FollowOrbitCameraTest, AGravitySwitchTurnsTheWorldUpWithASmoothstepAndEnd
   EXPECT_FALSE(freeLook->Recentering().enabled) << "the reset has ended";
 }
 
+// The level's rig is handed the character by the set-up and may be handed another body later
+// (a scripted view, a respawned character): only the body it follows turns it.
+TEST_F(FollowOrbitCameraTest, ACameraHandedANewTargetNoLongerTurnsWithTheOldOne) {
+  Connect();
+  GameObject* other = GameObject::Create("Other");
+  auto* otherGravity = other->AddComponent<Character::CharacterGravity>();
+  connector->Initialize(other->GetTransform(), otherGravity);
+  RunFor(kFrame);
+  const Engine::Quaternion before = worldUp->GetTransform()->Rotation();
+
+  gravity->SetGravityType(GravityType::Left, 1);  // the old target's gravity
+  RunFor(0.5f);
+  EXPECT_LT(AngleBetween(before, worldUp->GetTransform()->Rotation()), 0.1f);
+  EXPECT_TRUE(orbit->IsCanControl());
+  RunFor(0.6f);
+  EXPECT_FALSE(freeLook->Recentering().enabled) << "no reset for the old target's switch";
+
+  otherGravity->SetGravityType(GravityType::Right, 0);
+  RunFor(kFrame);
+  const Vector3 up = worldUp->GetTransform()->Up();
+  EXPECT_NEAR(glm::distance(up, -Character::CharacterGravity::GravityDirection(GravityType::Right)), 0, 1e-3f);
+}
+
 TEST_F(FollowOrbitCameraTest, TheResetRecentresFor200MillisecondsOfRealTime) {
   Connect();
   freeLook->YAxis().value = 0.1f;

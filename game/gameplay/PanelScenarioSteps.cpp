@@ -1,7 +1,11 @@
-// Scenario steps of the world-space panels:
-//   panel PATH follow TARGET      the panel at PATH follows the object TARGET (as its owner would)
+// Scenario steps of the world-space panels, doing what a panel's owner does:
+//   panel TEMPLATE over NAME      a panel made from the template at the object NAME, injected,
+//                                 following it (a root object: <template root>(Clone)); a click
+//                                 on an in-world button logs "panel: <its name> was clicked"
+//   panel PATH follow TARGET      the panel at PATH follows the object TARGET
 //   panel PATH name TEXT          a health panel shows the name
 //   panel PATH hp CURRENT MAX     a health panel shows the health
+//   panel PATH label TEXT         the first text of the panel's content shows TEXT (a pickup's name)
 // and the conditions "panel PATH facing" (turned towards the level's camera, pitch held in its
 // range) and "panel PATH alpha V [within T]" (its content's transparency, 0.01 unless T).
 #include <algorithm>
@@ -12,11 +16,17 @@
 
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/BaseCanvas.h"
 #include "game/gameplay/HpCanvas.h"
+#include "game/gameplay/InteractionButton.h"
 
 namespace Game::Scripts::UI {
 namespace {
@@ -43,10 +53,42 @@ BaseCanvas* FindPanel(const std::string& path, std::string& seen) {
   return panel;
 }
 
+void MakePanelOver(ScenarioRunner& runner, const Words& args) {
+  Engine::GameObject* owner = args.size() == 3 ? Engine::GameObject::Find(args[2]) : nullptr;
+  if (!owner) {
+    runner.Fail(args.size() == 3 ? "no object '" + args[2] + "' to put a panel over"
+                                 : "expected: panel TEMPLATE over NAME");
+    return;
+  }
+  auto panelTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>(args[0]);
+  if (!panelTemplate) {
+    runner.Fail("panel: the template " + args[0] + " is missing");
+    return;
+  }
+  // At the scene's root: a level object's scale (a flat platform's) would squash the panel.
+  Engine::GameObject* made = Engine::Instantiate(*panelTemplate);
+  made->GetTransform()->SetPosition(owner->GetTransform()->Position());
+  Engine::ProjectContext::Get().Container().InjectGameObject(made);
+  auto* panel = made->GetComponent<BaseCanvas>();
+  if (!panel) {
+    runner.Fail("panel: the template " + args[0] + " has no world-space panel at its root");
+    return;
+  }
+  panel->Initialize(owner->GetTransform());
+  // What its owner would answer, as a line the script can wait for.
+  if (auto* button = dynamic_cast<InteractionButton*>(panel))
+    button->OnButtonClick().Add([name = made->Name()] { Engine::Log::Info("panel: " + name + " was clicked"); });
+}
+
 Engine::Routine PanelStep(ScenarioRunner& runner, Words args) {
   std::string seen;
   if (args.size() < 3) {
-    runner.Fail("expected: panel PATH follow TARGET | name TEXT | hp CURRENT MAX");
+    runner.Fail(
+        "expected: panel TEMPLATE over NAME | panel PATH follow TARGET | name TEXT | hp CURRENT MAX | label TEXT");
+    co_return;
+  }
+  if (args[1] == "over") {
+    MakePanelOver(runner, args);
     co_return;
   }
   BaseCanvas* panel = FindPanel(args[0], seen);
@@ -66,6 +108,16 @@ Engine::Routine PanelStep(ScenarioRunner& runner, Words args) {
     std::string name = args[2];
     for (std::size_t i = 3; i < args.size(); ++i) name += " " + args[i];
     hp->SetName(name);
+  } else if (args[1] == "label") {
+    auto* label = panel->Content() ? panel->Content()->GetGameObject()->GetComponentInChildren<Engine::UI::Text>()
+                                   : nullptr;
+    if (!label) {
+      runner.Fail("'" + args[0] + "' has no text in its content");
+      co_return;
+    }
+    std::string text = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) text += " " + args[i];
+    label->SetText(text);
   } else if (args[1] == "hp" && hp && args.size() == 4) {
     float current = 0, max = 0;
     if (!Number(args[2], current) || !Number(args[3], max)) {
