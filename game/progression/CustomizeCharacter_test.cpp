@@ -189,5 +189,30 @@ TEST_F(LookSync, OnlyACharactersOwnerDressesItsCopies) {
   EXPECT_TRUE(_log.Contains("(it is this player's own character)"));
 }
 
+TEST_F(LookSync, ACopyDressesFromItsOwnersFirstMessageBeforeItWasEverInjected) {
+  // A copy as the network client makes it: no container, a view owned by player 7, and the
+  // look message arriving before the copy's first frame.
+  NetworkClient& client = Client("Viewer");
+  CharacterEquipData& copy = MakeDummy();
+  auto* view = copy.GetGameObject()->AddComponent<NetworkView>();
+  copy.GetGameObject()->AddComponent<CustomizeCharacter>();
+  view->Setup(&client, 7001, 7, "Player");
+  // clang-format off
+  struct Row { int sender; const char* skin; const char* hair; };
+  const std::vector<Row> rows = {
+      {8, "Hair:2;", "none"},    // not the owner: dropped
+      {7, "Hair:2;", "Hair_2"},  // the owner
+      {8, "Hair:1;", "Hair_2"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ASSERT_TRUE(view->InvokeRpc(CustomizeCharacter::kEquipSyncRpc,
+                                {Engine::Net::PropertyValue(""), Engine::Net::PropertyValue(row.skin)}, row.sender));
+    EXPECT_EQ(Shown(copy, Kind::Hair), row.hair) << "from player " << row.sender << ": " << row.skin;
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("CustomizeItem_Hair")) << "a received look is never saved";
+  view->Detach();
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Level
