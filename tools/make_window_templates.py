@@ -200,8 +200,9 @@ def win_content(content):
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#3FA760FF"},
             {"type": "Button", "targetGraphic": f"{content}/Play"},
         ], "children": [label("win_collect", 28)]},
+        # Empty until the button is pressed; the countdown then takes the button's place.
         {"name": "Counter", "components": [rect([0.5, 0], [0.5, 0], (420, 64), (0, 44))] +
-            text(TEXTS["die_respawn_in"], 32, TITLE_COLOR, localized=False)},
+            text("", 32, TITLE_COLOR, localized=False)},
     ]
 
 
