@@ -53,6 +53,7 @@ GOLD = "#FFC83DFF"
 STAR_OFF = "#3A4460FF"
 WIN_REWARDS = {"_coinFirstReward": 500, "_diamondFirstReward": 10, "_coinReward": 100, "_diamondReward": 1}
 SPAWN_POINT = [0, 1, 0]  # the tower's start
+DIE_BANNER_WIDTH = 440  # wide enough for the Russian "Respawn in: 3"
 
 TITLE_COLOR = [1, 1, 1, 1]
 ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
@@ -160,13 +161,13 @@ def die_content(content):
     # writes ("Respawn in: 3"); the authored text is its first line.
     return [
         {"name": "Banner", "components": [
-            rect([0.5, 0.5], [0.5, 0.5], (350, 110)),
+            rect([0.5, 0.5], [0.5, 0.5], (DIE_BANNER_WIDTH, 110)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#C9473FFF",
              "raycastTarget": False},
         ]},
         {"name": "Counter", "components": [
-            rect([0.5, 0.5], [0.5, 0.5], (340, 100)),
-            {"type": "Text", "text": TEXTS["die_respawn_in"] + "3", "fontSize": 36, "fontStyle": "Bold",
+            rect([0.5, 0.5], [0.5, 0.5], (DIE_BANNER_WIDTH - 10, 100)),
+            {"type": "Text", "text": TEXTS["die_respawn_in"] + "3", "fontSize": 34, "fontStyle": "Bold",
              "alignment": "MiddleCenter", "horizontalOverflow": "Overflow", "color": TITLE_COLOR,
              "raycastTarget": False},
         ]},
@@ -308,7 +309,7 @@ CONTENT = {"DiePanel": die_content, "WinPanel": win_content, "CoffeeBreakPanel":
 # The window components' references into their content.
 WINDOW_FIELDS = {
     "DiePanel": lambda frame: {"counterText": f"{frame}/Content/Counter", "content": f"{frame}/Content/Banner",
-                               "targetWidth": 350, "duration": 0.4, "hideDelay": 3},
+                               "targetWidth": DIE_BANNER_WIDTH, "duration": 0.4, "hideDelay": 3},
     "WinPanel": lambda frame: dict({"_playButton": f"{frame}/Content/Play", "counterText": f"{frame}/Content/Counter",
                                     "_coinText": f"{frame}/Content/Coins/Amount",
                                     "_diamondText": f"{frame}/Content/Diamonds/Amount",

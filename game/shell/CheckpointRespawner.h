@@ -24,6 +24,8 @@ class CheckpointRespawner : public Engine::Behaviour {
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  // A button hidden during its pause loses the routine that would end it.
+  void OnEnable() override { _isActive = true; }
 
  private:
   Engine::Routine ActivateLater();
