@@ -5,8 +5,8 @@ A module is a folder whose CMakeLists.txt calls tc_module(NAME ... DEPS ... TEST
 The build's include roots already refuse a module that is not linked at all, but a PUBLIC
 dependency's own dependencies leak through them; this check closes that gap. Each
 `#include "layer/..."` in a module's folder must name a header of the module itself or of a
-module in its DEPS. Tests (*_test.cpp) and the helper headers only tests include may also
-use the module's TEST_LIBS. A header belongs to the deepest module folder above it.
+module in its DEPS. Tests (*_test.cpp) and the helper headers only tests and benchmarks
+(*_bench.cpp) include may also use the module's TEST_LIBS. A header belongs to the deepest module folder above it.
 
 Usage: scripts/check-includes.py [repository root]. Lists every offending include as
 file:line and exits 1 when there is one.
@@ -58,6 +58,10 @@ def includes_of(path):
             yield number, match.group(1)
 
 
+# Benchmarks are built beside the tests and may use their helpers (a whole game world, say).
+TEST_SIDE_SOURCES = ("_test.cpp", "_bench.cpp")
+
+
 def test_side_headers(root, sources):
     """Headers that only tests include, directly or through other such headers."""
     includers = {}
@@ -69,7 +73,7 @@ def test_side_headers(root, sources):
     while changed:
         changed = False
         for header, by in includers.items():
-            if header not in test_side and all(s.endswith("_test.cpp") or s in test_side for s in by):
+            if header not in test_side and all(s.endswith(TEST_SIDE_SOURCES) or s in test_side for s in by):
                 test_side.add(header)
                 changed = True
     return test_side

@@ -1,7 +1,6 @@
-// Scenario steps and conditions on the orbit camera, so a script can watch the view follow a
-// body through the level before the character exists:
-//   orbit follow NAME      the camera rig template, injected, connected to the object and its
-//                          gravity; the level's own camera makes way for the rig's
+// Scenario steps and conditions on the orbit camera, so a script can watch the view follow any
+// body through the level, the character or a stand-in:
+//   orbit follow NAME      the level's camera rig is connected to the object and its gravity
 //   orbit on NAME          the rig shows its orbit camera near the object, its world-up
 //                          reference on the object and turned to the object's gravity
 #include <string>
@@ -10,11 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
-#include "engine/scene/GameObjectTemplate.h"
-#include "engine/scene/Resources.h"
 #include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/CharacterGravity.h"
 #include "game/gameplay/FollowOrbitCamera.h"
@@ -25,7 +21,6 @@ namespace {
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
 
-constexpr const char* kRigPath = "Prefabs/[Cameras]";
 constexpr float kMaxDistance = 8;  // the widest orbit with some room
 constexpr float kUpTolerance = 3;  // degrees
 
@@ -39,18 +34,9 @@ Engine::Routine OrbitStep(ScenarioRunner& runner, Words args) {
     runner.Fail("orbit follow: no object '" + args[1] + "'");
     co_return;
   }
-  auto rigTemplate = Engine::Resources::Load<Engine::GameObjectTemplate>(kRigPath);
-  if (!rigTemplate) {
-    runner.Fail(std::string("orbit follow: the template ") + kRigPath + " is missing");
-    co_return;
-  }
-  for (Engine::Camera* camera : Engine::Camera::AllCameras())
-    if (camera->CompareTag("MainCamera")) camera->GetGameObject()->SetActive(false);
-  Engine::GameObject* rig = Engine::Instantiate(*rigTemplate);
-  Engine::ProjectContext::Get().Container().InjectGameObject(rig);
-  auto* connector = rig->GetComponent<CameraConnector>();
+  auto* connector = Engine::Runtime::Current().FindObjectOfType<CameraConnector>();
   if (!connector) {
-    runner.Fail(std::string("orbit follow: ") + kRigPath + " has no CameraConnector");
+    runner.Fail("orbit follow: the scene has no active camera rig (CameraConnector)");
     co_return;
   }
   connector->Initialize(target->GetTransform(), target->GetComponent<Character::CharacterGravity>());

@@ -277,6 +277,25 @@ TEST_F(CharacterMovementTest, HalfAndFullDeflectionWalkAndSprintAtFullSpeedAlong
   EXPECT_NEAR(Engine::Vector::Magnitude(body->Velocity()), 0.0f, 0.05f) << "a released stick stops at once";
 }
 
+// A character made above the ground falls onto it without a landing: the contacts a character
+// gets before it has ever left the ground are no landing. It stands on the ground all the same,
+// and its first jump ends in a landing as usual.
+TEST_F(CharacterMovementTest, TheFirstTouchdownAfterSpawningInTheAirIsNoLanding) {
+  int landings = 0;
+  checker->OnLandingToGround().Add([&landings] { ++landings; });
+  body->SetPosition({0, 3, 0});
+  RunFor(1.5f);
+  ASSERT_TRUE(movement->IsGrounded()) << "it has come down on the floor";
+  EXPECT_EQ(landings, 0);
+
+  movement->Jump();
+  RunFor(kStep);
+  ASSERT_EQ(jumps, 1);
+  RunFor(3.0f);
+  ASSERT_TRUE(movement->IsGrounded());
+  EXPECT_EQ(landings, 1) << "the jump's touchdown is a landing";
+}
+
 TEST_F(CharacterMovementTest, StandingStillOnMovingGroundRidesWithIt) {
   GameObject* platform = floor;
   platform->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);

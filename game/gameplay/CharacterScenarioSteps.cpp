@@ -1,5 +1,10 @@
-// Scenario steps around the player's character: "camera at X Y Z look X Y Z" puts the main
-// camera at a point looking at another, so a screenshot can frame the character up close.
+// Scenario steps around the player's character:
+//   camera at X Y Z look X Y Z   puts the main camera at a point looking at another, so a
+//                                screenshot can frame the character up close; the camera's rig
+//                                brain is switched off, or it would put the camera back on its
+//                                orbit next frame
+//   place NAME X Y Z             puts an object (and its body, at rest) at a point at once, so a
+//                                run can start where the part of the level it checks is
 #include <cstdlib>
 #include <string>
 
@@ -7,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -38,13 +45,33 @@ Engine::Routine CameraStep(ScenarioRunner& runner, Words args) {
     runner.Fail("camera: there is no main camera");
     co_return;
   }
+  if (auto* brain = camera->GetComponent<Engine::CameraBrain>()) brain->SetEnabled(false);
   Engine::Transform* transform = camera->GetTransform();
   transform->SetPosition(at);
   transform->SetRotation(Engine::Rotation::LookRotation(target - at, Engine::Vectors::Up));
 }
 
+Engine::Routine PlaceStep(ScenarioRunner& runner, Words args) {
+  Vector3 at{};
+  if (args.size() != 4 || !Point(args, 1, at)) {
+    runner.Fail("expected: place NAME X Y Z");
+    co_return;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  if (!object) {
+    runner.Fail("place: no object '" + args[0] + "'");
+    co_return;
+  }
+  if (auto* body = object->GetComponent<Engine::Rigidbody>()) {
+    body->SetVelocity(Engine::Vectors::Zero);
+    body->SetPosition(at);
+  }
+  object->GetTransform()->SetPosition(at);
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("camera", CameraStep);
+  ScenarioRunner::AddStep("place", PlaceStep);
   return true;
 }();
 

@@ -5,6 +5,8 @@
 //   gravity NAME TYPE              the object's gravity type in force (Down, Left, ...)
 //   grounded NAME                  the object's ground checker reports ground
 //   near NAME X Y Z [within T]     the object is within T (0.5 unless given) of the point
+//   landings watch NAME            counts the landing events of the object's ground checker
+//   landings NAME N                exactly N landings since the watch began
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,6 +54,26 @@ class FallingStandIn : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::Rigidbody> body;
   Engine::Ref<CharacterGravity> gravity;
+  Engine::Ref<GroundChecker> checker;
+};
+
+// Counts the landings its object's ground checker reports.
+class LandingCounter : public Engine::Behaviour {
+ public:
+  int landings = 0;
+  void Watch(GroundChecker* groundChecker) {
+    checker = groundChecker;
+    checker->OnLandingToGround().Add({this, &LandingCounter::Landed});
+  }
+
+ protected:
+  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  void OnDestroy() override {
+    if (checker) checker->OnLandingToGround().Remove({this, &LandingCounter::Landed});
+  }
+
+ private:
+  void Landed() { ++landings; }
   Engine::Ref<GroundChecker> checker;
 };
 
@@ -148,8 +170,40 @@ bool NearCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return Engine::Vector::Distance(at, point) <= within;
 }
 
+Engine::Routine LandingsStep(ScenarioRunner& runner, Words args) {
+  if (args.size() != 2 || args[0] != "watch") {
+    runner.Fail("expected: landings watch NAME");
+    co_return;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[1]);
+  GroundChecker* checker = object ? object->GetComponent<GroundChecker>() : nullptr;
+  if (!checker) {
+    runner.Fail("landings watch: no object '" + args[1] + "' with a ground checker");
+    co_return;
+  }
+  if (!object->GetComponent<LandingCounter>()) object->AddComponent<LandingCounter>()->Watch(checker);
+}
+
+bool LandingsCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  float wanted = 0;
+  if (args.size() != 2 || !Number(args[1], wanted)) {
+    seen = "expected: landings NAME N";
+    return false;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  LandingCounter* counter = object ? object->GetComponent<LandingCounter>() : nullptr;
+  if (!counter) {
+    seen = "no object '" + args[0] + "' whose landings are watched (landings watch NAME)";
+    return false;
+  }
+  seen = "'" + args[0] + "' has landed " + std::to_string(counter->landings) + " times";
+  return counter->landings == static_cast<int>(wanted);
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("gravity", GravityStep);
+  ScenarioRunner::AddStep("landings", LandingsStep);
+  ScenarioRunner::AddCondition("landings", LandingsCondition);
   ScenarioRunner::AddCondition("gravity", GravityCondition);
   ScenarioRunner::AddCondition("grounded", GroundedCondition);
   ScenarioRunner::AddCondition("near", NearCondition);

@@ -5,12 +5,23 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/gameplay/CharacterGravity.h"
+#include "game/gameplay/Character.h"
+#include "game/gameplay/GameParticleVisuals.h"
 
 namespace Game::Scripts::Level {
 
-using Character::CharacterGravity;
 using Components::Triggers::Trigger;
+
+namespace {
+
+// The smoke rises from the character's middle, not its feet.
+void PlaySmoke(Engine::GameObject* character) {
+  if (GameParticleVisuals* visuals = GameParticleVisuals::Instance())
+    visuals->PlayParticle(GameParticleType::CharacterSmokeExplosion,
+                          character->GetTransform()->Position() + Engine::Vector3{0, 1, 0});
+}
+
+}  // namespace
 
 const bool Portal::registered = Engine::EnumNames<Portal::PortalType>::Register(
                                     {{PortalType::None, "None"},
@@ -52,8 +63,8 @@ void Portal::Listen() {
   if (_listening) return;
   _listening = true;
   if (trigger) {
-    trigger->AddListenerToEnter<CharacterGravity>({this, &Portal::OnEnter});
-    trigger->AddListenerToExit<CharacterGravity>({this, &Portal::OnExit});
+    trigger->AddListenerToEnter<Character>({this, &Portal::OnEnter});
+    trigger->AddListenerToExit<Character>({this, &Portal::OnExit});
   }
   OnActivate().Add({this, &Portal::Activated});
 }
@@ -62,8 +73,8 @@ void Portal::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (trigger) {
-    trigger->RemoveListenerFromEnter<CharacterGravity>({this, &Portal::OnEnter});
-    trigger->RemoveListenerFromExit<CharacterGravity>({this, &Portal::OnExit});
+    trigger->RemoveListenerFromEnter<Character>({this, &Portal::OnEnter});
+    trigger->RemoveListenerFromExit<Character>({this, &Portal::OnExit});
   }
   OnActivate().Remove({this, &Portal::Activated});
 }
@@ -80,6 +91,7 @@ void Portal::OnExit(Trigger&, Engine::Component*) {
 Engine::Routine Portal::Enter(Engine::Ref<Engine::GameObject> character) {
   _onCharacterEnter.Invoke();
   ORBEX::AudioController::PlaySound("SFX_teleport_short_in", ORBEX::StreamGroup::FX, 1.0f, false);
+  if (character) PlaySmoke(character.Get());
   co_await Engine::Wait::Seconds(kActivationDelay);
   if (character) OnActivate().Invoke(this, character.Get());
 }
@@ -96,6 +108,7 @@ void Portal::SendOut(Engine::GameObject* character) {
   character->GetTransform()->SetRotation(self->Rotation());
   if (portalType == PortalType::SideToSide) _isActive = true;
   _onCharacterExit.Invoke();
+  PlaySmoke(character);
   ORBEX::AudioController::PlaySound("SFX_teleport_short_out", ORBEX::StreamGroup::FX, 1.0f, false);
 }
 

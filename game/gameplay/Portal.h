@@ -1,9 +1,8 @@
 #pragma once
 // Portal: sends a character that enters it to the other portals of the same id, placed in
 // front of the exit (outside its volume) and facing its way. Entry and side-to-side portals
-// accept characters; an exit portal that has put a character out accepts none.
-// Characters are recognised by their gravity module, the part of the character that every
-// copy carries.
+// accept characters; an exit portal that has put a character out accepts none. Smoke bursts
+// where the character goes in and where it comes out.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"

@@ -9,11 +9,18 @@
 #include "audio/game/AudioController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/rig/FreeLookCamera.h"
+#include "engine/scene/GameObjectTemplate.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/LocalizationStorage.h"
+#include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterGravity.h"
+#include "game/gameplay/FollowOrbitCamera.h"
+#include "game/gameplay/GameParticleVisuals.h"
+#include "game/gameplay/PortalsController.h"
 #include "game/gameplay/TriggerEventsHandler3D.h"
 
 namespace Game::Scripts::Level {
@@ -47,7 +54,7 @@ class PortalTest : public ::testing::Test {
     ORBEX::LocalizationManager::Initialize(table, ORBEX::Languages::Language::None);
     for (const char* name : {"SFX_teleport_short_in", "SFX_teleport_short_out"})
       table->AddSound(Engine::AudioClip::Create(name, 5000, 1, 1000), table->nonlanguage_sounds);
-    hero->AddComponent<Character::CharacterGravity>();
+    hero->AddComponent<Character>();
   }
 
   PortalObject Make(const std::string& name, int id, PortalType type, Vector3 position, float yaw) {
@@ -124,6 +131,81 @@ TEST_F(PortalTest, WhichPortalsAcceptTheCharacter) {
     RunFor(0.1f);
     EXPECT_EQ(HeroAt().z > 10, c.teleports) << "row " << row;
   }
+}
+
+// A portal sends characters only: a body that merely has gravity (a crate in a zone) stays.
+TEST_F(PortalTest, OnlyACharacterIsSent) {
+  PortalObject entry = Make("A", 6, PortalType::Entry, {0, 0, 0}, 0);
+  Make("B", 6, PortalType::Exit, {0, 0, 20}, 0);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->AddComponent<Scripts::Character::CharacterGravity>();
+  entry.handler->EnterTrigger(crate);
+  RunFor(0.1f);
+  ExpectNear(crate->GetTransform()->Position(), {0, 0, 0}, "the crate stays");
+  EXPECT_TRUE(journal.empty());
+  entry.handler->EnterTrigger(hero);
+  RunFor(0.1f);
+  ExpectNear(HeroAt(), {0, 0, 22.5f}, "the character is sent");
+}
+
+// Smoke bursts at the character's middle where it goes in and again where it comes out.
+TEST_F(PortalTest, SmokeBurstsWhereTheCharacterGoesInAndWhereItComesOut) {
+  auto smoke = std::make_shared<Engine::GameObjectTemplate>("Smoke",
+                                                            nlohmann::ordered_json::parse(
+                                                                R"({"objects": [{"name": "Smoke", "components": [
+          {"type": "ParticleSystem", "loop": false, "playOnAwake": false, "startLifetime": 1}]}]})"));
+  GameParticleVisuals* visuals = nullptr;
+  {
+    Engine::Runtime::ConstructionScope scope;
+    visuals = GameObject::Create("Visuals")->AddComponent<GameParticleVisuals>();
+    visuals->SetParticleDatas({{GameParticleType::CharacterSmokeExplosion, smoke}});
+  }
+  PortalObject entry = Make("A", 9, PortalType::Entry, {0, 0, 0}, 0);
+  Make("B", 9, PortalType::Exit, {10, 0, 0}, 0);
+  hero->GetTransform()->SetPosition({0, 0, 0.5f});
+  const auto busy = [&] {
+    std::vector<Vector3> at;
+    for (const auto& p : visuals->PoolOf(GameParticleType::CharacterSmokeExplosion)->Items())
+      if (p && GameParticleVisuals::IsBusy(*p)) at.push_back(p->GetTransform()->Position());
+    return at;
+  };
+
+  entry.handler->EnterTrigger(hero);
+  ASSERT_EQ(busy().size(), 1u);
+  ExpectNear(busy()[0], {0, 1, 0.5f}, "smoke where it went in");
+  RunFor(0.1f);
+  const std::vector<Vector3> after = busy();
+  ASSERT_EQ(after.size(), 2u);
+  ExpectNear(after[0] == Vector3{0, 1, 0.5f} ? after[1] : after[0], {10, 1, 2.5f}, "smoke where it came out");
+}
+
+// While the character is inside a portal the player cannot turn the camera; once it is out
+// the camera is put behind it again.
+TEST_F(PortalTest, TheControllerHoldsTheCameraWhileThePortalIsUsedAndResetsItAfter) {
+  GameObject* rig = GameObject::Create("Rig");
+  auto* freeLook = GameObject::Create("FreeLook")->AddComponent<Engine::FreeLookCamera>();
+  auto* camera = rig->AddComponent<Cameras::FollowOrbitCamera>();
+  camera->SetUpRig(freeLook, GameObject::Create("WorldUp")->GetTransform(), nullptr);
+  camera->Initialize(hero->GetTransform(), hero->GetComponent<Scripts::Character::CharacterGravity>());
+  PortalObject entry = Make("A", 11, PortalType::Entry, {0, 0, 0}, 0);
+  Make("B", 11, PortalType::Exit, {0, 0, 20}, 0);
+  auto* controller = GameObject::Create("Portals")->AddComponent<PortalsController>();
+  controller->SetFollowCamera(camera);
+  EXPECT_EQ(controller->Portals().size(), 2u) << "every portal of the scene, collected at creation";
+  RunFor(0.02f);
+  ASSERT_TRUE(camera->IsCanControl());
+
+  entry.handler->EnterTrigger(hero);
+  EXPECT_FALSE(camera->IsCanControl()) << "inside the portal";
+  RunFor(Portal::kActivationDelay + 0.01f);
+  EXPECT_TRUE(freeLook->Recentering().enabled) << "out: the reset recentres behind the character";
+  EXPECT_FALSE(camera->IsCanControl());
+  RunFor(0.3f);
+  EXPECT_TRUE(camera->IsCanControl()) << "the reset has ended";
+
+  controller->SetEnabled(false);
+  entry.handler->EnterTrigger(hero);
+  EXPECT_TRUE(camera->IsCanControl()) << "a disabled controller leaves the camera alone";
 }
 
 TEST_F(PortalTest, SideToSidePortalsSendBothWaysAndAnUsedExitStaysClosed) {

@@ -2,11 +2,14 @@
 
 #include "audio/game/ISceneLoaderService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ServiceMessage.h"
+#include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/MainStarter.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/IFadeService.h"
@@ -66,19 +69,31 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   if (level->SpawnPoints.empty()) throw Engine::Exception("the level data of " + sceneName + " has no spawn point");
   const Engine::Vector3 spawnPoint = level->SpawnPoints.front().Position;
 
-  // The camera connector comes with the orbit camera.
   Engine::Ref<Level::Character> character;
   if (Engine::Resources::Exists(kCharacterPath)) {
     auto creating = _gameFactory->CreateCharacter(spawnPoint);
     character = co_await creating;
     if (entry != _entry) co_return;
+    if (!character) throw Engine::Exception("the character was not made");
+    ConnectCamera(*character, sceneName);
   } else {
     Engine::Log::Warning(std::string("GameSceneLoopState: the character template ") + kCharacterPath +
                          " does not exist yet; " + sceneName + " is set up without a character");
   }
   auto ui = InitializeUi(entry);
   co_await ui;
-  if (entry == _entry && character) character->Initialize();
+  if (entry != _entry || !character) co_return;
+  character->Initialize();
+  // Level objects near the character start and tick; the rest of the tower stays idle.
+  if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>())
+    starter->SetPointTo(character->GetTransform());
+}
+
+// The level's camera rig is part of its scene; it follows the character from now on.
+void GameSceneLoopState::ConnectCamera(Level::Character& character, const std::string& sceneName) {
+  auto* connector = Engine::Runtime::Current().FindObjectOfType<Cameras::CameraConnector>();
+  if (!connector) throw Engine::Exception("the scene " + sceneName + " has no active camera connector");
+  connector->Initialize(character.GetTransform(), character.CharacterGravity());
 }
 
 Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {

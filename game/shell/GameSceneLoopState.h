@@ -1,17 +1,18 @@
 #pragma once
 // GameSceneLoopState: sets up the tower level once its scene is loaded: the level's data, the
-// networked character at the first spawn point, the HUD with its inventory button; then the
-// level plays (GameLoopState).
+// networked character at the first spawn point, the scene's camera rig following it, the HUD
+// with its inventory button; then the level plays (GameLoopState).
 //
-// A set-up that fails (no level data, no spawn point, a template that cannot be made) never
-// leaves a half-built level on screen: the curtain is put back up, the failure is logged and
-// shown to the player, and the game returns to the menu. A set-up overtaken by a newer level
+// A set-up that fails (no level data, no spawn point, no camera rig, a template that cannot be
+// made) never leaves a half-built level on screen: the curtain is put back up, the failure is
+// logged and shown to the player, and the game returns to the menu. A set-up overtaken by a newer level
 // load (the state was left while it awaited) ends quietly, so it cannot end the newer load.
 // Until the character exists in the game's templates, the set-up logs its absence and goes on
 // without one.
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "game/shell/IState.h"
 
@@ -25,6 +26,10 @@ class IUiFactory;
 }
 namespace Game::Scripts::Infrastructure::Factories::Game {
 class IGameFactory;
+}
+
+namespace Game::Scripts::Level {
+class Character;
 }
 
 namespace Game::Scripts::Infrastructure::States {
@@ -47,6 +52,7 @@ class GameSceneLoopState final : public IState {
 
  private:
   Engine::Task<> InitializeWorld(std::uint64_t entry);
+  void ConnectCamera(Level::Character& character, const std::string& sceneName);
   Engine::Task<> InitializeUi(std::uint64_t entry);
   void ReturnToMenu(const std::exception_ptr& failure);
 

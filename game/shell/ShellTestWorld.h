@@ -1,7 +1,8 @@
 #pragma once
 // ShellTestWorld: a test runtime on the virtual clock over the game's shipped data (its
 // resources, scenes and build list, linked in), with the log captured. Start() runs the
-// composition root as the app does before the first scene.
+// composition root as the app does before the first scene. Benchmarks of whole game frames
+// use it too.
 #include <filesystem>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace Game::Testing {
 
 class ShellTestWorld {
  public:
-  ShellTestWorld() {
+  explicit ShellTestWorld(Engine::RuntimeOptions options = {}) : world(options) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(TC_SOURCE_DIR) / "data";
     for (const char* entry : {"resources", "scenes", "build-list.json"}) {

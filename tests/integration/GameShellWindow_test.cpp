@@ -1,6 +1,6 @@
 // The game in a window under a virtual display, started as a player starts it: the game's
 // state machine brings the menu; a switch to the tower shows the game's curtain over the
-// load, and the tower scene once the curtain has lifted.
+// load, and the tower scene through the orbit camera once the curtain has lifted.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,14 +52,16 @@ TEST(GameShellWindow, TheMenuTheCurtainAndTheTower) {
   const Color corner = curtain->GetPixel(20, 20);
   EXPECT_NEAR(corner.r, 0.07f, 0.03f);
   EXPECT_NEAR(corner.b, 0.13f, 0.03f);
-  // Without it, the tower's sky is light and bluish at the top left...
-  const Color sky = tower->GetPixel(60, 700);
-  EXPECT_GT(sky.b, 0.4f);
-  EXPECT_GT(sky.b, sky.r);
-  // ...and the green ground fills the bottom.
+  // Without it, the orbit camera shows the character from behind in the middle of the
+  // screen (its red shirt)...
+  const Color shirt = tower->GetPixel(640, 370);
+  EXPECT_GT(shirt.r, 0.5f);
+  EXPECT_GT(shirt.r, 2 * shirt.g);
+  EXPECT_GT(shirt.r, 2 * shirt.b);
+  // ...standing on the green ground, which fills the bottom.
   const Color ground = tower->GetPixel(640, 20);
   EXPECT_GT(ground.g, ground.r);
   EXPECT_GT(ground.g, ground.b);
   // The menu is not the tower.
-  EXPECT_FALSE(menu->GetPixel(640, 700) == sky);
+  EXPECT_FALSE(menu->GetPixel(640, 20) == ground);
 }
