@@ -103,6 +103,9 @@ Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {
   if (!hud) throw Engine::Exception("the HUD window was not made");
   auto creatingInventory = _uiFactory->CreateInventoryUI(hud->GetTransform());
   co_await creatingInventory;
+  if (entry != _entry) co_return;
+  auto creatingRespawn = _uiFactory->CreateCheckpointButtonUI(hud->GetTransform());
+  co_await creatingRespawn;
 }
 
 // The switch puts the curtain back up at once (and forgets the hides asked for so far), so
