@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
@@ -50,6 +51,8 @@ class RandomLooks : public Testing::LookTestWorld {
 };
 
 TEST_F(RandomLooks, EveryBotWearsFromTheSameSmallVarietyOrNothing) {
+  // The shares below are counted over draws: one seed keeps them from failing one run in fifty.
+  Engine::Random::InitState(11);
   RandomEquipCharacter& looks = Level(Entry("Hair", 1, 1) + ", " + Entry("Shoes", 1, 1) + ", " +
                                       Entry("Accessories", 1, 3) + ", " + Entry("HairColor", 0, 0));
   std::map<std::string, int> hair;
