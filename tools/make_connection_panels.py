@@ -18,7 +18,7 @@ import sys
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
 ENGLISH = json.load(open(os.path.join(DATA, "resources", "LanguageText", "Textenglish.json"), encoding="utf-8"))
 TEXTS = {row["key"]: row["text"] for row in ENGLISH["data"]}
-TEXT_COLOR = [0.13, 0.15, 0.22, 1]  # dark on the skin's light panel
+TEXT_COLOR = [1, 1, 1, 1]  # white on the skin's dark blue frame, as the windows' titles
 
 
 def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
