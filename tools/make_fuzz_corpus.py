@@ -9,7 +9,7 @@ import struct
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
-PROTOCOL_VERSION = 2
+PROTOCOL_VERSION = 3
 
 
 class Ext:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/ApplicationPause.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
@@ -495,6 +496,7 @@ void Runtime::SendApplicationFocus(bool hasFocus) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+  GetSystem<ApplicationPause>().paused = paused;
   for (GameObject* go : AllGameObjects(true))
     for (auto& c : go->Components())
       if (c->HasAwoken()) Guarded([&] { c->OnApplicationPause(paused); });

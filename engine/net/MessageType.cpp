@@ -5,7 +5,7 @@ namespace Engine::Net {
 bool IsClientMessage(MessageType type) {
   auto v = static_cast<std::uint8_t>(type);
   return v >= static_cast<std::uint8_t>(MessageType::Hello) &&
-         v <= static_cast<std::uint8_t>(MessageType::SetMasterClient);
+         v <= static_cast<std::uint8_t>(MessageType::ConnectionSettings);
 }
 
 bool IsServerMessage(MessageType type) {
@@ -28,6 +28,7 @@ const char* MessageTypeName(MessageType type) {
     case MessageType::Destroy: return "Destroy";
     case MessageType::ViewUpdates: return "ViewUpdates";
     case MessageType::SetMasterClient: return "SetMasterClient";
+    case MessageType::ConnectionSettings: return "ConnectionSettings";
     case MessageType::Welcome: return "Welcome";
     case MessageType::JoinedLobby: return "JoinedLobby";
     case MessageType::RoomList: return "RoomList";

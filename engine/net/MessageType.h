@@ -9,18 +9,19 @@ namespace Engine::Net {
 
 enum class MessageType : std::uint8_t {
   // client to server
-  Hello = 1,             // nickname, app version, rejoin token
-  JoinLobby = 2,         // -
-  CreateRoom = 3,        // name, options table, password, own player properties
-  JoinRoom = 4,          // name, password, rejoin, own player properties
-  JoinRandomRoom = 5,    // own player properties
-  LeaveRoom = 6,         // become inactive
-  SetProperties = 7,     // actor (0: the room), changes
-  Rpc = 8,               // view id, method, target, target actor, buffered, arguments
-  Instantiate = 9,       // view id, resource path, position [3], rotation [4], data
-  Destroy = 10,          // view id
-  ViewUpdates = 11,      // [[view id, bytes], ...]  (unreliable channel)
-  SetMasterClient = 12,  // actor
+  Hello = 1,                // nickname, app version, rejoin token
+  JoinLobby = 2,            // -
+  CreateRoom = 3,           // name, options table, password, own player properties
+  JoinRoom = 4,             // name, password, rejoin, own player properties
+  JoinRandomRoom = 5,       // own player properties
+  LeaveRoom = 6,            // become inactive
+  SetProperties = 7,        // actor (0: the room), changes
+  Rpc = 8,                  // view id, method, target, target actor, buffered, arguments
+  Instantiate = 9,          // view id, resource path, position [3], rotation [4], data
+  Destroy = 10,             // view id
+  ViewUpdates = 11,         // [[view id, bytes], ...]  (unreliable channel)
+  SetMasterClient = 12,     // actor
+  ConnectionSettings = 13,  // disconnect time-out ms, send rate per s
 
   // server to client
   Welcome = 64,            // -

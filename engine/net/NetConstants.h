@@ -8,7 +8,7 @@ namespace Engine::Net {
 
 // Bumped on every change of message layout; checked in the ENet connect data and in the
 // first byte of every packet.
-inline constexpr std::uint8_t kProtocolVersion = 2;
+inline constexpr std::uint8_t kProtocolVersion = 3;
 
 inline constexpr std::uint8_t kReliableChannel = 0;    // everything but transform updates
 inline constexpr std::uint8_t kUnreliableChannel = 1;  // sequenced view updates; stale ones drop
@@ -67,7 +67,14 @@ inline constexpr std::uint32_t kLockedRoomWindowMs = 10000;
 inline constexpr int kPasswordWorkers = 2;         // threads that hash room passwords beside the service thread
 inline constexpr int kMaxQueuedPasswordJobs = 64;  // hashes waiting; more requests are refused as busy
 inline constexpr std::uint32_t kDefaultDisconnectTimeoutMs = 10000;
-inline constexpr int kDefaultSendRate = 20;           // per s: outgoing flushes
+inline constexpr int kDefaultSendRate = 20;  // per s: outgoing flushes
+// What a client may ask of the server for its own connection: a time-out long enough to
+// outlast an interstitial ad, short enough that a crashed client's place is freed the same
+// hour; send rates the server's loop can keep.
+inline constexpr std::uint32_t kMinDisconnectTimeoutMs = 1000;
+inline constexpr std::uint32_t kMaxDisconnectTimeoutMs = 300000;
+inline constexpr int kMinSendRate = 1;                // per s
+inline constexpr int kMaxSendRate = 60;               // per s
 inline constexpr int kDefaultSerializationRate = 10;  // per s: view updates
 inline constexpr std::uint16_t kDefaultPort = 5056;
 

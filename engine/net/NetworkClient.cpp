@@ -8,6 +8,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/ApplicationPause.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -93,6 +94,31 @@ void NetworkClient::SetDisconnectTimeout(int milliseconds) {
     const auto ms = static_cast<enet_uint32>(_settings.DisconnectTimeoutMs);
     enet_peer_timeout(_peer, 0, ms, ms);
   }
+  SendConnectionSettings();
+}
+
+void NetworkClient::SetSendRate(int perSecond) {
+  _settings.SendRate = perSecond > 0 ? perSecond : 1;
+  SendConnectionSettings();
+}
+
+void NetworkClient::SendConnectionSettings() {
+  if (_offline || !_peer || _state == NetworkClientState::Connecting || _state == NetworkClientState::Disconnected ||
+      _state == NetworkClientState::Disconnecting)
+    return;
+  MessageWriter settings(MessageType::ConnectionSettings, 2);
+  settings.Int(_settings.DisconnectTimeoutMs).Int(_settings.SendRate);
+  Send(settings);
+}
+
+bool NetworkClient::OutlivedKeepAlive() {
+  if (!ApplicationPause::IsPaused()) {
+    _backgroundSince = -1;
+    return false;
+  }
+  const double now = Time::UnscaledTime();
+  if (_backgroundSince < 0) _backgroundSince = now;
+  return now - _backgroundSince >= _settings.KeepAliveInBackgroundS;
 }
 
 // --- connection ---
@@ -327,6 +353,12 @@ void NetworkClient::Service() {
     OnTransportLost(DisconnectCause::DisconnectByClientLogic);
     return;
   }
+  if (_state != NetworkClientState::Connecting && _peer && OutlivedKeepAlive()) {
+    Log::Warning(fmt::format("net: the app stayed in the background past the keep-alive ({} s)",
+                             _settings.KeepAliveInBackgroundS));
+    OnTransportLost(DisconnectCause::ClientTimeout);
+    return;
+  }
   if (_state != NetworkClientState::Connecting && _peer &&
       HasGoneSilent(*_peer, static_cast<std::uint32_t>(_settings.DisconnectTimeoutMs))) {
     OnTransportLost(DisconnectCause::ClientTimeout);
@@ -385,6 +417,7 @@ void NetworkClient::Handle(const MessageReader& m) {
   switch (m.Type()) {
     case MessageType::Welcome:
       _state = NetworkClientState::ConnectedToMaster;
+      SendConnectionSettings();
       Log::Info(fmt::format("net: connected to {}", _address));
       Queue([this] { Connected.Invoke(); });
       Queue([this] { ConnectedToMaster.Invoke(); });

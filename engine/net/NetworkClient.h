@@ -75,8 +75,12 @@ class NetworkClient {
   const NetworkSettings& Settings() const { return _settings; }
   void SetSettings(const NetworkSettings& settings) { _settings = settings; }
   void SetDisconnectTimeout(int milliseconds);
+  // The connection lives this long while the app is in the background, then drops as a
+  // client time-out (the server hears silence), as a phone's suspended app would.
   void SetKeepAliveInBackground(int seconds) { _settings.KeepAliveInBackgroundS = seconds; }
-  void SetSendRate(int perSecond) { _settings.SendRate = perSecond > 0 ? perSecond : 1; }
+  // The time-out and the send rate go to the server too: it waits that long for this client
+  // and sends it the others' view updates at that rate.
+  void SetSendRate(int perSecond);
   void SetSerializationRate(int perSecond) { _settings.SerializationRate = perSecond > 0 ? perSecond : 1; }
   void SetRunInBackground(bool run) { _settings.RunInBackground = run; }
   // Offline mode: no server; a created room is a room of one whose local player owns all.
@@ -160,6 +164,8 @@ class NetworkClient {
   void ReadPlayerInto(const NetworkPlayer& player);
   void OnTransportLost(DisconnectCause cause);
   void SendViewUpdates();
+  void SendConnectionSettings();
+  bool OutlivedKeepAlive();
   void Send(const MessageWriter& message, bool reliable = true);
   void Queue(std::function<void()> callback) { _queue.push_back(std::move(callback)); }
   void EnterOfflineRoom(const std::string& name, const RoomOptions& options);
@@ -184,6 +190,7 @@ class NetworkClient {
   double _connectDeadline = 0;     // real s
   double _disconnectDeadline = 0;  // real s
   double _nextViewUpdate = 0;      // unscaled game s
+  double _backgroundSince = -1;    // unscaled game s; negative while in the foreground
 
   _ENetHost* _enetHost = nullptr;
   _ENetPeer* _peer = nullptr;

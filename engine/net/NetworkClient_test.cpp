@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetTestSupport.h"
 #include "engine/net/RoomServer.h"
@@ -267,6 +268,31 @@ TEST_F(NetTest, KilledServerEndsInATimeOutWithinTheConfiguredTime) {
   EXPECT_GT(seconds, 1.4) << "not before the configured time, less the ping interval";
   EXPECT_LT(seconds, 2.3);
   EXPECT_FALSE(a.IsConnected());
+}
+
+TEST_F(NetTest, AnAppInTheBackgroundKeepsItsConnectionForTheKeepAliveThenTimesOut) {
+  NetworkClient& a = Creator("Ann", "Background");
+  a.SetKeepAliveInBackground(2);
+  std::optional<DisconnectCause> cause;
+  a.Disconnected.Add([&](DisconnectCause c) { cause = c; });
+  auto runFor = [&](double seconds) {
+    const double end = Time::UnscaledTime() + seconds;
+    while (Time::UnscaledTime() < end) runtime.Step();
+  };
+  // Back before the keep-alive ends: the connection holds, and the count starts afresh.
+  runtime.SendApplicationPause(true);
+  runFor(1.5);
+  runtime.SendApplicationPause(false);
+  runFor(0.5);
+  runtime.SendApplicationPause(true);
+  runFor(1.5);
+  EXPECT_TRUE(a.InRoom());
+  EXPECT_FALSE(cause.has_value());
+  runFor(0.6);
+  ASSERT_TRUE(cause.has_value()) << "still connected past the keep-alive";
+  EXPECT_EQ(*cause, DisconnectCause::ClientTimeout);
+  EXPECT_FALSE(a.IsConnected());
+  runtime.SendApplicationPause(false);
 }
 
 TEST_F(NetTest, DroppedPlayerRejoinsWithinTheTimeToLive) {

@@ -379,6 +379,7 @@ bool RoomServer::Handle(Client& client, const MessageReader& m, std::uint8_t cha
     case MessageType::Destroy: return HandleDestroy(client, m, error);
     case MessageType::ViewUpdates: return HandleViewUpdates(client, m, error);
     case MessageType::SetMasterClient: return HandleSetMaster(client, m, error);
+    case MessageType::ConnectionSettings: return HandleConnectionSettings(client, m, error);
     default: return error = "unexpected type", false;
   }
 }
@@ -763,6 +764,18 @@ void RoomServer::HandOffMaster(ServerRoom& room) {
   SendToRoom(room, w);
 }
 
+bool RoomServer::HandleConnectionSettings(Client& client, const MessageReader& m, std::string& error) {
+  std::int64_t timeoutMs = 0, sendRate = 0;
+  if (m.FieldCount() != 2 || !ReadInt(m.Field(0), timeoutMs) || !ReadInt(m.Field(1), sendRate))
+    return error = "malformed connection settings", false;
+  // Out-of-range asks are held to the range, not refused: the game's values are tuning.
+  client.disconnectTimeoutMs = static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(timeoutMs, kMinDisconnectTimeoutMs, kMaxDisconnectTimeoutMs));
+  client.sendRate = static_cast<int>(std::clamp<std::int64_t>(sendRate, kMinSendRate, kMaxSendRate));
+  if (client.peer) enet_peer_timeout(client.peer, 0, client.disconnectTimeoutMs, client.disconnectTimeoutMs);
+  return true;
+}
+
 bool RoomServer::HandleSetMaster(Client& client, const MessageReader& m, std::string& error) {
   int target = 0;
   if (m.FieldCount() != 1 || !ReadInt(m.Field(0), target)) return error = "malformed set master", false;
@@ -949,24 +962,35 @@ bool RoomServer::HandleViewUpdates(Client& client, const MessageReader& m, std::
   for (const auto& [number, actor] : room->actors) {
     if (!actor.IsActive() || number == client.actor) continue;
     auto& queue = _pendingUpdates[actor.clientSlot];
+    _nextViewFlushMs = std::min(_nextViewFlushMs, _clients[static_cast<std::size_t>(actor.clientSlot)].nextViewFlushMs);
     queue.insert(queue.end(), updates.begin(), updates.end());
   }
   return true;
 }
 
-std::uint64_t RoomServer::SendIntervalMs() const {
-  return 1000 / static_cast<std::uint64_t>(std::max(1, _options.sendRate));
+std::uint64_t RoomServer::SendIntervalMs(const Client& client) const {
+  const int rate = client.sendRate > 0 ? client.sendRate : _options.sendRate;
+  return 1000 / static_cast<std::uint64_t>(std::max(1, rate));
 }
 
 void RoomServer::FlushViewUpdates() {
   const std::uint64_t now = NowMs();
   if (now < _nextViewFlushMs) return;
-  // The next tick is one interval on, not one interval after a late pass, so the ticks keep
-  // to the rate; a server that fell far behind starts again from now.
-  _nextViewFlushMs += SendIntervalMs();
-  if (_nextViewFlushMs <= now) _nextViewFlushMs = now + SendIntervalMs();
-  for (auto& [slot, updates] : _pendingUpdates) {
-    Client& client = _clients[static_cast<std::size_t>(slot)];
+  _nextViewFlushMs = UINT64_MAX;
+  for (auto it = _pendingUpdates.begin(); it != _pendingUpdates.end();) {
+    Client& client = _clients[static_cast<std::size_t>(it->first)];
+    if (now < client.nextViewFlushMs) {
+      _nextViewFlushMs = std::min(_nextViewFlushMs, client.nextViewFlushMs);
+      ++it;
+      continue;
+    }
+    // Each receiver at the rate it asked for. The next tick is one interval on, not one
+    // interval after a late pass, so the ticks keep to the rate; a server that fell far
+    // behind starts again from now.
+    const std::uint64_t interval = SendIntervalMs(client);
+    client.nextViewFlushMs = client.nextViewFlushMs == 0 ? now + interval : client.nextViewFlushMs + interval;
+    if (client.nextViewFlushMs <= now) client.nextViewFlushMs = now + interval;
+    const auto& updates = it->second;
     for (std::size_t start = 0, end = 0; start < updates.size(); start = end) {
       // Unreliable messages are not fragmented: each stays within a fragment's size.
       std::size_t bytes = 0;
@@ -981,8 +1005,8 @@ void RoomServer::FlushViewUpdates() {
       Send(client, w, false);
       _stats.relayedViewUpdates += end - start;
     }
+    it = _pendingUpdates.erase(it);
   }
-  _pendingUpdates.clear();
 }
 
 // --- timers and the lobby ---
@@ -1015,7 +1039,8 @@ void RoomServer::RunTimers() {
     if (client.peer && !client.verified && now - client.connectedAtMs > _options.handshakeTimeoutMs) {
       if (LogAllowed("kicked")) Log::Warning(fmt::format("server: {} sent no hello in time", client.label));
       Disconnect(client, static_cast<std::uint32_t>(ServerReason::HandshakeTimeout));
-    } else if (client.peer && HasGoneSilent(*client.peer, _options.disconnectTimeoutMs)) {
+    } else if (client.peer && HasGoneSilent(*client.peer, client.disconnectTimeoutMs ? client.disconnectTimeoutMs
+                                                                                     : _options.disconnectTimeoutMs)) {
       // A crashed client: free its place (or keep it inactive) and hand on its roles now.
       if (LogAllowed("kicked")) Log::Warning(fmt::format("server: {} went silent", client.label));
       Disconnect(client, static_cast<std::uint32_t>(ServerReason::Silent));

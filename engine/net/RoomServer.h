@@ -104,6 +104,10 @@ class RoomServer {
     bool busy = false;  // a password is being hashed for it
     bool overBudget = false;
     std::deque<std::uint64_t> lockedRoomTimes;  // ms, of its recent locked rooms
+    // The client's own connection settings; zero until it states them (the server's then).
+    std::uint32_t disconnectTimeoutMs = 0;
+    int sendRate = 0;
+    std::uint64_t nextViewFlushMs = 0;
   };
   // Bytes handed to ENet for one slot; ENet's free callback of each packet takes them back.
   struct SendQueue {
@@ -135,6 +139,8 @@ class RoomServer {
   bool HandleDestroy(Client& client, const MessageReader& m, std::string& error);
   bool HandleViewUpdates(Client& client, const MessageReader& m, std::string& error);
   bool HandleSetMaster(Client& client, const MessageReader& m, std::string& error);
+  bool HandleConnectionSettings(Client& client, const MessageReader& m, std::string& error);
+  std::uint64_t SendIntervalMs(const Client& client) const;
 
   void FinishCreateRoom(Client& client, const std::shared_ptr<RoomRequest>& request);
   void FinishJoinRoom(Client& client, ServerRoom& room, PropertyTable playerProperties);
@@ -157,7 +163,6 @@ class RoomServer {
   void SendRoomListToLobby();
   // Sends each receiver's pending view updates once the send interval has passed.
   void FlushViewUpdates();
-  std::uint64_t SendIntervalMs() const;
 
   bool Send(Client& client, const MessageWriter& message, bool reliable = true);
   bool SendBytes(Client& client, const char* data, std::size_t size, bool reliable);
@@ -189,7 +194,7 @@ class RoomServer {
   std::set<std::string> _reservedNames;                       // of rooms whose password is being hashed
   std::size_t _storedBytes = 0;
   std::size_t _queuedBytes = 0;
-  std::uint64_t _nextViewFlushMs = 0;  // when the pending view updates go next
+  std::uint64_t _nextViewFlushMs = 0;  // the earliest receiver's next send tick
   std::uint64_t _nextSerial = 1;
   int _lobbyListNumber = 0;
   ConnectCookie _cookies{kCookieLifetimeMs};

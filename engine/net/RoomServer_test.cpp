@@ -910,6 +910,26 @@ TEST_F(HostileTest, RefusalLinesAreRateLimited) {
   EXPECT_LE(log.lines->Count("server: refused"), ServerOptions{}.logLinesPerSecond * 2);
 }
 
+TEST_F(SilentPeerTest, TheServerWaitsForAClientAsLongAsTheClientAsked) {
+  constexpr std::uint32_t kAskedMs = 2500;  // longer than the server's own kSilenceTimeoutMs
+  RawPeer crashed(server.Port());
+  Enter(crashed, "Climb");
+  MessageWriter settings(MessageType::ConnectionSettings, 2);
+  settings.Int(static_cast<int>(kAskedMs)).Int(kDefaultSendRate);
+  crashed.Send(settings);
+  ASSERT_TRUE(PumpRaw(crashed, [&] { return ActorOf("Mallory") != 0; }));
+  // Let the settings arrive and be acknowledged before going silent.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  ASSERT_TRUE(PumpRaw(crashed, [&] { return std::chrono::steady_clock::now() > until; }));
+
+  const auto silentFrom = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Pump([&] { return !left.empty(); }, 4));
+  const double ms = MsSince(silentFrom);
+  EXPECT_GT(ms, kAskedMs - 600.0) << "dropped at the server's own time-out, not the client's";
+  EXPECT_LT(ms, kAskedMs + 300.0) << "noticed late";
+  EXPECT_EQ(server.Stats()->refusedMessages.load(), 0u) << "the settings were refused";
+}
+
 // A server served on the test's thread with a hand-stepped clock: each pass is one tick of
 // kPassMs, so waits are counted in passes. The tap records every view update batch sent.
 class ViewRateTest : public ::testing::Test {
@@ -1041,6 +1061,22 @@ TEST_F(ViewRateTest, UpdatesOfOneIntervalGoAsOneBatchPerReceiverInArrivalOrder) 
     EXPECT_EQ(b.firstBytes, tags);
   }
   EXPECT_EQ(server->Stats().relayedViewUpdates, 2u * static_cast<unsigned>(perInterval) + 2u);
+}
+
+TEST_F(ViewRateTest, EachReceiverGetsItsUpdatesAtTheSendRateItAsked) {
+  // The third peer watches an ad: it asks for a quarter of the server's rate.
+  MessageWriter settings(MessageType::ConnectionSettings, 2);
+  settings.Int(10000).Int(kSendRate / 4);
+  peers[2]->Send(settings);
+  Serve([] { return false; });  // the settings arrive
+  batches.clear();
+  const int passes = static_cast<int>(1000 / kPassMs);  // one second
+  for (int i = 0; i < passes; ++i) {
+    SendUpdate(1, static_cast<std::uint8_t>(i));
+    Pass();
+  }
+  // The second peer at 20 per s, the third at 5 per s (one tick either way for the phase).
+  EXPECT_NEAR(static_cast<double>(batches.size()), kSendRate + kSendRate / 4, 2);
 }
 
 TEST_F(ViewRateTest, AWaitingUpdateOfADestroyedViewIsNotSentAfterTheDestroy) {

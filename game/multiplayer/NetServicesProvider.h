@@ -114,6 +114,8 @@ class NetServicesProvider final : public INetLevelLoader,
   void RemoveOnRoomsListChange(const RoomsHandler& handler) override { _onRoomsListChange.Remove(handler); }
 
   Engine::Net::NetworkClient* Client() const { return _client; }
+  // The game has made a connection or room request through the provider.
+  bool Engaged() const { return _engaged; }
 
  private:
   void Listen();

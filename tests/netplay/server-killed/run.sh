@@ -13,6 +13,10 @@ data=$work/data
 sed -i 's/"disconnectTimeoutMs": *[0-9]*/"disconnectTimeoutMs": '"$timeoutMs"'/' "$data/network.json"
 grep -q "\"disconnectTimeoutMs\": $timeoutMs" "$data/network.json" ||
   { echo "runner: no disconnectTimeoutMs to set in $data/network.json"; exit 1; }
+# The run's connection keeper sets its own time-out on the client when it is made.
+sed -i 's/"normalDisconnectTimeout": *[0-9]*/"normalDisconnectTimeout": '"$timeoutMs"'/' "$data/scenes/InitScene.json"
+grep -q "\"normalDisconnectTimeout\": $timeoutMs" "$data/scenes/InitScene.json" ||
+  { echo "runner: no keeper time-out to set in $data/scenes/InitScene.json"; exit 1; }
 readonly leewayMs=1500
 
 start_server server
