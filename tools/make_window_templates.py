@@ -6,8 +6,9 @@ whose buttons open each window through the factory.
 Every window is its own overlay canvas with a canvas group (the window fades it) and its window
 component (id, group, analytics flag). The panels open over a dimmed screen in a skinned frame
 with a title bar, a localized title and a close button bound to the window's Hide; they start
-inactive, since their owners show them. The HUD pieces start shown: the HUD is a full-screen
-layer and the two HUD buttons sit in its corners; the inventory button is always made inside
+inactive, since their owners show them. The die window's counter and the name prompt's field
+and button are filled in here, since their windows read them. The HUD pieces start shown: the
+HUD is a full-screen layer and the two HUD buttons sit in its corners; the inventory button is always made inside
 the HUD, so it draws on the HUD's canvas instead of its own. Content areas ("Frame/Content") stay empty
 for the windows' own behaviour to fill.
 
@@ -126,7 +127,56 @@ def panel(name, group, order, analytics, title_key, frame_size):
             {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -112), (0, -32))]},
         ]},
     ]
+    if name in CONTENT:
+        root["children"][1]["children"][-1]["children"] = CONTENT[name](f"{frame}/Content")
+    window = next(c for c in root["components"] if c["type"] == name)
+    window.update(WINDOW_FIELDS.get(name, lambda frame: {})(frame))
     return root
+
+
+def die_content(content):
+    # The countdown the window writes ("Respawn in: 3"); the authored text is its first line.
+    return [{"name": "Counter", "components": [
+        rect([0, 0], [1, 1]),
+        {"type": "Text", "text": TEXTS["die_respawn_in"] + "3", "fontSize": 40, "fontStyle": "Bold",
+         "alignment": "MiddleCenter", "color": TITLE_COLOR, "raycastTarget": False},
+    ]}]
+
+
+def name_content(content):
+    return [
+        {"name": "Name", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (420, 56), (0, 40)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#F2F4F8FF"},
+            {"type": "InputField", "contentType": "Name", "characterLimit": 16,
+             "textComponent": f"{content}/Name/Text", "placeholder": f"{content}/Name/Hint"},
+        ], "children": [
+            {"name": "Text", "components": [
+                rect([0, 0], [1, 1], (-24, 0)),
+                {"type": "Text", "fontSize": 26, "alignment": "MiddleLeft", "color": "#202020FF", "raycastTarget": False},
+            ]},
+            {"name": "Hint", "components": [
+                rect([0, 0], [1, 1], (-24, 0)),
+                {"type": "Text", "text": TEXTS["choose_name_hint"], "fontSize": 26, "alignment": "MiddleLeft",
+                 "color": "#707070FF", "raycastTarget": False},
+                {"type": "LanguageTextKey", "text_key": "choose_name_hint"},
+            ]},
+        ]},
+        {"name": "Ok", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (220, 60), (0, -50)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
+            {"type": "Button", "targetGraphic": f"{content}/Ok",
+             "onClick": [{"target": "ChooseNamePanel", "component": "ChooseNamePanel", "method": "Click"}]},
+        ], "children": [label("choose_name_ok", 26)]},
+    ]
+
+
+CONTENT = {"DiePanel": die_content, "ChooseNamePanel": name_content}
+# The window components' references into their content.
+WINDOW_FIELDS = {
+    "DiePanel": lambda frame: {"counterText": f"{frame}/Content/Counter"},
+    "ChooseNamePanel": lambda frame: {"inputField": f"{frame}/Content/Name"},
+}
 
 
 def input_button(window):

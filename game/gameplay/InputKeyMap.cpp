@@ -108,6 +108,7 @@ InputKeyMap InputKeyMap::Default() {
       {"drop", {"<Keyboard>/q", "<Gamepad>/buttonEast"}},
       {"custom", {"<Keyboard>/p", "<Gamepad>/buttonNorth"}},
       {"Inventory", {"<Keyboard>/i"}},
+      {"chooseName", {"<Keyboard>/n"}},  // the name window; on phones an on-screen button
   };
   map.moveUp = {"<Keyboard>/w", "<Keyboard>/upArrow", "<Gamepad>/dpad/up"};
   map.moveDown = {"<Keyboard>/s", "<Keyboard>/downArrow", "<Gamepad>/dpad/down"};

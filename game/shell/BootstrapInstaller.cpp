@@ -9,7 +9,9 @@
 #include "game/gameplay/AdaptiveCameraLookService.h"
 #include "game/gameplay/AdaptiveInputService.h"
 #include "game/gameplay/CameraControllerService.h"
-#include "game/gameplay/ICharacterService.h"
+#include "game/gameplay/CharacterService.h"
+#include "game/gameplay/CheckpointService.h"
+#include "game/gameplay/ChooseNameService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/BrainrotService.h"
 #include "game/progression/CustomizeCharacterService.h"
@@ -148,13 +150,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<IFactoryContainer, Factories::FactoryContainer>();
   // 24
   container.Bind<IUiFactory, Factories::UiFactory>().WithArguments<IAssetProvider, IWindowService>();
-  // 25: until the character registry is bound (row 32) the factory has none; it is asked for
-  //     a character only once the character's template exists, which comes with the registry.
-  container.Bind<IGameFactory, Factories::Game::GameFactory>().FromFactory([](DiContainer& c) {
-    std::shared_ptr<ICharacterService> characters;
-    c.TryResolve(characters);
-    return std::make_shared<Factories::Game::GameFactory>(characters, c.Resolve<IAssetProvider>());
-  });
+  // 25
+  container.Bind<IGameFactory, Factories::Game::GameFactory>().WithArguments<ICharacterService, IAssetProvider>();
 
   // --- gameplay, all at once ---
   // 26: SettingService (ISettingService, self), initialise.
@@ -162,15 +159,22 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.BindInterfacesAndSelfTo<LevelService, ILevelService>()
       .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService>()
       .NonLazy();
-  // 28: CheckpointService (ICheckpointService, self).
+  // 28
+  container.BindInterfacesAndSelfTo<CheckpointService, ICheckpointService>()
+      .WithArguments<IPlayerProgressService, ISaveLoadService, ICharacterService>()
+      .NonLazy();
   // 29
   container.BindInterfacesAndSelfTo<InventoryService, IInventoryService>()
       .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService, IInputService, IUiFactory,
                      SignalBus>()
       .NonLazy();
-  // 30: ChooseNameService (IChooseNameService, self), initialise.
+  // 30
+  container.BindInterfacesAndSelfTo<ChooseNameService, IChooseNameService>()
+      .WithArguments<IPlayerProgressService, ISaveLoadService, IInputService, IUiFactory>()
+      .NonLazy();
   // 31: ChestService (IChestService, self), initialise, dispose.
-  // 32: CharacterService (ICharacterService, self).
+  // 32
+  container.BindInterfacesAndSelfTo<CharacterService, ICharacterService>().WithArguments<IUiFactory>().NonLazy();
   // 33
   container.BindInterfacesAndSelfTo<BrainrotService, IBrainrotService>()
       .WithArguments<IStaticDataService, IInventoryService>()
