@@ -1,0 +1,68 @@
+#include "game/menu/SelectPlayMapItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/game/SceneLoader.h"
+#include "game/menu/LevelData.h"
+
+namespace Game::Scripts::Menu::SelectPlayMap {
+namespace {
+
+constexpr Engine::Color kComingSoonTint{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kDefaultFade = -1;  // the settings' transition
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+const bool SelectPlayMapItem::registered = Engine::TypeBuilder<SelectPlayMapItem>("SelectPlayMapItem")
+                                               .Base<Engine::Behaviour>()
+                                               .Field("scene", &SelectPlayMapItem::scene)
+                                               .Field("comingSoonObject", &SelectPlayMapItem::comingSoonObject)
+                                               .Field("mapImage", &SelectPlayMapItem::mapImage)
+                                               .Field("mapHeader", &SelectPlayMapItem::mapHeader)
+                                               .Field("playButtonsObject", &SelectPlayMapItem::playButtonsObject)
+                                               .Field("playGameButton", &SelectPlayMapItem::playGameButton)
+                                               .Field("continueButton", &SelectPlayMapItem::continueButton)
+                                               .Field("progressObject", &SelectPlayMapItem::progressObject)
+                                               .Field("progressText", &SelectPlayMapItem::progressText)
+                                               .Done();
+
+void SelectPlayMapItem::Awake() {
+  if (scene == ORBEX::Scenes::None) {
+    _state = PlayMapState::ComingSoon;
+    SetActive(comingSoonObject, true);
+    SetActive(mapHeader, false);
+    SetActive(playButtonsObject, false);
+    if (mapImage) mapImage->SetColor(kComingSoonTint);
+    return;
+  }
+  _state = PlayMapState::Playable;
+  SetActive(comingSoonObject, false);
+  SetActive(playButtonsObject, true);
+  SetActive(mapHeader, true);
+  if (playGameButton) playGameButton->OnClick().Add({this, &SelectPlayMapItem::PlayNewGameMap});
+}
+
+void SelectPlayMapItem::OnDestroy() {
+  if (playGameButton) playGameButton->OnClick().RemoveTarget(this);
+}
+
+void SelectPlayMapItem::PlayMap() { ORBEX::SceneLoader::SwitchToScene(scene, kDefaultFade); }
+
+void SelectPlayMapItem::PlayNewGameMap() {
+  if (_levelData) _levelData->ResetLevelData();
+  PlayMap();
+}
+
+void SelectPlayMapItem::Autoplay() {
+  if (continueButton && continueButton->GetGameObject()->ActiveSelf()) PlayMap();
+  else PlayNewGameMap();
+}
+
+}  // namespace Game::Scripts::Menu::SelectPlayMap
