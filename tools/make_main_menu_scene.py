@@ -24,7 +24,7 @@ ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
-IDLE_SECONDS_BEFORE_AUTOPLAY = 60  # long enough that a player choosing a look is not taken away
+IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
 CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
 
 
@@ -54,8 +54,9 @@ def button(name, path, r, color, label_key, label_size, extra=(), interactable=T
     return {"name": name, "components": [
         r,
         {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
-        b,
+        # Before the button: a click that hides the button's page still sounds.
         {"type": "ButtonClickSound"},
+        b,
     ] + list(extra), "children": [text("Label", label_key, label_size, rect([0, 0], [1, 1]))] + list(children)}
 
 
@@ -141,8 +142,8 @@ def menu_canvas():
         return {"name": name, "components": [
             rect([0.5, 0.5], [0.5, 0.5], (300, 220), (x, 10)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
-            {"type": "Button", "targetGraphic": path, "interactable": False},
             {"type": "ButtonClickSound"},
+            {"type": "Button", "targetGraphic": path, "interactable": False},
             {"type": "SelectableGameMode", "_holder": f"{path}/Holder"},
         ], "children": [
             {"name": "Holder", "components": [rect([0, 0], [1, 1])], "children": [
