@@ -1,18 +1,19 @@
 #include "game/menu/SelectPlayMapItem.h"
 
+#include "audio/game/ISceneLoaderService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/InjectionRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/game/SceneLoader.h"
 #include "game/menu/LevelData.h"
 
 namespace Game::Scripts::Menu::SelectPlayMap {
 namespace {
 
 constexpr Engine::Color kComingSoonTint{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr float kDefaultFade = -1;  // the settings' transition
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -20,18 +21,23 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-const bool SelectPlayMapItem::registered = Engine::TypeBuilder<SelectPlayMapItem>("SelectPlayMapItem")
-                                               .Base<Engine::Behaviour>()
-                                               .Field("scene", &SelectPlayMapItem::scene)
-                                               .Field("comingSoonObject", &SelectPlayMapItem::comingSoonObject)
-                                               .Field("mapImage", &SelectPlayMapItem::mapImage)
-                                               .Field("mapHeader", &SelectPlayMapItem::mapHeader)
-                                               .Field("playButtonsObject", &SelectPlayMapItem::playButtonsObject)
-                                               .Field("playGameButton", &SelectPlayMapItem::playGameButton)
-                                               .Field("continueButton", &SelectPlayMapItem::continueButton)
-                                               .Field("progressObject", &SelectPlayMapItem::progressObject)
-                                               .Field("progressText", &SelectPlayMapItem::progressText)
-                                               .Done();
+const bool SelectPlayMapItem::registered = (Engine::InjectionRegistry::Register(&SelectPlayMapItem::Construct),
+                                            Engine::TypeBuilder<SelectPlayMapItem>("SelectPlayMapItem")
+                                                .Base<Engine::Behaviour>()
+                                                .Field("scene", &SelectPlayMapItem::scene)
+                                                .Field("comingSoonObject", &SelectPlayMapItem::comingSoonObject)
+                                                .Field("mapImage", &SelectPlayMapItem::mapImage)
+                                                .Field("mapHeader", &SelectPlayMapItem::mapHeader)
+                                                .Field("playButtonsObject", &SelectPlayMapItem::playButtonsObject)
+                                                .Field("playGameButton", &SelectPlayMapItem::playGameButton)
+                                                .Field("continueButton", &SelectPlayMapItem::continueButton)
+                                                .Field("progressObject", &SelectPlayMapItem::progressObject)
+                                                .Field("progressText", &SelectPlayMapItem::progressText)
+                                                .Done());
+
+void SelectPlayMapItem::Construct(std::shared_ptr<Infrastructure::ISceneLoaderService> sceneLoaderService) {
+  _sceneLoaderService = std::move(sceneLoaderService);
+}
 
 void SelectPlayMapItem::Awake() {
   if (scene == ORBEX::Scenes::None) {
@@ -53,7 +59,10 @@ void SelectPlayMapItem::OnDestroy() {
   if (playGameButton) playGameButton->OnClick().RemoveTarget(this);
 }
 
-void SelectPlayMapItem::PlayMap() { ORBEX::SceneLoader::SwitchToScene(scene, kDefaultFade); }
+void SelectPlayMapItem::PlayMap() {
+  if (_sceneLoaderService) _sceneLoaderService->SwitchToScene(scene);
+  else Engine::Log::Error("SelectPlayMapItem on '" + GetGameObject()->Name() + "': no scene loader was injected");
+}
 
 void SelectPlayMapItem::PlayNewGameMap() {
   if (_levelData) _levelData->ResetLevelData();

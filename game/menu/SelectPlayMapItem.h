@@ -1,7 +1,9 @@
 #pragma once
 // SelectPlayMapItem: one card of the map-selection panel. A card with a scene is playable (its
 // play buttons and header show); a card without one is a map still to come, greyed out under
-// its coming-soon label.
+// its coming-soon label. A map plays through the game's level loading, so its level set-up runs.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "framework/game/Scenes.h"
@@ -18,12 +20,17 @@ class Text;
 namespace Game::Scripts::Menu {
 class LevelData;
 }
+namespace Game::Scripts::Infrastructure {
+class ISceneLoaderService;
+}
 
 namespace Game::Scripts::Menu::SelectPlayMap {
 
 class SelectPlayMapItem : public Engine::Behaviour {
  public:
   enum class PlayMapState { None = 0, Playable = 1, ComingSoon = 2 };
+
+  void Construct(std::shared_ptr<Infrastructure::ISceneLoaderService> sceneLoaderService);
 
   PlayMapState State() const { return _state; }
   bool CanAutoPlay() const { return _state == PlayMapState::Playable; }
@@ -54,6 +61,7 @@ class SelectPlayMapItem : public Engine::Behaviour {
 
  private:
   PlayMapState _state = PlayMapState::None;
+  std::shared_ptr<Infrastructure::ISceneLoaderService> _sceneLoaderService;
   LevelData* _levelData = nullptr;  // none until a level flow hands the card its record
 };
 
