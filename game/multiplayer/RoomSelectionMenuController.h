@@ -66,6 +66,8 @@ class RoomSelectionMenuController {
   bool IsConnected() const;
   bool InLobby() const;
   void Disconnect();
+  // From Open until the screen is handed back to the mode choice.
+  bool IsOpen() const { return _open; }
 
   Engine::Event<>& OnRoomsListUpdate() { return _onRoomsListUpdate; }
   Engine::Event<>& OnReturnToGameModeSelection() { return _onReturnToGameModeSelection; }
@@ -85,6 +87,7 @@ class RoomSelectionMenuController {
   std::unique_ptr<StateMachine::RoomsMenuStateMachine> _stateMachine;
   Engine::Tween _fadeTween;
   bool _enabled = false;
+  bool _open = false;
   Engine::Event<> _onRoomsListUpdate;
   Engine::Event<> _onReturnToGameModeSelection;
 };
