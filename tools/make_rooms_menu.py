@@ -30,8 +30,8 @@ REFERENCE_RESOLUTION = [1280, 720]
 PLAYER_LIMITS = [2, 3, 4, 5, 6, 8]
 
 WHITE = [1, 1, 1, 1]
-DARK_TEXT = "#202020FF"
-HINT_TEXT = "#707070FF"
+TYPED_TEXT = "#FFFFFFFF"
+HINT_TEXT = "#8A96B0FF"
 ERROR_TEXT = "#FF7A70FF"
 BLUE = "#4F7FBFFF"
 GREEN = "#4FA36AFF"
@@ -93,13 +93,13 @@ def field(name, path, hint_key, size, position, content="Standard", limit=24, ac
     own = f"{path}/{name}"
     entry = {"name": name, "components": [
         centred(size, position),
-        {"type": "Image", "sprite": "UI/Skin/InputField", "imageType": "Sliced", "color": "#F2F4F8FF"},
+        {"type": "Image", "sprite": "UI/Skin/InputField", "imageType": "Sliced"},
         {"type": "InputField", "contentType": content, "characterLimit": limit,
          "textComponent": f"{own}/Text", "placeholder": f"{own}/Hint", "targetGraphic": own},
     ], "children": [
         {"name": "Text", "components": [
             rect([0, 0], [1, 1], (-28, 0)),
-            {"type": "Text", "fontSize": 24, "alignment": "MiddleLeft", "color": DARK_TEXT, "raycastTarget": False},
+            {"type": "Text", "fontSize": 24, "alignment": "MiddleLeft", "color": TYPED_TEXT, "raycastTarget": False},
         ]},
         {"name": "Hint", "components": [rect([0, 0], [1, 1], (-28, 0))] +
          text(hint_key, 24, "MiddleLeft", HINT_TEXT, bold=False)},
@@ -169,10 +169,10 @@ def row_template():
 def rooms_list():
     scroll = f"{LIST}/Scroll"
     return frame("RoomsList", (960, 600), "rooms_title", [
-        field("Search", LIST, "rooms_search_hint", (520, 56), (-150, 190), limit=24),
-        button("SearchButton", LIST, "rooms_search", (170, 56), (210, 190)),
+        field("Search", LIST, "rooms_search_hint", (540, 56), (-180, 190), limit=24),
+        button("SearchButton", LIST, "rooms_search", (170, 56), (190, 190)),
         {"name": "Refresh", "components": [
-            centred((150, 56), (386, 190)),
+            centred((160, 56), (370, 190)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": GREY},
             {"type": "Button", "targetGraphic": f"{LIST}/Refresh"},
             {"type": "RoomListUpdateButton", "button": f"{LIST}/Refresh"},
@@ -232,7 +232,7 @@ def creation_form():
             ], "children": [
                 {"name": "Check", "components": [
                     rect([0, 0], [1, 1], (-10, -10)),
-                    {"type": "Image", "sprite": "UI/Skin/IconCheck", "color": "#1B2640FF", "raycastTarget": False},
+                    {"type": "Image", "sprite": "UI/Skin/IconCheck", "color": "#6FD08CFF", "raycastTarget": False},
                 ]},
             ]},
             {"name": "Label", "components": [rect([0, 0], [1, 1], (-64, 0), (32, 0))] +

@@ -2,11 +2,13 @@
 // type (the menu's widgets sit under "RoomsSelectionMenu/Menu/..."; each row of the room list
 // is named after its room, so `click .../Content/Vault/Join` joins Vault):
 //
-// Step:       rooms open                    (what the mode choice's multiplayer button does)
+// Steps:      rooms open                    (what the mode choice's multiplayer button does)
+//             rooms push NAME:P/M[:locked]...  (the lobby's list arrives now, e.g. Vault:1/4:locked)
 // Conditions: rooms connecting | list | creation | disconnecting | closed
 //             interactable PATH on|off      (a button, toggle or field takes presses)
-#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/UIAutomation.h"
 #include "game/multiplayer/ConnectionState.h"
 #include "game/multiplayer/DisconectionState.h"
+#include "game/multiplayer/NetExtensions.h"
+#include "game/multiplayer/NetServicesProvider.h"
 #include "game/multiplayer/RoomCreationState.h"
 #include "game/multiplayer/RoomsListState.h"
 #include "game/multiplayer/RoomsMenuStateMachine.h"
@@ -46,9 +50,22 @@ std::string StateName(RoomSelectionMenuController& controller) {
   return "disconnecting";
 }
 
+// "Vault:1/4:locked" as the lobby lists it; false for a malformed word.
+bool ParseRoom(const std::string& word, Engine::Net::RoomInfo& room) {
+  std::smatch parts;
+  static const std::regex pattern(R"(^([^:]+):(\d{1,3})/(\d{1,3})(:locked)?$)");
+  if (!std::regex_match(word, parts, pattern)) return false;
+  room = Engine::Net::RoomInfo{parts[1], std::stoi(parts[2]), std::stoi(parts[3]), true, {}};
+  if (parts[4].matched)
+    room.CustomProperties = {{CustomNet::Extensions::NetExtensions::ROOM_PASSWORD_PROPERTY_NAME, "locked"}};
+  return true;
+}
+
 Engine::Routine RoomsStep(ScenarioRunner& runner, Words args) {
-  if (args.size() != 1 || args[0] != "open") {
-    runner.Fail("expected: rooms open");
+  const bool open = args.size() == 1 && args[0] == "open";
+  const bool push = args.size() >= 1 && args[0] == "push";
+  if (!open && !push) {
+    runner.Fail("expected: rooms open | rooms push NAME:P/M[:locked]...");
     co_return;
   }
   std::string problem;
@@ -57,7 +74,18 @@ Engine::Routine RoomsStep(ScenarioRunner& runner, Words args) {
     runner.Fail(problem);
     co_return;
   }
-  controller->Open();
+  if (open) {
+    controller->Open();
+    co_return;
+  }
+  std::vector<Engine::Net::RoomInfo> rooms(args.size() - 1);
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (!ParseRoom(args[i], rooms[i - 1])) {
+      runner.Fail("'" + args[i] + "' is not a listed room (NAME:PLAYERS/MAX[:locked])");
+      co_return;
+    }
+  controller->NetServices().OnRoomListUpdate(rooms);
+  controller->NetServices().OnUrgentRoomListUpdate();
 }
 
 bool RoomsCondition(ScenarioRunner&, const Words& args, std::string& seen) {
