@@ -4,8 +4,8 @@
 The player's character stands on a lit stage in front of stone pillars under the tower's sky;
 dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the play button that
 opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
-right with the tower's card and a card of a map still to come. The rooms menu's object is left
-empty for the rooms menu to fill. Every text is a key of the text tables.
+right with the tower's card and a card of a map still to come; the rooms menu's template, which
+the mode menu opens for multiplayer. Every text is a key of the text tables.
 
 The character's model is copied from the level character (data/resources/Prefabs/Character.json)
 so the two always look alike; it is turned to face the camera inside the turntable, whose own
@@ -24,6 +24,7 @@ ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
+ROOMS_MENU = "RoomsSelectionMenu"  # the rooms menu's template (tools/make_rooms_menu.py), on its own canvas
 IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
 CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
 
@@ -192,7 +193,7 @@ def menu_canvas():
             rect([0, 0], [1, 1]),
             {"type": "GameModeSelectionMenu", "_menuPanel": modes, "_singlePlayer": f"{frame}/Content/Single",
              "_multiPlayer": f"{frame}/Content/Multi", "_backButton": f"{frame}/Back",
-             "_previousMenu": "Canvas/MainMenu", "_roomsSelection": "Canvas/RoomsMenu"},
+             "_previousMenu": "Canvas/MainMenu", "_roomsSelection": ROOMS_MENU},
         ], "children": [
             {"name": "Panel", "active": False, "components": [rect([0, 0], [1, 1])], "children": [
                 {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.55]}]},
@@ -213,8 +214,6 @@ def menu_canvas():
                 ]},
             ]},
         ]},
-        # The rooms menu builds itself here; the mode menu opens it through its object.
-        {"name": "RoomsMenu", "components": [rect([0, 0], [1, 1])]},
     ]}
 
 
@@ -222,7 +221,7 @@ def scene(data):
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "FirstLaunch", "components": [{"type": "FirstLaunchInitialize"}]},
-    ] + world() + [menu_character(data), menu_canvas()]}
+    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU}]}
 
 
 def main():

@@ -7,10 +7,10 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AnalyticsManager.h"
-#include "game/menu/IRoomsMenu.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/SelectableGameMode.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/multiplayer/RoomsSelectionMenuConstructor.h"
 
 namespace Game::Scripts::Menu::GameModeSelection {
 
@@ -31,6 +31,20 @@ void GameModeSelectionMenu::Construct(std::shared_ptr<Infrastructure::ISceneLoad
                                       std::shared_ptr<CustomNet::NetServicesProvider> netServicesProvider) {
   _sceneLoaderService = std::move(sceneLoaderService);
   _netServicesProvider = std::move(netServicesProvider);
+}
+
+// The rooms menu builds its controller when the scene is injected, before any first frame.
+void GameModeSelectionMenu::Start() { ListenToTheRoomsMenu(); }
+
+void GameModeSelectionMenu::ListenToTheRoomsMenu() {
+  if (_listeningToTheRoomsMenu || !_roomsSelection || !_roomsSelection->Controller()) return;
+  _roomsSelection->Controller()->OnReturnToGameModeSelection().Add({this, &GameModeSelectionMenu::OpenMenu});
+  _listeningToTheRoomsMenu = true;
+}
+
+void GameModeSelectionMenu::OnDestroy() {
+  if (_listeningToTheRoomsMenu && _roomsSelection && _roomsSelection->Controller())
+    _roomsSelection->Controller()->OnReturnToGameModeSelection().RemoveTarget(this);
 }
 
 void GameModeSelectionMenu::OnEnable() {
@@ -76,7 +90,8 @@ void GameModeSelectionMenu::SinglePLayerSelectHandle() {
 void GameModeSelectionMenu::MultiplayerSelectHandle() {
   Hide();
   ORBEX::AnalyticsManager::Log("MainMenu_UI", "Multiplayer");
-  if (IRoomsMenu* rooms = RoomsMenu()) rooms->Open();
+  ListenToTheRoomsMenu();
+  if (_roomsSelection && _roomsSelection->Controller()) _roomsSelection->Controller()->Open();
   else Engine::Log::Error("GameModeSelectionMenu: the scene has no rooms menu to open");
 }
 
@@ -84,13 +99,6 @@ void GameModeSelectionMenu::SetInteractable(bool value) {
   if (_singlePlayer) _singlePlayer->SetInteractible(value);
   if (_multiPlayer) _multiPlayer->SetInteractible(value);
   if (_backButton) _backButton->SetInteractable(value);
-}
-
-IRoomsMenu* GameModeSelectionMenu::RoomsMenu() const {
-  if (!_roomsSelection) return nullptr;
-  for (const auto& component : _roomsSelection->Components())
-    if (auto* rooms = dynamic_cast<IRoomsMenu*>(component.get())) return rooms;
-  return nullptr;
 }
 
 }  // namespace Game::Scripts::Menu::GameModeSelection

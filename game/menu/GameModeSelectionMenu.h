@@ -1,7 +1,7 @@
 #pragma once
 // GameModeSelectionMenu: the choice between single play and multiplayer. Single play asks the
 // rooms service for the hidden room of one (no server: the tower loads at once); multiplayer
-// opens the rooms menu, which comes back here through OpenMenu when the player backs out.
+// opens the rooms menu, which hands the screen back here when the player leaves it.
 // The entries' buttons take clicks only while the menu is open.
 #include <memory>
 
@@ -22,8 +22,10 @@ class NetServicesProvider;
 }
 namespace Game::Scripts::Menu {
 class MenuManager;
-class IRoomsMenu;
-}  // namespace Game::Scripts::Menu
+}
+namespace Game::Scripts::Menu::RoomsSelection {
+class RoomsSelectionMenuConstructor;
+}
 
 namespace Game::Scripts::Menu::GameModeSelection {
 
@@ -46,19 +48,22 @@ class GameModeSelectionMenu : public Engine::Behaviour {
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SetInteractable(bool value);
-  IRoomsMenu* RoomsMenu() const;
+  void ListenToTheRoomsMenu();
 
   Engine::Ref<Engine::GameObject> _menuPanel;
   Engine::Ref<SelectableGameMode> _singlePlayer;
   Engine::Ref<SelectableGameMode> _multiPlayer;
   Engine::Ref<Engine::UI::Button> _backButton;
   Engine::Ref<MenuManager> _previousMenu;
-  Engine::Ref<Engine::GameObject> _roomsSelection;
+  Engine::Ref<RoomsSelection::RoomsSelectionMenuConstructor> _roomsSelection;
+  bool _listeningToTheRoomsMenu = false;
   std::shared_ptr<Infrastructure::ISceneLoaderService> _sceneLoaderService;
   std::shared_ptr<CustomNet::NetServicesProvider> _netServicesProvider;
 };

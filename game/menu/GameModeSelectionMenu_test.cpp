@@ -10,29 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkSession.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AnalyticsManager.h"
-#include "game/menu/IRoomsMenu.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/SelectableGameMode.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/multiplayer/RoomsSelectionMenuConstructor.h"
 #include "game/shell/ShellTestWorld.h"
 
 namespace Game::Scripts::Menu::GameModeSelection {
 namespace {
 
 constexpr const char* kModes = "Canvas/ModeSelection/Panel/Frame";
-
-// Stands in for the rooms menu on its object.
-class RoomsMenuProbe : public Engine::Behaviour, public IRoomsMenu {
- public:
-  void Open() override { ++opened; }
-  int opened = 0;
-  static const bool registered;
-};
-const bool RoomsMenuProbe::registered =
-    Engine::TypeBuilder<RoomsMenuProbe>("RoomsMenuProbe").Base<Engine::Behaviour>().Done();
 
 // The shipped main menu, started as the game starts.
 class GameModeSelectionMenuTest : public ::testing::Test {
@@ -105,16 +94,20 @@ TEST_F(GameModeSelectionMenuTest, SinglePlayLogsItsChoiceAndMakesTheOfflineRoomW
   EXPECT_FALSE(game.log.Contains("TRY CONNECT")) << "single play needs no server";
 }
 
-TEST_F(GameModeSelectionMenuTest, MultiplayerLogsItsChoiceAndOpensTheRoomsMenu) {
-  auto* rooms = Engine::GameObject::Find("Canvas/RoomsMenu")->AddComponent<RoomsMenuProbe>();
+TEST_F(GameModeSelectionMenuTest, MultiplayerLogsItsChoiceOpensTheRoomsMenuAndTheMenuComesBackWhenThePlayerLeavesIt) {
+  auto* rooms =
+      Engine::GameObject::Find("RoomsSelectionMenu")->GetComponent<RoomsSelection::RoomsSelectionMenuConstructor>();
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_NE(rooms->Controller(), nullptr);
   menu->OpenMenu();
-  Button(std::string(kModes) + "/Content/Multi")->OnClick().Invoke();
-  EXPECT_EQ(rooms->opened, 1);
+  Engine::UI::Button* multiplayer = Button(std::string(kModes) + "/Content/Multi");
+  multiplayer->OnClick().Invoke();
+  EXPECT_TRUE(rooms->Controller()->IsOpen());
   EXPECT_FALSE(Shown(kModes));
   EXPECT_EQ(happened, std::vector<std::string>{"Multiplayer"});
-  // Backing out of the rooms menu comes back here.
-  menu->OpenMenu();
-  EXPECT_TRUE(Interactable(std::string(kModes) + "/Content/Multi"));
+  rooms->Controller()->OnReturnToGameModeSelection().Invoke();
+  EXPECT_TRUE(Shown(kModes));
+  EXPECT_TRUE(multiplayer->Interactable());
 }
 
 }  // namespace
