@@ -1,6 +1,5 @@
 #include "game/menu/FirstLaunchInitialize.h"
 
-#include "audio/core/AudioStreamContainer.h"
 #include "audio/game/AudioController.h"
 #include "audio/game/StreamGroup.h"
 #include "engine/scene/PlayerPrefs.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/core/AudioStreamContainer.h"
 #include "audio/game/AudioController.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
