@@ -145,7 +145,11 @@ void NetServicesProvider::SetName(const std::string& name) {
 }
 
 void NetServicesProvider::RegionConnectRequestHandle(const std::string& region) {
-  if (HasClient("connect to a region")) _client->ConnectToRegion(region);
+  if (!HasClient("connect to a region")) return;
+  // The menu asks for its region right after connecting with the settings' one; the client
+  // would only refuse a second connection while the first is under way.
+  if (_client->State() != Engine::Net::NetworkClientState::Disconnected) return;
+  _client->ConnectToRegion(region);
 }
 
 bool NetServicesProvider::JoinRoomRequestHandle(const std::string& roomName, const std::string& password) {

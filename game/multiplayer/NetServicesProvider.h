@@ -75,6 +75,7 @@ class NetServicesProvider final : public INetLevelLoader,
   bool TryConnect(const std::string& nickname) override;
   void SetName(const std::string& name);
   void ChooseNameHandle(const std::string& name) { SetName(name); }
+  // A client already connecting or connected keeps that connection.
   void RegionConnectRequestHandle(const std::string& region);
   // False when refused before the network (short name, no client, the client refused).
   bool JoinRoomRequestHandle(const std::string& roomName, const std::string& password = "");

@@ -1,0 +1,77 @@
+#include "game/menu/SelectPlayMapItem.h"
+
+#include "audio/game/ISceneLoaderService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/InjectionRegistry.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/LevelData.h"
+
+namespace Game::Scripts::Menu::SelectPlayMap {
+namespace {
+
+constexpr Engine::Color kComingSoonTint{0.5f, 0.5f, 0.5f, 1.0f};
+
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+const bool SelectPlayMapItem::registered = (Engine::InjectionRegistry::Register(&SelectPlayMapItem::Construct),
+                                            Engine::TypeBuilder<SelectPlayMapItem>("SelectPlayMapItem")
+                                                .Base<Engine::Behaviour>()
+                                                .Field("scene", &SelectPlayMapItem::scene)
+                                                .Field("comingSoonObject", &SelectPlayMapItem::comingSoonObject)
+                                                .Field("mapImage", &SelectPlayMapItem::mapImage)
+                                                .Field("mapHeader", &SelectPlayMapItem::mapHeader)
+                                                .Field("playButtonsObject", &SelectPlayMapItem::playButtonsObject)
+                                                .Field("playGameButton", &SelectPlayMapItem::playGameButton)
+                                                .Field("continueButton", &SelectPlayMapItem::continueButton)
+                                                .Field("progressObject", &SelectPlayMapItem::progressObject)
+                                                .Field("progressText", &SelectPlayMapItem::progressText)
+                                                .Done());
+
+void SelectPlayMapItem::Construct(std::shared_ptr<Infrastructure::ISceneLoaderService> sceneLoaderService) {
+  _sceneLoaderService = std::move(sceneLoaderService);
+}
+
+void SelectPlayMapItem::Awake() {
+  if (scene == ORBEX::Scenes::None) {
+    _state = PlayMapState::ComingSoon;
+    SetActive(comingSoonObject, true);
+    SetActive(mapHeader, false);
+    SetActive(playButtonsObject, false);
+    if (mapImage) mapImage->SetColor(kComingSoonTint);
+    return;
+  }
+  _state = PlayMapState::Playable;
+  SetActive(comingSoonObject, false);
+  SetActive(playButtonsObject, true);
+  SetActive(mapHeader, true);
+  if (playGameButton) playGameButton->OnClick().Add({this, &SelectPlayMapItem::PlayNewGameMap});
+}
+
+void SelectPlayMapItem::OnDestroy() {
+  if (playGameButton) playGameButton->OnClick().RemoveTarget(this);
+}
+
+void SelectPlayMapItem::PlayMap() {
+  if (_sceneLoaderService) _sceneLoaderService->SwitchToScene(scene);
+  else Engine::Log::Error("SelectPlayMapItem on '" + GetGameObject()->Name() + "': no scene loader was injected");
+}
+
+void SelectPlayMapItem::PlayNewGameMap() {
+  if (_levelData) _levelData->ResetLevelData();
+  PlayMap();
+}
+
+void SelectPlayMapItem::Autoplay() {
+  if (continueButton && continueButton->GetGameObject()->ActiveSelf()) PlayMap();
+  else PlayNewGameMap();
+}
+
+}  // namespace Game::Scripts::Menu::SelectPlayMap

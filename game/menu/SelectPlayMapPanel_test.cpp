@@ -1,0 +1,114 @@
+#include "game/menu/SelectPlayMapPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "audio/game/ISceneLoaderService.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "framework/game/Additions/TouchActivity.h"
+#include "game/menu/LevelData.h"
+#include "game/menu/SelectPlayMapItem.h"
+
+namespace Game::Scripts::Menu::SelectPlayMap {
+namespace {
+
+using ORBEX::Scenes;
+
+class RecordingSceneLoader final : public Infrastructure::ISceneLoaderService {
+ public:
+  void AddOnSwitchToScene(SwitchToSceneHandler) override {}
+  void RemoveOnSwitchToScene(const SwitchToSceneHandler&) override {}
+  std::int32_t GetCountSwitchScene() override { return 0; }
+  void SwitchToScene(Scenes scene) override { switches.push_back(scene); }
+  void SwitchToSceneWithNet() override {}
+  void RestartScene() override {}
+  std::int32_t GetSessionCountSwitchScene() override { return 0; }
+  std::vector<Scenes> switches;
+};
+
+constexpr float kIdleSeconds = 5;
+
+// A panel of map cards (None: a map still to come) with its idle watcher.
+class SelectPlayMapPanelTest : public ::testing::Test {
+ protected:
+  SelectPlayMapPanel* Panel(const std::vector<Scenes>& maps) {
+    Engine::GameObject* object = Engine::GameObject::Create("Maps");
+    auto* idle = object->AddComponent<Additions::TouchActivity>();
+    idle->timeForNonActivity = kIdleSeconds;
+    auto* panel = object->AddComponent<SelectPlayMapPanel>();
+    panel->touchActivity = idle;
+    for (Scenes scene : maps) {
+      // Made inactive so the card's fields are set before it wakes, as a scene's data are.
+      Engine::GameObject* card = Engine::GameObject::Create("Map");
+      card->SetActive(false);
+      auto* item = card->AddComponent<SelectPlayMapItem>();
+      item->scene = scene;
+      item->Construct(loader);
+      card->SetActive(true);
+      panel->selectPlayMapItems.emplace_back(item);
+    }
+    return panel;
+  }
+  void RunFor(float seconds) { world.runtime().RunFor(seconds); }
+
+  Engine::Testing::TestWorld world;
+  std::shared_ptr<RecordingSceneLoader> loader = std::make_shared<RecordingSceneLoader>();
+};
+
+TEST_F(SelectPlayMapPanelTest, AnIdlePlayerGetsAPlayableMapOnceAndAPressPutsItOff) {
+  SelectPlayMapPanel* panel = Panel({Scenes::None, Scenes::GameSceneRozudKrelo, Scenes::None});
+  RunFor(0.1f);
+  ASSERT_NE(panel->AutoPlayMap(), nullptr);
+  EXPECT_EQ(panel->AutoPlayMap()->scene, Scenes::GameSceneRozudKrelo) << "only a playable map is picked";
+
+  RunFor(kIdleSeconds - 1);
+  Engine::InputSystem::Current().QueueMouseButton(0, true);
+  RunFor(0.1f);
+  Engine::InputSystem::Current().QueueMouseButton(0, false);
+  RunFor(kIdleSeconds - 1);
+  EXPECT_TRUE(loader->switches.empty()) << "the press started the idle count again";
+
+  RunFor(1.5f);
+  EXPECT_EQ(loader->switches, std::vector<Scenes>{Scenes::GameSceneRozudKrelo});
+  RunFor(3 * kIdleSeconds);  // idle again, with presses in between
+  Engine::InputSystem::Current().QueueMouseButton(0, true);
+  RunFor(0.1f);
+  Engine::InputSystem::Current().QueueMouseButton(0, false);
+  RunFor(3 * kIdleSeconds);
+  EXPECT_EQ(loader->switches.size(), 1u) << "the panel stopped listening before it played";
+}
+
+TEST_F(SelectPlayMapPanelTest, CardsShowTheirStateAndAPanelWithoutPlayableMapsNeverPlays) {
+  SelectPlayMapPanel* panel = Panel({Scenes::None, Scenes::None});
+  RunFor(0.1f);
+  for (const auto& item : panel->selectPlayMapItems) {
+    EXPECT_EQ(item->State(), SelectPlayMapItem::PlayMapState::ComingSoon);
+    EXPECT_FALSE(item->CanAutoPlay());
+  }
+  EXPECT_EQ(panel->AutoPlayMap(), nullptr);
+  RunFor(4 * kIdleSeconds);
+  EXPECT_TRUE(loader->switches.empty());
+}
+
+TEST_F(SelectPlayMapPanelTest, ANewGameForgetsTheLevelsRunBeforeItPlays) {
+  SelectPlayMapPanel* panel = Panel({Scenes::GameSceneRozudKrelo});
+  RunFor(0.1f);
+  LevelData record(Scenes::GameSceneRozudKrelo);
+  record.CheckpointData.ID = 3;
+  record.CompleteLevel = true;
+  SelectPlayMapItem* item = panel->selectPlayMapItems.front().Get();
+  item->SetLevelData(&record);
+  item->PlayMap();
+  EXPECT_EQ(record.CheckpointData.ID, 3) << "continuing keeps the run";
+  item->PlayNewGameMap();
+  EXPECT_EQ(record.CheckpointData.ID, -1);
+  EXPECT_FALSE(record.CompleteLevel);
+  EXPECT_EQ(loader->switches.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Menu::SelectPlayMap

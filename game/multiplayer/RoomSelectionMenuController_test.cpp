@@ -1,0 +1,103 @@
+#include "game/multiplayer/RoomSelectionMenuController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "game/multiplayer/RoomsMenuFixture.h"
+
+namespace Game::Scripts::Menu::RoomsSelection::Testing {
+namespace {
+
+using Engine::Net::NetworkClientState;
+
+class RoomsMenuTransitions : public RoomsMenuFixture {
+ protected:
+  float FadeAlpha() const { return controller->View().ConnectionFade->Alpha(); }
+  void RunFor(float seconds) { world.runtime().RunFor(seconds); }
+};
+
+TEST_F(RoomsMenuTransitions, WithoutALobbyTheMenuClosesAfterOneAndAHalfPlusFourSecondsOfGameTime) {
+  SetUpMenu(false);
+  controller->Open();
+  EXPECT_TRUE(log.Contains("Enter Connection State"));
+  EXPECT_EQ(TextAt("RoomsSelectionMenu/ConnectionFade/Message"), "WAIT: CONNECTION...");
+  RunFor(0.2f);
+  EXPECT_FLOAT_EQ(FadeAlpha(), 1.0f);
+  EXPECT_TRUE(controller->View().ConnectionFade->BlocksRaycasts());
+  RunFor(5.1f);
+  EXPECT_TRUE(controller->IsOpen());
+  EXPECT_EQ(returns, 0);
+  RunFor(0.3f);
+  EXPECT_FALSE(controller->IsOpen());
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(Shown(kMenu));
+  RunFor(0.3f);
+  EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+  EXPECT_FALSE(controller->View().ConnectionFade->BlocksRaycasts());
+}
+
+TEST_F(RoomsMenuTransitions, TheLobbyOpensTheListAndBackDisconnectsBeforeHandingBackTheScreen) {
+  SetUpMenu(true);
+  names->name = "Zed";
+  controller->Open();
+  EXPECT_FALSE(log.Contains("connect ignored while")) << "the region request left the first connection alone";
+  ASSERT_TRUE(Pump([&] { return client->InLobby(); }));
+  EXPECT_EQ(client->NickName(), "Zed");
+  EXPECT_FALSE(Shown(kList)) << "the list waits out its first 1.5 s";
+  ASSERT_TRUE(Pump([&] { return Shown(kList); }));
+  EXPECT_GE(Engine::Time::GameTime(), 1.5);
+  EXPECT_TRUE(Shown(kMenu));
+  RunFor(0.2f);  // the connection fade takes presses until it has faded out
+
+  Click(kMenu + "/Back");
+  EXPECT_TRUE(log.Contains("Enter Disconection State"));
+  EXPECT_FALSE(Shown(kList));
+  EXPECT_EQ(TextAt("RoomsSelectionMenu/ConnectionFade/Message"), "WAIT: DISCONNECTION...");
+  ASSERT_TRUE(Pump([&] { return returns == 1; }));
+  EXPECT_EQ(client->State(), NetworkClientState::Disconnected);
+  EXPECT_FALSE(Shown(kMenu));
+
+  controller->Open();  // the mode choice may open the menu again
+  ASSERT_TRUE(Pump([&] { return Shown(kList); }));
+}
+
+TEST_F(RoomsMenuTransitions, ALockedRoomAsksForItsPasswordWhichTheServerChecks) {
+  SetUpMenu(true);
+  Engine::Net::NetworkClient& host = OtherPlayer("Host");
+  Engine::Net::RoomOptions options;
+  options.MaxPlayers = 2;
+  options.CustomRoomProperties = {{"pass", "pw1234"}};
+  options.CustomRoomPropertiesForLobby = {"pass"};
+  host.CreateRoom("Vault", options);
+  ASSERT_TRUE(Pump([&] { return host.InRoom(); }));
+  controller->Open();
+  ASSERT_TRUE(Pump([&] { return Shown(kRows + "/Vault"); }));
+  EXPECT_TRUE(Shown(kRows + "/Vault/Lock"));
+  RunFor(0.2f);
+
+  Click(kRows + "/Vault/Join");
+  ASSERT_TRUE(Shown(kPrompt));
+  EXPECT_EQ(client->State(), NetworkClientState::InLobby) << "no join before the password";
+  Type(kPrompt + "/Password", "badpass9");
+  Click(kPrompt + "/Apply");
+  ASSERT_TRUE(Pump([&] { return Shown(kPrompt + "/Wrong"); }));
+  EXPECT_EQ(TextAt(kPrompt + "/Wrong"), "Wrong password*");
+  EXPECT_TRUE(Shown(kPrompt)) << "the window stays for another try";
+  EXPECT_TRUE(Interactable(kPrompt + "/Apply"));
+  EXPECT_FALSE(client->InRoom());
+
+  Click(kPrompt + "/Close");
+  EXPECT_FALSE(Shown(kPrompt));
+  Click(kRows + "/Vault/Join");
+  EXPECT_EQ(TextAt(kPrompt + "/Password/Text"), "") << "the prompt starts empty";
+  EXPECT_FALSE(Shown(kPrompt + "/Wrong"));
+  Type(kPrompt + "/Password", "pw1234");
+  Click(kPrompt + "/Apply");
+  ASSERT_TRUE(Pump([&] { return client->InRoom(); }));
+  EXPECT_EQ(client->CurrentRoom()->Name, "Vault");
+  EXPECT_FALSE(log.Contains("pw1234"));
+  EXPECT_FALSE(log.Contains("badpass9"));
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Menu::RoomsSelection::Testing

@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Writes the main menu scene, data/scenes/MainMenu.json.
+
+The player's character stands on a lit stage in front of stone pillars under the tower's sky;
+dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the play button that
+opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
+right with the tower's card and a card of a map still to come; the rooms menu's template, which
+the mode menu opens for multiplayer. Every text is a key of the text tables.
+
+The character's model is copied from the level character (data/resources/Prefabs/Character.json)
+so the two always look alike; it is turned to face the camera inside the turntable, whose own
+rotation is what MenuViewCharacter eases back along the camera's forward.
+
+Standard library only; the output is the same byte for byte on every run:
+    python3 tools/make_main_menu_scene.py [--data DIR]   (DIR defaults to data)
+"""
+import argparse
+import copy
+import json
+import os
+
+REFERENCE_RESOLUTION = [1280, 720]
+ENGLISH = "resources/LanguageText/Textenglish.json"
+WHITE = [1, 1, 1, 1]
+TEXTS = {}
+
+ROOMS_MENU = "RoomsSelectionMenu"  # the rooms menu's template (tools/make_rooms_menu.py), on its own canvas
+IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
+CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+         "sizeDelta": list(size)}
+    if position != (0, 0):
+        r["anchoredPosition"] = list(position)
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def text(name, key, size, r, color=WHITE, style="Bold", align="MiddleCenter"):
+    return {"name": name, "components": [
+        r,
+        {"type": "Text", "text": TEXTS[key], "fontSize": size, "fontStyle": style, "alignment": align,
+         "color": color, "raycastTarget": False},
+        {"type": "LanguageTextKey", "text_key": key},
+    ]}
+
+
+def button(name, path, r, color, label_key, label_size, extra=(), interactable=True, children=()):
+    b = {"type": "Button", "targetGraphic": path}
+    if not interactable:
+        b["interactable"] = False
+    return {"name": name, "components": [
+        r,
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
+        # Before the button: a click that hides the button's page still sounds.
+        {"type": "ButtonClickSound"},
+        b,
+    ] + list(extra), "children": [text("Label", label_key, label_size, rect([0, 0], [1, 1]))] + list(children)}
+
+
+def world():
+    def solid(name, primitive, position, scale, material, rotation=None):
+        o = {"name": name, "position": position, "scale": scale, "components": [
+            {"type": "MeshFilter", "primitive": primitive},
+            {"type": "MeshRenderer", "materials": [material]},
+        ]}
+        if rotation:
+            o["rotation"] = rotation
+        return o
+
+    pillars = [solid(f"Pillar{i}", "Cube", [x, h / 2 - 0.2, z], [1.2, h, 1.2], "Materials/Tower/Stone")
+               for i, (x, z, h) in enumerate([(-6.5, 9, 7), (-3.5, 12, 10), (4.5, 11, 8.5), (8, 8, 6), (0.5, 18, 16)])]
+    ledges = [solid(f"Ledge{i}", "Cube", [x, y, z], [2.4, 0.25, 1.6], "Materials/Tower/Platform")
+              for i, (x, y, z) in enumerate([(-5.2, 2.2, 9.2), (3.4, 3.6, 10.6), (-1.6, 5.4, 11.6), (6.7, 1.6, 7.6)])]
+    return [
+        {"name": "Lighting", "components": [{"type": "SceneLighting", "environment": {
+            "ambientLight": [0.42, 0.42, 0.5], "skybox": "Materials/Tower/Sky", "fog": True, "fogMode": "Linear",
+            "fogColor": [0.8, 0.82, 0.85], "fogStartDistance": 12, "fogEndDistance": 45}}]},
+        {"name": "Sun", "rotation": [40, -35, 0], "components": [
+            {"type": "Light", "lightType": "Directional", "color": [1, 0.95, 0.88], "intensity": 1.15}]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0.45, 1.15, -5.4], "components": [
+            {"type": "Camera", "fieldOfView": 45, "clearFlags": "Skybox"}]},
+        solid("Ground", "Cube", [0, -0.7, 6], [40, 1, 30], "Materials/Tower/Ground"),
+        solid("Stage", "Cylinder", [CHARACTER_AT[0], -0.1, 0], [2.0, 0.1, 2.0], "Materials/Tower/Platform"),
+        solid("StageRim", "Cylinder", [CHARACTER_AT[0], -0.16, 0], [2.3, 0.06, 2.3], "Materials/Tower/Accent"),
+    ] + pillars + ledges
+
+
+def menu_character(data):
+    with open(os.path.join(data, "resources/Prefabs/Character.json"), encoding="utf-8") as f:
+        prefab = json.load(f)["objects"][0]
+    model = copy.deepcopy(next(c for c in prefab["children"] if c["name"] == "Model"))
+    animator = next(c for c in prefab["components"] if c["type"] == "Animator")
+    capsule = next(c for c in prefab["components"] if c["type"] == "CapsuleCollider")
+    return {"name": "MenuCharacter", "position": CHARACTER_AT, "components": [
+        {"type": "CapsuleCollider", "radius": 0.45, "height": capsule["height"], "direction": 1},
+        {"type": "MenuViewCharacter", "rotationSpeed": 5, "returnDelay": 3, "camera": "Main Camera",
+         "characterCollider": "MenuCharacter"},
+    ], "children": [
+        # The model looks along its +z; the turntable faces along the camera's forward.
+        {"name": "Facing", "rotation": [0, 180, 0], "components": [dict(animator)], "children": [model]},
+    ]}
+
+
+def map_card(name, path, scene, title_key, image_color, position):
+    content = f"{path}/{name}"
+    return {"name": name, "components": [
+        rect([0.5, 1], [0.5, 1], (300, 150), position, pivot=(0.5, 1)),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#E9EEF7FF"},
+        {"type": "SelectPlayMapItem", "scene": scene, "comingSoonObject": f"{content}/ComingSoon",
+         "mapImage": f"{content}/Image", "mapHeader": f"{content}/Header", "playButtonsObject": f"{content}/Buttons",
+         "playGameButton": f"{content}/Buttons/NewGame"},
+    ], "children": [
+        {"name": "Image", "components": [
+            rect([0, 0], [0, 1], (120, -20), (70, 0)),
+            {"type": "Image", "color": image_color, "raycastTarget": False},
+        ], "children": [
+            {"name": "Tower", "components": [rect([0.5, 0], [0.5, 0], (34, 84), (0, 52)),
+                                             {"type": "Image", "color": "#8A8579FF", "raycastTarget": False}]},
+            {"name": "Top", "components": [rect([0.5, 0], [0.5, 0], (56, 10), (0, 98)),
+                                           {"type": "Image", "color": "#E0B64AFF", "raycastTarget": False}]},
+        ]},
+        text("Header", title_key, 26, rect([0, 1], [1, 1], (-150, 44), (70, -30)), color="#1E2A44FF"),
+        text("ComingSoon", "map_coming_soon", 26, rect([0, 0], [1, 1], (-150, 0), (70, 0)), color="#5A5F6AFF"),
+        {"name": "Buttons", "components": [rect([0, 0], [1, 0], (-150, 56), (70, 40))], "children": [
+            button("NewGame", f"{content}/Buttons/NewGame", rect([0.5, 0.5], [0.5, 0.5], (140, 52)), "#4CAF50FF",
+                   "map_new_game", 24),
+        ]},
+    ]}
+
+
+def menu_canvas():
+    holder = "Canvas/MainMenu/Holder"
+    maps = f"{holder}/Maps"
+    modes = "Canvas/ModeSelection/Panel"
+    frame = f"{modes}/Frame"
+
+    def mode_entry(name, title_key, hint_key, color, x):
+        path = f"{frame}/Content/{name}"
+        return {"name": name, "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (300, 220), (x, 10)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
+            {"type": "ButtonClickSound"},
+            {"type": "Button", "targetGraphic": path, "interactable": False},
+            {"type": "SelectableGameMode", "_holder": f"{path}/Holder"},
+        ], "children": [
+            {"name": "Holder", "components": [rect([0, 0], [1, 1])], "children": [
+                text("Title", title_key, 34, rect([0, 1], [1, 1], (-20, 60), (0, -60))),
+                text("Hint", hint_key, 20, rect([0, 0], [1, 1], (-40, -120), (0, -30)), style="Normal"),
+            ]},
+        ]}
+
+    return {"name": "Canvas", "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "sortingOrder": 1},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
+         "matchWidthOrHeight": 0.5},
+        {"type": "GraphicRaycaster"},
+    ], "children": [
+        {"name": "MainMenu", "components": [
+            rect([0, 0], [1, 1]),
+            {"type": "MenuManager", "_playButton": f"{holder}/Play", "_holder": holder,
+             "_gameModeSelectionMenu": "Canvas/ModeSelection"},
+        ], "children": [
+            {"name": "Holder", "components": [rect([0, 0], [1, 1])], "children": [
+                text("Title", "menu_title", 64, rect([0, 1], [0, 1], (620, 84), (350, -70)), color="#FFFFFFFF"),
+                text("Subtitle", "menu_subtitle", 28, rect([0, 1], [0, 1], (620, 40), (350, -130)),
+                     color="#FFE9A8FF", style="Normal"),
+                text("DragHint", "menu_drag_hint", 20, rect([0, 0], [0, 0], (420, 30), (230, 30)),
+                     color=[1, 1, 1, 0.8], style="Normal"),
+                button("Play", f"{holder}/Play", rect([0.5, 0], [0.5, 0], (340, 96), (-40, 80)), "#43A047FF",
+                       "play_btn", 46, extra=[{"type": "PlayButton", "_playButton": f"{holder}/Play"}]),
+                {"name": "Maps", "components": [
+                    rect([1, 0.5], [1, 0.5], (340, 440), (-200, -10)),
+                    {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
+                    {"type": "TouchActivity", "timeForNonActivity": IDLE_SECONDS_BEFORE_AUTOPLAY},
+                    {"type": "SelectPlayMapPanel", "touchActivity": maps,
+                     "selectPlayMapItems": [f"{maps}/Tower", f"{maps}/NextMap"]},
+                ], "children": [
+                    {"name": "TitleBar", "components": [
+                        rect([0, 1], [1, 1], (-6, 60), (0, -2), pivot=(0.5, 1)),
+                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
+                    ], "children": [text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))]},
+                    map_card("Tower", maps, "GameSceneRozudKrelo", "map_tower", "#7FB2E5FF", (0, -80)),
+                    map_card("NextMap", maps, "None", "map_tower", "#9AD18BFF", (0, -250)),
+                ]},
+            ]},
+        ]},
+        {"name": "ModeSelection", "components": [
+            rect([0, 0], [1, 1]),
+            {"type": "GameModeSelectionMenu", "_menuPanel": modes, "_singlePlayer": f"{frame}/Content/Single",
+             "_multiPlayer": f"{frame}/Content/Multi", "_backButton": f"{frame}/Back",
+             "_previousMenu": "Canvas/MainMenu", "_roomsSelection": ROOMS_MENU},
+        ], "children": [
+            {"name": "Panel", "active": False, "components": [rect([0, 0], [1, 1])], "children": [
+                {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.55]}]},
+                {"name": "Frame", "components": [
+                    rect([0.5, 0.5], [0.5, 0.5], (760, 460)),
+                    {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
+                ], "children": [
+                    {"name": "TitleBar", "components": [
+                        rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
+                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
+                    ], "children": [text("Title", "menu_mode_title", 30, rect([0, 0], [1, 1]))]},
+                    {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -150), (0, 0))], "children": [
+                        mode_entry("Single", "menu_single", "menu_single_hint", "#4F7FBFFF", -165),
+                        mode_entry("Multi", "menu_multi", "menu_multi_hint", "#8E5BC2FF", 165),
+                    ]},
+                    button("Back", f"{frame}/Back", rect([0.5, 0], [0.5, 0], (200, 56), (0, 50)), "#D9534FFF",
+                           "menu_back", 26, interactable=False),
+                ]},
+            ]},
+        ]},
+    ]}
+
+
+def scene(data):
+    return {"objects": [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+        {"name": "FirstLaunch", "components": [{"type": "FirstLaunchInitialize"}]},
+    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU}]}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
+    args = parser.parse_args()
+    with open(os.path.join(args.data, ENGLISH), encoding="utf-8") as f:
+        TEXTS.update({entry["key"]: entry["text"] for entry in json.load(f)["data"]})
+    with open(os.path.join(args.data, "scenes", "MainMenu.json"), "w", encoding="utf-8", newline="\n") as f:
+        json.dump(scene(args.data), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
