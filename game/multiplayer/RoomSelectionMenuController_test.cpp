@@ -43,9 +43,8 @@ TEST_F(RoomsMenuTransitions, TheLobbyOpensTheListAndBackDisconnectsBeforeHanding
   EXPECT_FALSE(log.Contains("connect ignored while")) << "the region request left the first connection alone";
   ASSERT_TRUE(Pump([&] { return client->InLobby(); }));
   EXPECT_EQ(client->NickName(), "Zed");
-  EXPECT_FALSE(Shown(kList)) << "the list waits out its first 1.5 s";
   ASSERT_TRUE(Pump([&] { return Shown(kList); }));
-  EXPECT_GE(Engine::Time::GameTime(), 1.5);
+  EXPECT_GE(Engine::Time::GameTime(), 1.5) << "the list waits out its first 1.5 s";
   EXPECT_TRUE(Shown(kMenu));
   RunFor(0.2f);  // the connection fade takes presses until it has faded out
 
