@@ -36,8 +36,7 @@ Engine::Routine ConnectionState::WaitForLobby() {
     }
     budget -= Engine::Time::DeltaTime();
   }
-  Engine::Log::Warning("Rooms menu: no lobby after " + std::to_string(kFirstWaitSeconds + kLobbyBudgetSeconds) +
-                       " s; the menu closes");
+  Engine::Log::Warning("Rooms menu: no lobby in time; the menu closes");
   _wait = {};
   Controller().Close();
 }

@@ -20,6 +20,10 @@ void ShowLabel(const Engine::Ref<Engine::UI::Text>& label, const std::string& me
 
 }  // namespace
 
+RoomCreationState::~RoomCreationState() {
+  _netServicesProvider->RemoveOnFailCreateRoom({this, &RoomCreationState::CreateFailed});
+}
+
 void RoomCreationState::Enter() {
   const RoomSelectionMenuView& view = View();
   if (view.RoomNameField) view.RoomNameField->SetTextWithoutNotify(kNameFieldStart);

@@ -21,6 +21,8 @@ class RoomCreationState final : public RoomsMenuBaseState {
   RoomCreationState(RoomSelectionMenuController& controller,
                     std::shared_ptr<CustomNet::NetServicesProvider> netServicesProvider)
       : RoomsMenuBaseState(controller), _netServicesProvider(std::move(netServicesProvider)) {}
+  // The rooms service outlives the menu's scene, which may go while the form shows.
+  ~RoomCreationState() override;
 
   void Enter() override;
   void Exit() override;

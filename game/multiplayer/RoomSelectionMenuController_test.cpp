@@ -12,6 +12,15 @@ using Engine::Net::NetworkClientState;
 
 class RoomsMenuTransitions : public RoomsMenuFixture {
  protected:
+  // The server answers in real time while frames run as fast as they can: game time stands
+  // still until the lobby is reached, so the menu's own waits start from there.
+  bool OpenUntilTheLobby() {
+    Engine::Time::SetTimeScale(0);
+    controller->Open();
+    const bool reached = Pump([&] { return client->InLobby(); });
+    Engine::Time::SetTimeScale(1);
+    return reached;
+  }
   float FadeAlpha() const { return controller->View().ConnectionFade->Alpha(); }
   void RunFor(float seconds) { world.runtime().RunFor(seconds); }
 };
@@ -39,13 +48,12 @@ TEST_F(RoomsMenuTransitions, WithoutALobbyTheMenuClosesAfterOneAndAHalfPlusFourS
 TEST_F(RoomsMenuTransitions, TheLobbyOpensTheListAndBackDisconnectsBeforeHandingBackTheScreen) {
   SetUpMenu(true);
   names->name = "Zed";
-  controller->Open();
+  ASSERT_TRUE(OpenUntilTheLobby());
   EXPECT_FALSE(log.Contains("connect ignored while")) << "the region request left the first connection alone";
-  ASSERT_TRUE(Pump([&] { return client->InLobby(); }));
   EXPECT_EQ(client->NickName(), "Zed");
-  EXPECT_FALSE(Shown(kList)) << "the list waits out its first 1.5 s";
+  const double lobbyReached = Engine::Time::GameTime();
   ASSERT_TRUE(Pump([&] { return Shown(kList); }));
-  EXPECT_GE(Engine::Time::GameTime(), 1.5);
+  EXPECT_GE(Engine::Time::GameTime() - lobbyReached, 1.45) << "the list waits out its first 1.5 s";
   EXPECT_TRUE(Shown(kMenu));
   RunFor(0.2f);  // the connection fade takes presses until it has faded out
 
@@ -57,7 +65,7 @@ TEST_F(RoomsMenuTransitions, TheLobbyOpensTheListAndBackDisconnectsBeforeHanding
   EXPECT_EQ(client->State(), NetworkClientState::Disconnected);
   EXPECT_FALSE(Shown(kMenu));
 
-  controller->Open();  // the mode choice may open the menu again
+  ASSERT_TRUE(OpenUntilTheLobby());  // the mode choice may open the menu again
   ASSERT_TRUE(Pump([&] { return Shown(kList); }));
 }
 
@@ -70,7 +78,7 @@ TEST_F(RoomsMenuTransitions, ALockedRoomAsksForItsPasswordWhichTheServerChecks) 
   options.CustomRoomPropertiesForLobby = {"pass"};
   host.CreateRoom("Vault", options);
   ASSERT_TRUE(Pump([&] { return host.InRoom(); }));
-  controller->Open();
+  ASSERT_TRUE(OpenUntilTheLobby());
   ASSERT_TRUE(Pump([&] { return Shown(kRows + "/Vault"); }));
   EXPECT_TRUE(Shown(kRows + "/Vault/Lock"));
   RunFor(0.2f);
@@ -98,6 +106,24 @@ TEST_F(RoomsMenuTransitions, ALockedRoomAsksForItsPasswordWhichTheServerChecks) 
   EXPECT_FALSE(log.Contains("pw1234"));
   EXPECT_FALSE(log.Contains("badpass9"));
 }
+
+// The state shown when the menu's scene goes: the list (false) or the form (true).
+class RoomsMenuSceneEnd : public RoomsMenuTransitions, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoomsMenuSceneEnd, LeavesNothingWithTheRoomsService) {
+  SetUpMenu(false);
+  controller->OpenComplete();
+  if (GetParam()) controller->EnterRoomCreationState();
+  world.WriteData("scenes/Tower.json", R"({"objects": [{"name": "Ground"}]})");
+  ASSERT_NE(Engine::SceneManager::LoadSceneNow("Tower"), nullptr);  // a joined room loads the tower
+  world.runtime().Step();
+  // The service's later refusals (a rejoin in the tower) reach no state of the gone menu.
+  provider->OnJoinRoomFailed("Wrong password");
+  provider->OnCreateRoomFailed(CustomNet::NetServicesProvider::kNameTooShortMessage);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOrForm, RoomsMenuSceneEnd, ::testing::Bool());
 
 }  // namespace
 }  // namespace Game::Scripts::Menu::RoomsSelection::Testing

@@ -8,6 +8,10 @@
 
 namespace Game::Scripts::Menu::RoomsSelection::StateMachine::States {
 
+RoomsListState::~RoomsListState() {
+  Controller().NetServices().RemoveOnFailJoinRoom({this, &RoomsListState::JoinFailed});
+}
+
 void RoomsListState::Enter() {
   const RoomSelectionMenuView& view = View();
   if (view.RoomsListPanel) view.RoomsListPanel->SetActive(true);

@@ -12,6 +12,9 @@ namespace Game::Scripts::Menu::RoomsSelection::StateMachine::States {
 class RoomsListState final : public RoomsMenuBaseState {
  public:
   using RoomsMenuBaseState::RoomsMenuBaseState;
+  // The rooms service outlives the menu's scene, which may go while the list shows (a join
+  // loads the tower).
+  ~RoomsListState() override;
 
   void Enter() override;
   void Exit() override;
