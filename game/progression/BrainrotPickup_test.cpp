@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/net/NetworkView.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "game/gameplay/Character.h"
+#include "game/progression/BrainrotBase.h"
+#include "game/progression/BrainrotSpawner.h"
+#include "game/progression/IBrainrotService.h"
+#include "game/shell/AssetProvider.h"
+
+namespace Game::Scripts::Brainrot {
+namespace {
+
+using Engine::GameObject;
+using Infrastructure::Configs::BrainrotsConfig;
+
+class CountedBrainrots final : public Infrastructure::IBrainrotService {
+ public:
+  const std::vector<std::shared_ptr<BrainrotsConfig>>& GetAllConfigs() override { return _none; }
+  std::shared_ptr<BrainrotsConfig> GetConfig(const std::string&) override { return nullptr; }
+  void CollectBrainrot(const std::shared_ptr<BrainrotsConfig>& config) override { collected.push_back(config->Id); }
+
+  std::vector<std::string> collected;
+
+ private:
+  std::vector<std::shared_ptr<BrainrotsConfig>> _none;
+};
+
+// A level with the pickup template, the container holding the counting brainrot service and a
+// spawner of "Bonko" at a point two metres up.
+class Pickups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.WriteData("scenes/Level.json", R"({"objects": [{"name": "Ground"}]})");
+    world.WriteData("resources/Prefabs/Brainrots/Bonko.json", R"({"objects": [{"name": "Bonko", "components": [
+        {"type": "SphereCollider", "isTrigger": true}, {"type": "BrainrotBase"}]}]})");
+    auto& context = Engine::ProjectContext::Get();
+    context.Container().Bind<Infrastructure::IBrainrotService, CountedBrainrots>().FromInstance(brainrots);
+    context.Build();
+    assets = std::make_shared<Infrastructure::AssetProvider>(context.Container().Resolve<Engine::DiContainer>());
+    ASSERT_NE(Engine::SceneManager::LoadSceneNow("Level"), nullptr);
+    config->Id = "Bonko";
+    config->Prefab = "Prefabs/Brainrots/Bonko";
+    GameObject* point = GameObject::Create("SpawnPoint");
+    point->GetTransform()->SetPosition({0, 2, 0});
+    spawner = GameObject::Create("Spawner")->AddComponent<BrainrotSpawner>();
+    spawner->SetUp(config, point->GetTransform());
+    spawner->Construct(assets);
+  }
+
+  // A character standing apart; a remote one belongs to a view of another player.
+  GameObject* MakeCharacter(const std::string& name, bool remote) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetPosition({10, 0, 0});
+    object->AddComponent<Level::Character>();
+    if (remote) object->AddComponent<Engine::Net::NetworkView>();
+    object->AddComponent<Engine::BoxCollider>();
+    return object;
+  }
+  int Pickups_() { return static_cast<int>(world.runtime().FindObjectsOfType<BrainrotBase>().size()); }
+  void RunFrames(int n) { world.runtime().RunFrames(n); }
+
+  Engine::Testing::TestWorld world;
+  Engine::Testing::LogCapture log;
+  std::shared_ptr<CountedBrainrots> brainrots = std::make_shared<CountedBrainrots>();
+  std::shared_ptr<Infrastructure::AssetProvider> assets;
+  std::shared_ptr<BrainrotsConfig> config = std::make_shared<BrainrotsConfig>();
+  BrainrotSpawner* spawner = nullptr;
+};
+
+}  // namespace
+
+// Only the player's own character collects: once, and the pickup is gone the next frame; a
+// remote character passing through changes nothing, and neither does a collider that is no
+// character.
+TEST_F(Pickups, OnlyTheLocalCharacterCollectsAndThePickupGoes) {
+  RunFrames(3);
+  BrainrotBase* pickup = spawner->Current();
+  ASSERT_NE(pickup, nullptr);
+  EXPECT_EQ(pickup->GetTransform()->Position(), Engine::Vector3(0, 2, 0));
+  EXPECT_EQ(pickup->Config(), config);
+
+  GameObject* remote = MakeCharacter("Remote", true);
+  GameObject* crate = GameObject::Create("Crate");
+  auto* crateCollider = crate->AddComponent<Engine::BoxCollider>();
+  pickup->OnTriggerEnter(remote->GetComponent<Engine::BoxCollider>());
+  pickup->OnTriggerEnter(crateCollider);
+  RunFrames(1);
+  EXPECT_TRUE(brainrots->collected.empty());
+  EXPECT_EQ(Pickups_(), 1);
+
+  GameObject* local = MakeCharacter("Local", false);
+  pickup->OnTriggerEnter(local->GetComponent<Engine::BoxCollider>());
+  EXPECT_EQ(brainrots->collected, std::vector<std::string>{"Bonko"});
+  RunFrames(1);
+  EXPECT_EQ(Pickups_(), 0);
+  EXPECT_EQ(spawner->Current(), nullptr);
+}
+
+// Two enter contacts in one step (two colliders of one character) used to collect twice.
+TEST_F(Pickups, TwoContactsInOneStepCollectOnce) {
+  RunFrames(3);
+  BrainrotBase* pickup = spawner->Current();
+  ASSERT_NE(pickup, nullptr);
+  GameObject* local = MakeCharacter("Local", false);
+  auto* second = local->AddComponent<Engine::BoxCollider>();
+  pickup->OnTriggerEnter(local->GetComponent<Engine::BoxCollider>());
+  pickup->OnTriggerEnter(second);
+  EXPECT_EQ(brainrots->collected, std::vector<std::string>{"Bonko"});
+}
+
+// One pickup per spawner: a Spawn while the first is still being made, or while it is alive,
+// makes nothing (two used to be made); once it is collected Spawn makes a new one.
+TEST_F(Pickups, SpawnMakesOnePickupAndAnotherOnlyOnceItIsGone) {
+  spawner->Spawn();  // before its own start, which spawns too
+  RunFrames(3);
+  EXPECT_EQ(Pickups_(), 1);
+  spawner->Spawn();
+  RunFrames(3);
+  EXPECT_EQ(Pickups_(), 1);
+
+  BrainrotBase* first = spawner->Current();
+  first->OnTriggerEnter(MakeCharacter("Local", false)->GetComponent<Engine::BoxCollider>());
+  RunFrames(1);
+  EXPECT_EQ(Pickups_(), 0);
+  spawner->Spawn();
+  spawner->Spawn();
+  RunFrames(3);
+  EXPECT_EQ(Pickups_(), 1);
+  ASSERT_NE(spawner->Current(), nullptr);
+  EXPECT_EQ(spawner->Current()->GetTransform()->Position(), Engine::Vector3(0, 2, 0));
+}
+
+}  // namespace Game::Scripts::Brainrot
