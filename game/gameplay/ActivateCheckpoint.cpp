@@ -138,6 +138,12 @@ void ActivateCheckpoint::HideUI() {
     if (button) button->GetGameObject()->SetActive(false);
 }
 
+bool ActivateCheckpoint::IsOffered() const {
+  for (auto* button : {interactionAdsButton.Get(), interactionShopButton.Get(), interactionButton.Get()})
+    if (button && button->GetGameObject()->ActiveSelf()) return true;
+  return false;
+}
+
 void ActivateCheckpoint::UpdateActivation() {
   if (_checkpointService && _id < _checkpointService->GetCurrentCheckpoint()) HideUI();
 }

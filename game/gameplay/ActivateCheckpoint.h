@@ -39,6 +39,8 @@ class ActivateCheckpoint final : public Engine::Behaviour {
 
   int Id() const { return _id; }
   bool IsAdsCheckpoint() const { return isAdsCheckpoint; }
+  // True while any of its buttons is still offered.
+  bool IsOffered() const;
   // Set-up for a save point built in code (tests, tools); a level sets these in its file.
   void SetUp(int id, Engine::Transform* spawnPosition, Engine::UI::Button* adsButton, Engine::UI::Button* shopButton,
              Engine::UI::Button* freeButton, GameResources::ResourceBilling* billing);

@@ -55,7 +55,8 @@ void WinPoint::ActivateWinPanel() {
   CreateWinPanel().Forget();
 }
 
-// Every press opens its own window; a failed creation is logged by the task and changes nothing.
+// Every press opens a window of its own; a window that cannot be made is logged and nothing
+// else changes.
 Engine::Task<> WinPoint::CreateWinPanel() {
   if (!_uiFactory) {
     Engine::Log::Error("WinPoint: no window factory, no win window opened");
@@ -64,7 +65,7 @@ Engine::Task<> WinPoint::CreateWinPanel() {
   auto factory = _uiFactory;
   try {
     auto creating = factory->CreateWinPanel(nullptr);
-    co_await creating;
+    if (UI::WinPanel* panel = co_await creating) panel->Show();
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("WinPoint: the win window could not be opened: ") + e.what());
   }

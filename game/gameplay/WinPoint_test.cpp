@@ -42,7 +42,7 @@ class WinPointTest : public Infrastructure::WindowTests::UiFactoryFixture {
     world.runtime().Step();
     return point;
   }
-  int WinWindows() { return static_cast<int>(world.runtime().FindObjectsOfType<UI::WinPanel>(true).size()); }
+  int WinWindows() { return static_cast<int>(world.runtime().FindObjectsOfType<UI::WinPanel>().size()); }
 
   Engine::UI::Button* button = nullptr;
   std::vector<std::string> sent;

@@ -21,10 +21,10 @@ using Level::GameParticleVisuals;
 
 namespace {
 
-// A character without a network view plays outside any room: it is the local player's.
+// Outside a room (no view, or a view no client holds) the only character is the player's own.
 bool IsLocalPlayers(const Character& character) {
   auto* view = character.GetComponent<Engine::Net::NetworkView>();
-  return !view || view->IsMine();
+  return !view || !view->Client() || view->IsMine();
 }
 
 std::string ShownName(const std::string& id) {

@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/net/NetTestSupport.h"
 #include "engine/net/NetworkView.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/Character.h"
@@ -56,12 +58,11 @@ class Pickups : public ::testing::Test {
     spawner->Construct(assets);
   }
 
-  // A character standing apart; a remote one belongs to a view of another player.
-  GameObject* MakeCharacter(const std::string& name, bool remote) {
+  // A character standing apart, outside any room.
+  GameObject* MakeCharacter(const std::string& name) {
     GameObject* object = GameObject::Create(name);
     object->GetTransform()->SetPosition({10, 0, 0});
     object->AddComponent<Level::Character>();
-    if (remote) object->AddComponent<Engine::Net::NetworkView>();
     object->AddComponent<Engine::BoxCollider>();
     return object;
   }
@@ -78,26 +79,22 @@ class Pickups : public ::testing::Test {
 
 }  // namespace
 
-// Only the player's own character collects: once, and the pickup is gone the next frame; a
-// remote character passing through changes nothing, and neither does a collider that is no
-// character.
-TEST_F(Pickups, OnlyTheLocalCharacterCollectsAndThePickupGoes) {
+// Outside a room the player's character collects: once, and the pickup is gone the next frame;
+// a collider that is no character changes nothing.
+TEST_F(Pickups, OutsideARoomThePlayersCharacterCollectsAndThePickupGoes) {
   RunFrames(3);
   BrainrotBase* pickup = spawner->Current();
   ASSERT_NE(pickup, nullptr);
   EXPECT_EQ(pickup->GetTransform()->Position(), Engine::Vector3(0, 2, 0));
   EXPECT_EQ(pickup->Config(), config);
 
-  GameObject* remote = MakeCharacter("Remote", true);
   GameObject* crate = GameObject::Create("Crate");
-  auto* crateCollider = crate->AddComponent<Engine::BoxCollider>();
-  pickup->OnTriggerEnter(remote->GetComponent<Engine::BoxCollider>());
-  pickup->OnTriggerEnter(crateCollider);
+  pickup->OnTriggerEnter(crate->AddComponent<Engine::BoxCollider>());
   RunFrames(1);
   EXPECT_TRUE(brainrots->collected.empty());
   EXPECT_EQ(Pickups_(), 1);
 
-  GameObject* local = MakeCharacter("Local", false);
+  GameObject* local = MakeCharacter("Local");
   pickup->OnTriggerEnter(local->GetComponent<Engine::BoxCollider>());
   EXPECT_EQ(brainrots->collected, std::vector<std::string>{"Bonko"});
   RunFrames(1);
@@ -110,7 +107,7 @@ TEST_F(Pickups, TwoContactsInOneStepCollectOnce) {
   RunFrames(3);
   BrainrotBase* pickup = spawner->Current();
   ASSERT_NE(pickup, nullptr);
-  GameObject* local = MakeCharacter("Local", false);
+  GameObject* local = MakeCharacter("Local");
   auto* second = local->AddComponent<Engine::BoxCollider>();
   pickup->OnTriggerEnter(local->GetComponent<Engine::BoxCollider>());
   pickup->OnTriggerEnter(second);
@@ -128,7 +125,7 @@ TEST_F(Pickups, SpawnMakesOnePickupAndAnotherOnlyOnceItIsGone) {
   EXPECT_EQ(Pickups_(), 1);
 
   BrainrotBase* first = spawner->Current();
-  first->OnTriggerEnter(MakeCharacter("Local", false)->GetComponent<Engine::BoxCollider>());
+  first->OnTriggerEnter(MakeCharacter("Local")->GetComponent<Engine::BoxCollider>());
   RunFrames(1);
   EXPECT_EQ(Pickups_(), 0);
   spawner->Spawn();
@@ -137,6 +134,50 @@ TEST_F(Pickups, SpawnMakesOnePickupAndAnotherOnlyOnceItIsGone) {
   EXPECT_EQ(Pickups_(), 1);
   ASSERT_NE(spawner->Current(), nullptr);
   EXPECT_EQ(spawner->Current()->GetTransform()->Position(), Engine::Vector3(0, 2, 0));
+}
+
+namespace {
+
+// Two players in one room, each with a character seen by both.
+class RoomPickups : public Engine::Net::Testing::NetTest {
+ protected:
+  static void MakeCharacters(Engine::Net::NetworkClient& client) {
+    client.SetInstantiateHook([](const std::string& path, Engine::Vector3, Engine::Quaternion) {
+      GameObject* object = GameObject::Create(path);
+      object->AddComponent<Engine::Net::NetworkView>();
+      object->AddComponent<Level::Character>();
+      object->AddComponent<Engine::BoxCollider>();
+      return object;
+    });
+  }
+};
+
+}  // namespace
+
+// On Bob's device his own character collects the pickup; Ann's copy passing through first
+// changes nothing there.
+TEST_F(RoomPickups, OnlyThisDevicesOwnCharacterCollects) {
+  Engine::Net::NetworkClient& ann = Creator("Ann", "Tower");
+  Engine::Net::NetworkClient& bob = Joiner("Bob", "Tower");
+  MakeCharacters(ann);
+  MakeCharacters(bob);
+  const int annView =
+      ann.Instantiate("Character", {}, Engine::IdentityRotation())->GetComponent<Engine::Net::NetworkView>()->ViewId();
+  GameObject* bobs = bob.Instantiate("Character", {}, Engine::IdentityRotation());
+  ASSERT_TRUE(Pump([&] { return bob.FindView(annView) != nullptr; }));
+  GameObject* annsCopy = bob.FindView(annView)->GetGameObject();
+
+  auto brainrots = std::make_shared<CountedBrainrots>();
+  auto config = std::make_shared<BrainrotsConfig>();
+  config->Id = "Bonko";
+  auto* pickup = GameObject::Create("Bonko")->AddComponent<BrainrotBase>();
+  pickup->Construct(brainrots);
+  pickup->Initialize(config);
+  pickup->OnTriggerEnter(annsCopy->GetComponent<Engine::BoxCollider>());
+  EXPECT_TRUE(brainrots->collected.empty());
+  EXPECT_FALSE(pickup->IsCollected());
+  pickup->OnTriggerEnter(bobs->GetComponent<Engine::BoxCollider>());
+  EXPECT_EQ(brainrots->collected, std::vector<std::string>{"Bonko"});
 }
 
 }  // namespace Game::Scripts::Brainrot
