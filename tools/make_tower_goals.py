@@ -41,9 +41,12 @@ PICKUPS = [
 ]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
+def rect(anchor_min, anchor_max, size=(0, 0), position=None):
+    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "sizeDelta": list(size)}
+    if position is not None:  # a world-space root keeps the position of its object
+        made["anchoredPosition"] = list(position)
+    return made
 
 
 def label(name, key, english, size, colour="#FFFFFFFF", box=((0, 0), (1, 1), (0, 0), (0, 0))):
@@ -97,17 +100,19 @@ def save_point(number, top, price):
     root = f"SavePoints/SavePoint{number}"
     yaw = math.degrees(math.atan2(TOWER_CORE[0] - x, TOWER_CORE[1] - z))
     offer = f"{root}/Offer"
-    frame = f"{offer}/Frame"
+    frame = f"{offer}/Panel/Frame"
     price_button = f"{frame}/Price"
     return {"name": f"SavePoint{number}", "position": [x, y, z], "rotation": [0, round(yaw, 2), 0], "children": [
         {"name": "Spawn", "position": [0, 0.9, 0]},
         {"name": "Pad", "position": [0, 0.03, 0], "scale": [1.6, 0.03, 1.6], "components": [
             {"type": "MeshFilter", "primitive": "Cylinder"},
             {"type": "MeshRenderer", "materials": ["Materials/Tower/SavePad"]}]},
-        {"name": "Offer", "position": [0, 2.3, 1.2], "scale": [0.004, 0.004, 0.004], "components": [
-            rect((0.5, 0.5), (0.5, 0.5), (480, 330)),
-            {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
-            {"type": "GraphicRaycaster"}], "children": [
+        # A canvas's own rectangle pins it to its parent, so a plain object places the panel.
+        {"name": "Offer", "position": [-1.3, 2.1, 0.6], "children": [{
+            "name": "Panel", "scale": [0.004, 0.004, 0.004], "components": [
+                rect((0.5, 0.5), (0.5, 0.5), (480, 330)),
+                {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
+                {"type": "GraphicRaycaster"}], "children": [
             {"name": "Frame", "components": [
                 rect((0, 0), (1, 1)),
                 {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced", "color": "#141B2DE6"}],
@@ -125,7 +130,7 @@ def save_point(number, top, price):
                         rect((0.85, 0.5), (0.85, 0.5), (48, 48), (30, 0)),
                         {"type": "Image", "sprite": "ResourceIcons/Coins", "raycastTarget": False}]}]),
                 button(frame, "Ad", "#3D6FD8FF", -130, [label("Label", "savepoint_ad", "Save: watch an ad", 34)]),
-            ]}]},
+            ]}]}]},
     ], "components": [
         {"type": "ResourceBilling", "_resourceType": "Coins", "_price": price},
         {"type": "PriceTextSetter", "_resourceBilling": root, "_text": f"{price_button}/Amount"},
