@@ -35,7 +35,7 @@ WIN_POINT = (-4.6, 12.4, 3.4)  # the last floor's top
 PICKUPS = [
     ("Bonko", (0.0, 1.9, 1.0)),
     ("Capuccio", (4.6, 3.2, 3.4)),
-    ("Frigolino", (4.6, 6.8, 12.6)),
+    ("Frigolino", (5.6, 6.6, 11.6)),
     ("Spaghetto", (-4.6, 9.6, 12.6)),
     ("Gattone", (-4.6, 12.9, 2.6)),
 ]
@@ -82,10 +82,13 @@ def pickup(brainrot_id, width, height):
         ("EyeLeft", "Sphere", [-w * 0.2, h * 0.15, -w * 0.4], [0.11, 0.11, 0.06], "Materials/Brainrots/Eye"),
         ("EyeRight", "Sphere", [w * 0.2, h * 0.15, -w * 0.4], [0.11, 0.11, 0.06], "Materials/Brainrots/Eye"),
     ]
-    children = [{"name": n, "position": [round(v, 3) for v in p], "scale": [round(v, 3) for v in s],
-                 "components": [{"type": "MeshFilter", "primitive": prim}, {"type": "MeshRenderer", "materials": [m]}]}
-                for n, prim, p, s, m in parts]
-    children.append({"template": "Prefabs/Canvases/BrainrotCanvas", "name": "BrainrotCanvas"})
+    figure = [{"name": n, "position": [round(v, 3) for v in p], "scale": [round(v, 3) for v in s],
+               "components": [{"type": "MeshFilter", "primitive": prim}, {"type": "MeshRenderer", "materials": [m]}]}
+              for n, prim, p, s, m in parts]
+    # The figure wobbles on its own; the trigger and the label on the root stay still.
+    children = [{"name": "Figure", "children": figure, "components": [
+                    {"type": "BrainrotAnimator", "animatedRoot": f"{brainrot_id}/Figure"}]},
+                {"template": "Prefabs/Canvases/BrainrotCanvas", "name": "BrainrotCanvas"}]
     # A kinematic body: the figure holds still but its trigger is tested against moving bodies
     # every step, also against a character standing still in it.
     return {"objects": [{"name": brainrot_id, "components": [

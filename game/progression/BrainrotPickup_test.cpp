@@ -10,9 +10,12 @@
 #include "engine/net/NetworkView.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/GameParticleVisuals.h"
 #include "game/progression/BrainrotBase.h"
 #include "game/progression/BrainrotSpawner.h"
 #include "game/progression/IBrainrotService.h"
@@ -43,7 +46,11 @@ class Pickups : public ::testing::Test {
   void SetUp() override {
     world.WriteData("scenes/Level.json", R"({"objects": [{"name": "Ground"}]})");
     world.WriteData("resources/Prefabs/Brainrots/Bonko.json", R"({"objects": [{"name": "Bonko", "components": [
-        {"type": "SphereCollider", "isTrigger": true}, {"type": "BrainrotBase"}]}]})");
+        {"type": "SphereCollider", "isTrigger": true}, {"type": "BrainrotBase", "brainrotNameText": "Bonko/Label"}],
+        "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})");
+    world.WriteData("resources/Particles/Smoke.json", R"({"objects": [{"name": "Smoke", "components": [
+        {"type": "ParticleSystem", "duration": 0.5, "loop": false, "playOnAwake": false, "rateOverTime": 0,
+         "startLifetime": 0.3, "bursts": [{"time": 0, "count": 8}]}]}]})");
     auto& context = Engine::ProjectContext::Get();
     context.Container().Bind<Infrastructure::IBrainrotService, CountedBrainrots>().FromInstance(brainrots);
     context.Build();
@@ -56,6 +63,19 @@ class Pickups : public ::testing::Test {
     spawner = GameObject::Create("Spawner")->AddComponent<BrainrotSpawner>();
     spawner->SetUp(config, point->GetTransform());
     spawner->Construct(assets);
+    GameObject* effects = GameObject::Create("GameParticleVisuals");
+    effects->SetActive(false);  // its pools are made from the data when it wakes
+    visuals = effects->AddComponent<Level::GameParticleVisuals>();
+    visuals->SetParticleDatas({{Level::GameParticleType::CharacterSmokeExplosion,
+                                Engine::Resources::Load<Engine::GameObjectTemplate>("Particles/Smoke")}});
+    effects->SetActive(true);
+  }
+  // Where the smoke bursts that play now are.
+  std::vector<Engine::Vector3> SmokesPlaying() const {
+    std::vector<Engine::Vector3> at;
+    for (const auto& smoke : visuals->PoolOf(Level::GameParticleType::CharacterSmokeExplosion)->Items())
+      if (smoke->IsPlaying()) at.push_back(smoke->GetTransform()->Position());
+    return at;
   }
 
   // A character standing apart, outside any room.
@@ -75,18 +95,22 @@ class Pickups : public ::testing::Test {
   std::shared_ptr<Infrastructure::AssetProvider> assets;
   std::shared_ptr<BrainrotsConfig> config = std::make_shared<BrainrotsConfig>();
   BrainrotSpawner* spawner = nullptr;
+  Level::GameParticleVisuals* visuals = nullptr;
 };
 
 }  // namespace
 
-// Outside a room the player's character collects: once, and the pickup is gone the next frame;
-// a collider that is no character changes nothing.
+// Outside a room the player's character collects: once, with its label saying so and a smoke
+// burst one metre above it, and the pickup is gone the next frame; a collider that is no
+// character changes nothing.
 TEST_F(Pickups, OutsideARoomThePlayersCharacterCollectsAndThePickupGoes) {
   RunFrames(3);
   BrainrotBase* pickup = spawner->Current();
   ASSERT_NE(pickup, nullptr);
   EXPECT_EQ(pickup->GetTransform()->Position(), Engine::Vector3(0, 2, 0));
   EXPECT_EQ(pickup->Config(), config);
+  auto* label = pickup->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::UI::Text>();
+  EXPECT_EQ(label->GetText(), "Bonko");
 
   GameObject* crate = GameObject::Create("Crate");
   pickup->OnTriggerEnter(crate->AddComponent<Engine::BoxCollider>());
@@ -97,6 +121,8 @@ TEST_F(Pickups, OutsideARoomThePlayersCharacterCollectsAndThePickupGoes) {
   GameObject* local = MakeCharacter("Local");
   pickup->OnTriggerEnter(local->GetComponent<Engine::BoxCollider>());
   EXPECT_EQ(brainrots->collected, std::vector<std::string>{"Bonko"});
+  EXPECT_EQ(label->GetText(), "Found: Bonko");
+  EXPECT_EQ(SmokesPlaying(), std::vector<Engine::Vector3>{Engine::Vector3(0, 3, 0)});
   RunFrames(1);
   EXPECT_EQ(Pickups_(), 0);
   EXPECT_EQ(spawner->Current(), nullptr);
