@@ -14,7 +14,9 @@
 #   crash PID                            SIGKILL to the process and its group
 #   finish_games NAME...                 waits for the games; false unless each passed
 #   game_log NAME                        the game's own log file
-readonly processLimit=50  # s: the whole life of any process a runner starts
+# s: the whole life of any process a runner starts; generous, for sanitizer builds drawing in
+# software on a loaded machine: only a hung process ever meets it.
+readonly processLimit=150
 
 pids=()
 declare -A gamePid

@@ -12,11 +12,13 @@ endif()
 file(REMOVE_RECURSE ${PROFILE})
 # Without a Wayland display, SDL can only take the virtual X display.
 # One locale for every machine: the device language decides the first start's language.
+# The time limit only stops a hung game: a sanitizer build drawing in software on a loaded
+# machine takes minutes over a long scenario.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY LC_ALL=en_US.UTF-8
                         ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
                         ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --virtual-clock
                         --script ${SCRIPT}
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
 message("${out}")
 if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
   message(FATAL_ERROR "windowed scenario failed with exit code ${code}\n${err}")

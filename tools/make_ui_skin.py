@@ -217,6 +217,23 @@ def make_skin(out):
         (triangle, solid(hexc("#FFC940"))),
         (lambda x, y: min(segment(x, y, 32, 24, 32, 38, 3.5), circle(x, y, 32, 46, 3.8)), solid(hexc("#1B2640"))),
     ])
+    def star(x, y, size=128):
+        # A five-pointed star with rounded tips, for the rating stars (tinted off and lit).
+        c, outer, inner = size / 2, size / 2 - 8, (size / 2 - 8) * 0.45
+        points = []
+        for i in range(10):
+            angle = -math.pi / 2 + i * math.pi / 5
+            r = outer if i % 2 == 0 else inner
+            points.append((c + r * math.cos(angle), c + 4 + r * math.sin(angle)))
+        nearest, inside = 1e9, False
+        for i in range(10):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % 10]
+            nearest = min(nearest, segment(x, y, ax, ay, bx, by, 0))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        return (-nearest if inside else nearest) - 2
+
+    save(out, "IconStar", (128, 128), [(star, white)])
     # Progress ring for the endless and determinate indicators (a filled radial image).
     s = 96
     save(out, "ProgressRing", (s, s), [

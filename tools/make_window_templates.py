@@ -6,11 +6,13 @@ whose buttons open each window through the factory.
 Every window is its own overlay canvas with a canvas group (the window fades it) and its window
 component (id, group, analytics flag). The panels open over a dimmed screen in a skinned frame
 with a title bar, a localized title and a close button bound to the window's Hide; they start
-inactive, since their owners show them. The die window's counter and the name prompt's field
-and button are filled in here, since their windows read them. The HUD pieces start shown: the
-HUD is a full-screen layer and the two HUD buttons sit in its corners; the inventory button is always made inside
-the HUD, so it draws on the HUD's canvas instead of its own. Content areas ("Frame/Content") stay empty
-for the windows' own behaviour to fill.
+inactive, since their owners show them. The contents the windows drive are filled in here: the
+die window's growing banner with its counter, the win window's reward rows and collect button,
+the coffee-break texts, the five rating stars, the settings sliders with the back-to-menu
+button, the name prompt's field and button. The HUD pieces start shown: the HUD is a
+full-screen layer with the coin and diamond counters, the health bar and the settings button;
+the inventory button (with its new-item mark) and the respawn button are made inside it, so
+they draw on the HUD's canvas instead of their own.
 
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_window_templates.py [--out DIR]   (DIR defaults to data/resources)
@@ -37,11 +39,21 @@ PANELS = [
 # name, group, sorting order (None: drawn by the HUD it is made inside), label key, anchor corner, size
 HUD = [
     ("InventoryUi", "HUD", None, "window_inventory", [1, 1], [220, 64]),
-    ("CheckpointButtonUI", "HUD", 11, "window_respawn", [1, 0], [220, 64]),
+    ("CheckpointButtonUI", "HUD", None, "window_respawn", [1, 0], [220, 64]),
 ]
 
 # HUD buttons that press an input id: the inventory button feeds the input service's toggle.
 INPUT_BUTTONS = {"InventoryUi": "Inventory"}
+# HUD buttons whose click calls their window's own method.
+CLICKS = {"InventoryUi": ("InventoryUi", "Show"), "CheckpointButtonUI": ("CheckpointRespawner", "RespawnToLastCheckPoint")}
+# Components besides the window on a HUD piece's root.
+HUD_COMPONENTS = {"CheckpointButtonUI": [{"type": "CheckpointRespawner"}]}
+
+GOLD = "#FFC83DFF"
+STAR_OFF = "#3A4460FF"
+WIN_REWARDS = {"_coinFirstReward": 500, "_diamondFirstReward": 10, "_coinReward": 100, "_diamondReward": 1}
+SPAWN_POINT = [0, 1, 0]  # the tower's start
+DIE_BANNER_WIDTH = 440  # wide enough for the Russian "Respawn in: 3"
 
 TITLE_COLOR = [1, 1, 1, 1]
 ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
@@ -134,13 +146,135 @@ def panel(name, group, order, analytics, title_key, frame_size):
     return root
 
 
+def text(key_or_text, size, color=TITLE_COLOR, align="MiddleCenter", localized=True, bold=True):
+    parts = [{"type": "Text", "text": TEXTS[key_or_text] if localized else key_or_text, "fontSize": size,
+              "alignment": align, "color": color, "raycastTarget": False}]
+    if bold:
+        parts[0]["fontStyle"] = "Bold"
+    if localized:
+        parts.append({"type": "LanguageTextKey", "text_key": key_or_text})
+    return parts
+
+
 def die_content(content):
-    # The countdown the window writes ("Respawn in: 3"); the authored text is its first line.
-    return [{"name": "Counter", "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Text", "text": TEXTS["die_respawn_in"] + "3", "fontSize": 40, "fontStyle": "Bold",
-         "alignment": "MiddleCenter", "color": TITLE_COLOR, "raycastTarget": False},
-    ]}]
+    # A banner that grows to its width as the window opens, under the countdown the window
+    # writes ("Respawn in: 3"); the authored text is its first line.
+    return [
+        {"name": "Banner", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (DIE_BANNER_WIDTH, 110)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#C9473FFF",
+             "raycastTarget": False},
+        ]},
+        {"name": "Counter", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (DIE_BANNER_WIDTH - 10, 100)),
+            {"type": "Text", "text": TEXTS["die_respawn_in"] + "3", "fontSize": 34, "fontStyle": "Bold",
+             "alignment": "MiddleCenter", "horizontalOverflow": "Overflow", "color": TITLE_COLOR,
+             "raycastTarget": False},
+        ]},
+    ]
+
+
+def reward_row(name, currency, y, amount):
+    return {"name": name, "components": [
+        rect([0.5, 0.5], [0.5, 0.5], (300, 64), (0, y)),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#101830D9",
+         "raycastTarget": False},
+    ], "children": [
+        {"name": "Amount", "components": [rect([0, 0], [0.62, 1])] +
+            text("+" + str(amount), 36, GOLD, "MiddleRight", localized=False)},
+        {"name": "Icon", "components": [
+            rect([0.62, 0.5], [0.62, 0.5], (48, 48), (40, 0)),
+            {"type": "Image", "preserveAspect": True, "raycastTarget": False},
+            {"type": "ResourceIconView", "resourceType": currency, "image": f"WinPanel/Frame/Content/{name}/Icon"},
+        ]},
+    ]}
+
+
+def win_content(content):
+    return [
+        {"name": "Heading", "components": [rect([0, 1], [1, 1], (0, 44), (0, -4), pivot=(0.5, 1))] +
+            text("win_reward", 28)},
+        reward_row("Coins", "Coins", 60, WIN_REWARDS["_coinFirstReward"]),
+        reward_row("Diamonds", "Diamonds", -14, WIN_REWARDS["_diamondFirstReward"]),
+        {"name": "Play", "components": [
+            rect([0.5, 0], [0.5, 0], (260, 64), (0, 44)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#3FA760FF"},
+            {"type": "Button", "targetGraphic": f"{content}/Play"},
+        ], "children": [label("win_collect", 28)]},
+        # Empty until the button is pressed; the countdown then takes the button's place.
+        {"name": "Counter", "components": [rect([0.5, 0], [0.5, 0], (420, 64), (0, 44))] +
+            text("", 32, TITLE_COLOR, localized=False)},
+    ]
+
+
+def coffee_content(content):
+    return [
+        {"name": "Ads", "components": [rect([0, 0.5], [1, 1], (0, 0))] + text("coffee_break_ad", 32)},
+        {"name": "Counter", "components": [rect([0.5, 0.5], [0.5, 0.5], (160, 120), (0, -40))] +
+            text("3", 80, GOLD, localized=False)},
+    ]
+
+
+def star(content, index):
+    x = (index - 2) * 100
+    path = f"{content}/Star{index + 1}"
+    return {"name": f"Star{index + 1}", "components": [
+        rect([0.5, 0.5], [0.5, 0.5], (88, 88), (x, -30)),
+        {"type": "Image", "color": "#00000000"},
+        {"type": "Button", "targetGraphic": path, "transition": "None"},
+        {"type": "StarUi", "background": f"{path}/Off", "fill": f"{path}/On"},
+    ], "children": [
+        {"name": "Off", "components": [rect([0, 0], [1, 1]), {"type": "Image", "sprite": "UI/Skin/IconStar",
+                                                            "preserveAspect": True, "color": STAR_OFF,
+                                                            "raycastTarget": False}]},
+        {"name": "On", "components": [rect([0, 0], [1, 1]), {"type": "Image", "sprite": "UI/Skin/IconStar",
+                                                           "preserveAspect": True, "color": GOLD,
+                                                           "raycastTarget": False, "enabled": False}]},
+    ]}
+
+
+def rate_content(content):
+    return [{"name": "Prompt", "components": [rect([0, 1], [1, 1], (0, 60), (0, -10), pivot=(0.5, 1))] +
+             text("rate_me_prompt", 30)}] + [star(content, i) for i in range(5)]
+
+
+def slider_row(content, name, key, y):
+    path = f"{content}/{name}"
+    return {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], (560, 56), (0, y))], "children": [
+        {"name": "Label", "components": [rect([0, 0], [0.45, 1])] + text(key, 24, TITLE_COLOR, "MiddleLeft")},
+        {"name": "Slider", "components": [
+            rect([0.45, 0.5], [1, 0.5], (0, 28)),
+            {"type": "Image", "sprite": "UI/Skin/SliderTrack", "imageType": "Sliced", "color": "#1B2233FF"},
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5,
+             "fillRect": f"{path}/Slider/FillArea/Fill", "handleRect": f"{path}/Slider/HandleArea/Handle"},
+        ], "children": [
+            {"name": "FillArea", "components": [rect([0, 0], [1, 1], (-8, -8))], "children": [
+                {"name": "Fill", "components": [rect([0, 0], [1, 1]), {
+                    "type": "Image", "sprite": "UI/Skin/SliderFill", "imageType": "Sliced", "color": "#5B8FE8FF",
+                    "raycastTarget": False}]},
+            ]},
+            {"name": "HandleArea", "components": [rect([0, 0], [1, 1], (-20, 0))], "children": [
+                {"name": "Handle", "components": [rect([0, 0], [0, 1], (36, 12)), {
+                    "type": "Image", "sprite": "UI/Skin/SliderHandle"}]},
+            ]},
+        ]},
+    ]}
+
+
+def setting_content(content):
+    return [
+        slider_row(content, "Sensitivity", "settings_sensitivity", 110),
+        slider_row(content, "Music", "settings_music", 40),
+        slider_row(content, "Effects", "settings_effects", -30),
+        {"name": "BackToMenu", "components": [
+            rect([0.5, 0], [0.5, 0], (300, 60), (0, 40)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},
+            {"type": "Button", "targetGraphic": f"{content}/BackToMenu",
+             "onClick": [{"target": f"{content}/BackToMenu", "component": "BackToMainMenu",
+                          "method": "LeaveRoomAndGoToMenu"}]},
+            {"type": "BackToMainMenu", "sceneName": "MainMenu"},
+        ], "children": [label("settings_back_to_menu", 26)]},
+    ]
 
 
 def name_content(content):
@@ -165,17 +299,29 @@ def name_content(content):
         {"name": "Ok", "components": [
             rect([0.5, 0.5], [0.5, 0.5], (220, 60), (0, -50)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
-            {"type": "Button", "targetGraphic": f"{content}/Ok",
-             "onClick": [{"target": "ChooseNamePanel", "component": "ChooseNamePanel", "method": "Click"}]},
+            {"type": "Button", "targetGraphic": f"{content}/Ok"},
         ], "children": [label("choose_name_ok", 26)]},
     ]
 
 
-CONTENT = {"DiePanel": die_content, "ChooseNamePanel": name_content}
+CONTENT = {"DiePanel": die_content, "WinPanel": win_content, "CoffeeBreakPanel": coffee_content,
+           "RateMePanel": rate_content, "SettingPanel": setting_content, "ChooseNamePanel": name_content}
 # The window components' references into their content.
 WINDOW_FIELDS = {
-    "DiePanel": lambda frame: {"counterText": f"{frame}/Content/Counter"},
-    "ChooseNamePanel": lambda frame: {"inputField": f"{frame}/Content/Name"},
+    "DiePanel": lambda frame: {"counterText": f"{frame}/Content/Counter", "content": f"{frame}/Content/Banner",
+                               "targetWidth": DIE_BANNER_WIDTH, "duration": 0.4, "hideDelay": 3},
+    "WinPanel": lambda frame: dict({"_playButton": f"{frame}/Content/Play", "counterText": f"{frame}/Content/Counter",
+                                    "_coinText": f"{frame}/Content/Coins/Amount",
+                                    "_diamondText": f"{frame}/Content/Diamonds/Amount",
+                                    "spawnPoint": SPAWN_POINT}, **WIN_REWARDS),
+    "CoffeeBreakPanel": lambda frame: {"panel": frame, "adsText": f"{frame}/Content/Ads",
+                                       "counterText": f"{frame}/Content/Counter"},
+    "RateMePanel": lambda frame: {"stars": [f"{frame}/Content/Star{i + 1}" for i in range(5)]},
+    "SettingPanel": lambda frame: {"sensitivity": f"{frame}/Content/Sensitivity/Slider",
+                                   "music": f"{frame}/Content/Music/Slider",
+                                   "effect": f"{frame}/Content/Effects/Slider",
+                                   "backToMainButton": f"{frame}/Content/BackToMenu"},
+    "ChooseNamePanel": lambda frame: {"button": f"{frame}/Content/Ok", "inputField": f"{frame}/Content/Name"},
 }
 
 
@@ -183,23 +329,72 @@ def input_button(window):
     return [{"type": "UiButtonInput", "buttonId": INPUT_BUTTONS[window]}] if window in INPUT_BUTTONS else []
 
 
+def clicks(name):
+    if name not in CLICKS:
+        return {}
+    component, method = CLICKS[name]
+    return {"onClick": [{"target": name, "component": component, "method": method}]}
+
+
+def new_item_mark(name):
+    # The pulsing "!" badge on the inventory button's corner; off until a first copy arrives.
+    return {"name": "NewItem", "active": False, "components": [
+        rect([1, 1], [1, 1], (40, 40), (-6, -6)),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#E8413CFF",
+         "raycastTarget": False},
+        {"type": "PulsingEffectObject", "playOnAwake": True, "delayToAwakePulse": 0,
+         "pulsing": {"count": 1, "strength": 0.2, "duration": 0.8, "loop": True, "ignoreTimescale": True}},
+    ], "children": [{"name": "Mark", "components": [rect([0, 0], [1, 1])] + text("!", 28, localized=False)}]}
+
+
 def hud_button(name, group, order, label_key, corner, size):
     root = window_root(name, group, order, False, alpha=1, active=True)
+    root["components"] += HUD_COMPONENTS.get(name, [])
     x = -size[0] / 2 - 24 if corner[0] == 1 else size[0] / 2 + 24
     y = -size[1] / 2 - 24 if corner[1] == 1 else size[1] / 2 + 24
+    button = dict({"type": "Button", "targetGraphic": f"{name}/Button"}, **clicks(name))
+    children = [label(label_key, 24)]
+    if name == "InventoryUi":
+        children.append(new_item_mark(name))
+        window = next(c for c in root["components"] if c["type"] == name)
+        window["_exclamationMark"] = f"{name}/Button/NewItem"
     root["children"] = [
         {"name": "Button", "components": [
             rect(corner, corner, size, (x, y)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
-            {"type": "Button", "targetGraphic": f"{name}/Button"},
-        ] + input_button(name), "children": [label(label_key, 24)]},
+            button,
+        ] + input_button(name), "children": children},
     ]
     return root
 
 
 def hud():
-    # The level's HUD: a full-screen layer that the inventory button is made inside.
-    return window_root("CharacterUi", "HUD", 10, False, alpha=1, active=True)
+    # The level's HUD: a full-screen layer with the counters, the health bar and the settings
+    # button; the inventory and respawn buttons are made inside it.
+    root = window_root("CharacterUi", "HUD", 10, False, alpha=1, active=True)
+    root["children"] = [
+        {"template": "Prefabs/UI/CoinsView", "name": "Coins",
+         "overrides": {"": {"RectTransform": {"anchoredPosition": [24, -24]}}}},
+        {"template": "Prefabs/UI/DiamondsView", "name": "Diamonds",
+         "overrides": {"": {"RectTransform": {"anchoredPosition": [264, -24]}}}},
+        {"name": "Health", "components": [
+            rect([0, 1], [0, 1], (460, 30), (24, -100), pivot=(0, 1)),
+            {"type": "Image", "sprite": "UI/Skin/SliderTrack", "imageType": "Sliced", "color": "#1B2233E6",
+             "raycastTarget": False},
+            {"type": "HudHealthBar", "fill": "CharacterUi/Health/Fill"},
+        ], "children": [{"name": "Fill", "components": [
+            rect([0, 0], [1, 1], (-8, -8)),
+            {"type": "Image", "color": "#5CD65CFF", "imageType": "Filled", "fillMethod": "Horizontal",
+             "fillAmount": 1, "raycastTarget": False},
+        ]}]},
+        {"name": "Settings", "components": [
+            rect([0, 0], [0, 0], (220, 64), (134, 56)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#4F7FBFFF"},
+            {"type": "Button", "targetGraphic": "CharacterUi/Settings"},
+            {"type": "UiButtonInput", "buttonId": "setting"},
+        ], "children": [label("window_settings", 24)]},
+    ]
+    return root
 
 
 def showcase_scene():

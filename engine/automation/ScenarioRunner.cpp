@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/automation/ScenarioNumber.h"
 #include "engine/core/Application.h"
@@ -206,10 +207,24 @@ ScenarioRunner::~ScenarioRunner() {
   if (auto* rt = Runtime::CurrentOrNull()) rt->Routines().Stop(_routine);
 }
 
-void ScenarioRunner::AddStep(const std::string& name, StepHandler handler) { Steps()[name] = std::move(handler); }
+namespace {
+// Steps register at static initialisation, from many modules: a second registration of a name
+// would silently replace the first, so scripts written for it would fail in puzzling ways.
+template <typename Table, typename Handler>
+void RegisterOnce(Table& table, const char* kind, const std::string& name, Handler handler) {
+  if (!table.emplace(name, std::move(handler)).second) {
+    std::fprintf(stderr, "scenario %s '%s' is registered twice\n", kind, name.c_str());
+    std::abort();
+  }
+}
+}  // namespace
+
+void ScenarioRunner::AddStep(const std::string& name, StepHandler handler) {
+  RegisterOnce(Steps(), "step", name, std::move(handler));
+}
 
 void ScenarioRunner::AddCondition(const std::string& name, ConditionHandler handler) {
-  Conditions()[name] = std::move(handler);
+  RegisterOnce(Conditions(), "condition", name, std::move(handler));
 }
 
 std::vector<std::string> ScenarioRunner::LogLines() const {

@@ -9,6 +9,7 @@
 #include "engine/di/InjectionRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -94,6 +95,7 @@ void BaseCanvas::TakeCamera() {
   Engine::Camera* camera = _cameraControllerService ? _cameraControllerService->GetMainCamera() : nullptr;
   if (!camera) return;
   cameraTransform = camera->GetTransform();
+  _brain = camera->GetGameObject()->GetComponent<Engine::CameraBrain>();
   setCamera = true;
 }
 
@@ -129,12 +131,21 @@ void BaseCanvas::LateUpdate() {
   if (useDistanceFade && player) FadeByDistance();
 }
 
+Engine::Quaternion BaseCanvas::UpFrame() const {
+  Engine::Transform* reference = _brain ? _brain->WorldUpOverride() : nullptr;
+  return reference ? reference->Rotation() : Engine::Quaternion{1, 0, 0, 0};
+}
+
+// Upright to the up the camera is held to (the rig's world-up reference, turned with the
+// player's gravity), so on a side face of the tower the panel stands as the player sees it.
 void BaseCanvas::Face() {
   Engine::Transform* panel = GetTransform();
-  const Engine::Vector3 d = Engine::Vector::Normalized(panel->Position() - cameraTransform->Position());
+  const Engine::Quaternion frame = UpFrame();
+  const Engine::Vector3 d = Engine::Rotation::Inverse(frame) *
+                            Engine::Vector::Normalized(panel->Position() - cameraTransform->Position());
   const Engine::Vector3 look = Engine::Rotation::ToEuler(Engine::Rotation::LookRotation(d, Engine::Vectors::Up));
   const float pitch = std::clamp(WrapSigned(look.x), minPitch, maxPitch);
-  panel->SetRotation(Engine::Rotation::Euler(pitch, look.y, 0));
+  panel->SetRotation(frame * Engine::Rotation::Euler(pitch, look.y, 0));
 }
 
 Engine::Vector3 BaseCanvas::AxisDirection() const {

@@ -1,7 +1,8 @@
 #pragma once
 // BaseCanvas: a small world-space panel next to an object of the level (a character's name and
 // health, a pickup's label, a chest's button). After every frame it turns towards the level's
-// real camera (pitch held within minPitch..maxPitch), places its content just outside the
+// real camera, upright to the up the camera is held to (pitch held within minPitch..maxPitch),
+// places its content just outside the
 // target's bounds on the offset axis, and, when asked, fades in while the player's character
 // is within visibleDistance of the target and out beyond it.
 //
@@ -15,6 +16,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -63,6 +65,9 @@ class BaseCanvas : public Engine::Behaviour {
   bool HasCamera() const { return setCamera && cameraTransform; }
   Engine::Transform* Player() const { return player.Get(); }
   Engine::UI::CanvasGroup* Group() const { return canvasGroup.Get(); }
+  // The rotation whose up the panel stands upright to: the camera's world-up reference (the
+  // world's without a rig).
+  Engine::Quaternion UpFrame() const;
   // The alpha the running fade heads for; -1 while none has started.
   float FadeTarget() const { return _fadeTarget; }
 
@@ -99,6 +104,7 @@ class BaseCanvas : public Engine::Behaviour {
   std::shared_ptr<Infrastructure::ICameraControllerService> _cameraControllerService;
   std::shared_ptr<Infrastructure::ICharacterService> _characterService;
   Engine::Ref<Engine::Transform> cameraTransform;
+  Engine::Ref<Engine::CameraBrain> _brain;
   bool setCamera = false;
   bool _subscribedToCamera = false;
   Engine::Ref<Engine::Transform> target;

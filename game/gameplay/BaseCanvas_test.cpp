@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
 #include "engine/task/Tasks.h"
@@ -183,6 +184,43 @@ TEST_F(BaseCanvasTest, ThePanelFacesTheCameraWithItsPitchHeldInRange) {
     EXPECT_NEAR(SignedPitch(t), row.pitch, 0.05f);
     EXPECT_NEAR(std::fmod(t->EulerAngles().y + 360.0f, 360.0f), row.yaw, 0.05f);
     EXPECT_NEAR(t->EulerAngles().z, 0, 0.05f);
+  }
+}
+
+// Under side gravity the rig holds the camera to a turned world-up reference: the panel stands
+// upright to it, as the player sees the level, and holds its pitch against that up.
+struct TurnedUpCase {
+  const char* name;
+  Vector3 reference;  // the rig's world-up reference, Euler degrees
+  Vector3 cameraAt;   // in the reference's frame, the target at the origin
+  float tilt;         // degrees between the panel's up and the reference's up
+};
+
+// clang-format off
+const TurnedUpCase kTurnedUps[] = {
+    {"gravity to the side, level",    {0, 0, 90},  {0, 0, -4},  0},
+    {"on the tower's face, level",    {-90, 0, 0}, {0, 0, -4},  0},
+    {"on the tower's face, above",    {-90, 0, 0}, {0, 40, -1}, 45},
+    {"on the tower's face, beside",   {-90, 0, 0}, {-4, 2, 0},  26.565f},
+};
+// clang-format on
+
+TEST_F(BaseCanvasTest, ThePanelStandsUprightToTheCamerasWorldUpReference) {
+  auto* brain = camera->GetGameObject()->AddComponent<Engine::CameraBrain>();
+  auto* reference = Engine::GameObject::Create("WorldUp")->GetTransform();
+  brain->SetWorldUpOverride(reference);
+  BrainrotCanvas* panel = MakePanel();
+  panel->Initialize(targetObject->GetTransform());
+  for (const TurnedUpCase& row : kTurnedUps) {
+    SCOPED_TRACE(row.name);
+    reference->SetRotation(Engine::Rotation::Euler(row.reference));
+    camera->GetTransform()->SetPosition(reference->Rotation() * row.cameraAt);
+    world.runtime().RunFrames(1);
+    const Engine::Transform* t = panel->GetTransform();
+    EXPECT_NEAR(Engine::Vector::Angle(t->Up(), reference->Up()), row.tilt, 0.05f);
+    const Vector3 away = Engine::Vector::Normalized(-camera->GetTransform()->Position());
+    EXPECT_NEAR(Engine::Vector::Dot(Engine::Vector::Normalized(t->Right()), away), 0, 1e-3f) << "it faces the camera";
+    EXPECT_GT(Engine::Vector::Dot(t->Forward(), away), 0.7f) << "it faces the camera";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/gameplay/ChooseNameService.h"
 
 #include "engine/core/Log.h"
+#include "game/gameplay/PlayerNameRules.h"
 #include "game/shell/IPlayerProgressService.h"
 #include "game/shell/ISaveLoadService.h"
 
@@ -37,7 +38,13 @@ void ChooseNameService::HandleButtonPressed(const std::string& id) {
   if (id == kToggleButton) _window.Toggle().Forget();
 }
 
-void ChooseNameService::OnEnteredName(const std::string& name) {
+void ChooseNameService::OnEnteredName(const std::string& typed) {
+  const std::optional<std::string> cleaned = PlayerNameRules::Clean(typed);
+  if (!cleaned) {
+    Engine::Log::Warning("ChooseNameService: the entered name is blank once cleaned; the window stays open");
+    return;
+  }
+  const std::string& name = *cleaned;
   const auto progress = _playerProgressService ? _playerProgressService->Progress() : nullptr;
   if (progress) {
     if (!progress->GameData) progress->GameData = std::make_shared<GameData>();

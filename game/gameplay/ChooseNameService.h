@@ -3,8 +3,9 @@
 // none), the name window and the event of a newly chosen name. Made and initialised at
 // start-up; from then on the input id "chooseName" toggles the name window (NameWindowToggle).
 //
-// A name entered in the window is stored, the progress saved, the window closed and then
-// OnNameChoose raised, once per entry.
+// A name entered in the window is cleaned (PlayerNameRules), stored, the progress saved, the
+// window closed and then OnNameChoose raised, once per entry. A name that cleans to nothing is
+// refused and the window stays open, so the player is asked again.
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ class ChooseNameService final : public IChooseNameService, public Engine::IIniti
   NameWindowToggle& Window() { return _window; }
 
  private:
-  void OnEnteredName(const std::string& name);
+  void OnEnteredName(const std::string& typed);
 
   std::shared_ptr<IPlayerProgressService> _playerProgressService;
   std::shared_ptr<ISaveLoadService> _saveLoadService;

@@ -146,5 +146,37 @@ TEST(ChooseNameService, ANameTypedIntoTheWindowIsSavedAndAnnouncedOncePerEntry) 
   EXPECT_EQ(chosen, (std::vector<std::string>{"Ann", "Bob"}));
 }
 
+// The name becomes every other player's label and the network nickname: a blank entry (a
+// submit sends the field's text unchecked) is refused and the player is asked again; markup and
+// surrounding blanks never reach the stored name.
+TEST(ChooseNameService, ABlankEntryIsRefusedAndAMarkedUpOneIsStoredClean) {
+  Game::Testing::ShellTestWorld game;
+  game.Start();
+  ASSERT_TRUE(game.RunUntilScene("MainMenu"));
+  auto names = game.Resolve<ChooseNameService>();
+  std::vector<std::string> chosen;
+  names->AddOnNameChoose(
+      Engine::Delegate<void(const std::string&)>([&chosen](const std::string& name) { chosen.push_back(name); }));
+  names->ShowNamePanel();
+  game.RunSeconds(1);
+  UI::ChooseNamePanel* panel = names->Window().Panel();
+  ASSERT_NE(panel, nullptr);
+
+  for (const char* blank : {"", "   ", " <b></b> "}) {
+    panel->OnSubmit(blank);
+    game.RunSeconds(1);
+    EXPECT_EQ(names->GetName(), "") << '"' << blank << '"';
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy()) << "the window stays open for a real name";
+  }
+  EXPECT_TRUE(chosen.empty());
+
+  panel->OnSubmit("  <color=red>Ann</color>  ");
+  game.RunSeconds(1);
+  EXPECT_EQ(names->GetName(), "Ann");
+  EXPECT_EQ(chosen, std::vector<std::string>{"Ann"});
+  EXPECT_NE(Engine::PlayerPrefs::GetString("Progress").find(R"("PlayerName":"Ann")"), std::string::npos);
+  EXPECT_FALSE(panel->GetGameObject()->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Infrastructure

@@ -94,8 +94,12 @@ void FollowOrbitCamera::Initialize(Engine::Transform* target, Character::Charact
     freeLookCamera->YAxis().inputAxisName.clear();
     freeLookCamera->Recentering().enabled = false;
     freeLookCamera->SetHeading(Engine::HeadingDefinition::WorldForward);
-    freeLookCamera->SetBindingMode(Engine::OrbitBindingMode::LockToTargetWithWorldUp);
-    freeLookCamera->SetFollow(target);
+    // The orbit rides on the world-up reference, which turns only with gravity: bound to the
+    // character itself it would swing round with every turn of the character, and walking
+    // towards the camera would chase it in circles.
+    Engine::Transform* anchor = worldUpTransform ? worldUpTransform.Get() : target;
+    freeLookCamera->SetBindingMode(Engine::OrbitBindingMode::LockToTarget);
+    freeLookCamera->SetFollow(anchor);
     freeLookCamera->SetLookAt(target);
   }
 
@@ -194,6 +198,8 @@ Engine::Task<> FollowOrbitCamera::Reset(Engine::CancellationToken token) {
   _isCanControl = false;
   if (worldUpTransform) worldUpTransform->SetRotation(GravityAlignedRotation());
   freeLookCamera->YAxis().value = kRestVertical;
+  // The reference now looks along the character's facing, so heading 0 is behind it.
+  freeLookCamera->XAxis().value = 0;
   freeLookCamera->Recentering().enabled = true;
   freeLookCamera->Recentering().recenteringTime = 0;
   freeLookCamera->RecenterNow();

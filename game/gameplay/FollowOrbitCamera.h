@@ -1,8 +1,9 @@
 #pragma once
-// FollowOrbitCamera: the player's free-look orbit camera. It follows a target (the character),
-// turns by the look service's drag after every frame, and keeps the rig's world-up reference
-// on the target and aligned with the target's gravity: a gravity switch turns the reference
-// with a smoothstep over the switch's duration, then re-aims the camera behind the target.
+// FollowOrbitCamera: the player's free-look orbit camera. It orbits the rig's world-up reference,
+// which it keeps on the target (the character) and aligned with the target's gravity, and looks
+// at the target; the orbit's heading turns only by the look service's drag after every frame,
+// by a gravity switch (the reference turns with a smoothstep over the switch's duration) and by
+// a reset, which re-aims the camera behind the target.
 #include <memory>
 
 #include "engine/core/Component.h"

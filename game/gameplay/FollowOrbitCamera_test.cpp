@@ -50,6 +50,27 @@ float AngleBetween(Engine::Quaternion a, Engine::Quaternion b) {
   return 2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(a, b)))) * Engine::Mathf::Rad2Deg;
 }
 
+Vector3 Flat(Vector3 v) {
+  v.y = 0;
+  return glm::dot(v, v) < 1e-8f ? v : glm::normalize(v);
+}
+
+// Holds the stick back as a player holds S: walks its object along the real camera's back
+// direction on the floor and turns it to face the walk, as the character does.
+class BackWalker final : public Engine::Behaviour {
+ public:
+  static constexpr float kSpeed = 3;
+
+ protected:
+  unsigned Callbacks() const override { return Engine::kUpdate; }
+  void Update() override {
+    const Vector3 back = -Flat(Engine::Camera::Main()->GetTransform()->Forward());
+    Engine::Transform* t = GetTransform();
+    t->SetPosition(t->Position() + back * kSpeed * Engine::Time::DeltaTime());
+    t->SetRotation(Engine::Rotation::LookRotation(back, {0, 1, 0}));
+  }
+};
+
 // A camera rig like the level's template (a connector with its orbit camera, a free-look
 // camera and a world-up reference) and a plain body with gravity standing in for the character.
 class FollowOrbitCameraTest : public ::testing::Test {
@@ -124,6 +145,42 @@ TEST_F(FollowOrbitCameraTest, TheConnectorRegistersTheRigAndShowsTheOrbitCameraB
   const float distance = glm::distance(mainObject->GetTransform()->Position(), Vector3(4, 7, -2));
   EXPECT_GT(distance, 1.0f);
   EXPECT_LT(distance, 6.0f) << "the real camera orbits the target";
+}
+
+TEST_F(FollowOrbitCameraTest, HoldingBackWalksTheTargetTowardsTheCameraInAStraightLine) {
+  rig->GetTransform()->SetRotation(Engine::Rotation::Euler(0, 180, 0));  // as the template: behind the target
+  Connect();
+  RunFor(kFrame * 2);
+  const Vector3 start = hero->GetTransform()->Position();
+  const Vector3 towardsCamera = Flat(mainObject->GetTransform()->Position() - start);
+  const Vector3 cameraForward = Flat(mainObject->GetTransform()->Forward());
+  hero->AddComponent<BackWalker>();
+  for (int sample = 1; sample <= 20; ++sample) {
+    RunFor(0.1f);
+    const Vector3 walked = hero->GetTransform()->Position() - start;
+    const float along = glm::dot(walked, towardsCamera);
+    EXPECT_NEAR(along, BackWalker::kSpeed * 0.1f * sample, 0.1f) << "at sample " << sample;
+    EXPECT_LT(glm::length(walked - towardsCamera * along), 0.05f) << "off the line at sample " << sample;
+  }
+  EXPECT_GT(glm::dot(Flat(mainObject->GetTransform()->Forward()), cameraForward), 0.9999f)
+      << "the orbit turned with the target's facing";
+}
+
+TEST_F(FollowOrbitCameraTest, AResetPutsTheCameraBehindTheTargetsFacing) {
+  Connect();
+  const float facings[] = {90, 180, -45, 0};
+  for (float facing : facings) {
+    hero->GetTransform()->SetRotation(Engine::Rotation::Euler(0, facing, 0));
+    RunFor(kFrame * 5);
+    orbit->ResetCamera();
+    RunFor(kFrame * 2);
+    const Vector3 view = Flat(mainObject->GetTransform()->Forward());
+    EXPECT_GT(glm::dot(view, Flat(hero->GetTransform()->Forward())), 0.999f) << "facing " << facing;
+    EXPECT_LT(glm::dot(Flat(mainObject->GetTransform()->Position() - hero->GetTransform()->Position()),
+                       Flat(hero->GetTransform()->Forward())),
+              -0.999f)
+        << "the camera sits behind, facing " << facing;
+  }
 }
 
 TEST_F(FollowOrbitCameraTest, AMissingMainOrbitCameraIsReportedAndTheRealCameraStillRegistered) {

@@ -6,8 +6,8 @@
 //   panel PATH name TEXT          a health panel shows the name
 //   panel PATH hp CURRENT MAX     a health panel shows the health
 //   panel PATH label TEXT         the first text of the panel's content shows TEXT (a pickup's name)
-// and the conditions "panel PATH facing" (turned towards the level's camera, pitch held in its
-// range) and "panel PATH alpha V [within T]" (its content's transparency, 0.01 unless T).
+// and the conditions "panel PATH facing" (turned towards the level's camera, upright to its
+// world-up reference, pitch held in its range) and "panel PATH alpha V [within T]" (its content's transparency, 0.01 unless T).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -144,17 +144,19 @@ bool PanelCondition(ScenarioRunner&, const Words& args, std::string& seen) {
       seen = "'" + args[0] + "' knows no camera";
       return false;
     }
+    // Pitch and yaw are measured against the up the panel stands upright to.
     const Engine::Transform* t = panel->GetTransform();
-    const Engine::Vector3 look = Engine::Rotation::ToEuler(
-        Engine::Rotation::LookRotation(Engine::Vector::Normalized(t->Position() - camera->GetTransform()->Position()),
-                                       Engine::Vectors::Up));
+    const Engine::Quaternion toFrame = Engine::Rotation::Inverse(panel->UpFrame());
+    const Engine::Vector3 look = Engine::Rotation::ToEuler(Engine::Rotation::LookRotation(
+        toFrame * Engine::Vector::Normalized(t->Position() - camera->GetTransform()->Position()), Engine::Vectors::Up));
     const float wantedPitch = std::clamp(WrapSigned(look.x), panel->MinPitch(), panel->MaxPitch());
-    const Engine::Vector3 has = t->EulerAngles();
+    const Engine::Vector3 has = Engine::Rotation::ToEuler(toFrame * t->Rotation());
     char text[128];
-    std::snprintf(text, sizeof(text), "pitch %.1f yaw %.1f, the camera asks pitch %.1f yaw %.1f", WrapSigned(has.x),
-                  has.y, wantedPitch, look.y);
+    std::snprintf(text, sizeof(text), "pitch %.1f yaw %.1f roll %.1f, the camera asks pitch %.1f yaw %.1f roll 0",
+                  WrapSigned(has.x), has.y, WrapSigned(has.z), wantedPitch, look.y);
     seen = "'" + args[0] + "' has " + text;
-    return std::abs(WrapSigned(has.x - wantedPitch)) < 1 && std::abs(WrapSigned(has.y - look.y)) < 1;
+    return std::abs(WrapSigned(has.x - wantedPitch)) < 1 && std::abs(WrapSigned(has.y - look.y)) < 1 &&
+           std::abs(WrapSigned(has.z)) < 1;
   }
   float alpha = 0, within = 0.01f;
   if (args[1] == "alpha" && Number(args.size() > 2 ? args[2] : "", alpha) &&

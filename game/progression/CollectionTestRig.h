@@ -98,13 +98,16 @@ struct CollectionRig {
     stored.InitializeFields();
     return stored;
   }
+  // The record read from disk is kept while its maps are searched: they live inside it.
   static int CountOnDisk(const std::string& id) {
-    const auto& inventory = OnDisk().InventoryData->Inventory;
+    const auto stored = OnDisk();
+    const auto& inventory = stored.InventoryData->Inventory;
     auto found = inventory.find(id);
     return found == inventory.end() ? 0 : found->second;
   }
   static int LevelOnDisk(const std::string& id) {
-    const auto& levels = OnDisk().LevelUpData->Levels;
+    const auto stored = OnDisk();
+    const auto& levels = stored.LevelUpData->Levels;
     auto found = levels.find(id);
     return found == levels.end() ? -1 : found->second;
   }

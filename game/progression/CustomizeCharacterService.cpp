@@ -97,8 +97,13 @@ std::vector<SkinData> CustomizeCharacterService::ParseSkins(const std::string& t
 }
 
 CharacterSkinData CustomizeCharacterService::LoadSkin(std::string& outAccessories, std::string& outItems) {
-  CustomizeCharacterDatabase* database = GetCustomizeCharacterDatabase();
   const auto defaults = DefaultSkin();
+  return LoadSavedSkin(GetCustomizeCharacterDatabase(), defaults.get(), outAccessories, outItems);
+}
+
+CharacterSkinData CustomizeCharacterService::LoadSavedSkin(CustomizeCharacterDatabase* database,
+                                                           const FullCharacterSkinDataSO* defaults,
+                                                           std::string& outAccessories, std::string& outItems) {
   const CharacterSkinData defaultLook = defaults ? defaults->Skin() : CharacterSkinData();
   CustomizeItemDataList items;
   std::string accessories, skin;

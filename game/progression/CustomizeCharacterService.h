@@ -39,6 +39,11 @@ class CustomizeCharacterService : public ICustomizeCharacterService {
                                                            const std::string& skin) override;
   CustomizeCharacterDatabase* GetCustomizeCharacterDatabase() override;
 
+  // The saved look read against a catalogue and default look (either may be null), as LoadSkin
+  // does; the menu character reads it against its own.
+  static CustomizeCharacterSystem::CharacterSkinData LoadSavedSkin(
+      CustomizeCharacterDatabase* database, const CustomizeCharacterSystem::FullCharacterSkinDataSO* defaultSkin,
+      std::string& outAccessories, std::string& outItems);
   static std::vector<AccessoryData> ParseAccessorySkins(const std::string& text);
   static std::vector<SkinData> ParseSkins(const std::string& text);
 

@@ -9,6 +9,7 @@
 #include "framework/core/ServiceMessage.h"
 #include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/MainStarter.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/IFadeService.h"
@@ -81,7 +82,11 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   }
   auto ui = InitializeUi(entry);
   co_await ui;
-  if (entry == _entry && character) character->Initialize();
+  if (entry != _entry || !character) co_return;
+  character->Initialize();
+  // Level objects near the character start and tick; the rest of the tower stays idle.
+  if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>())
+    starter->SetPointTo(character->GetTransform());
 }
 
 // The level's camera rig is part of its scene; it follows the character from now on.
@@ -98,6 +103,9 @@ Engine::Task<> GameSceneLoopState::InitializeUi(std::uint64_t entry) {
   if (!hud) throw Engine::Exception("the HUD window was not made");
   auto creatingInventory = _uiFactory->CreateInventoryUI(hud->GetTransform());
   co_await creatingInventory;
+  if (entry != _entry) co_return;
+  auto creatingRespawn = _uiFactory->CreateCheckpointButtonUI(hud->GetTransform());
+  co_await creatingRespawn;
 }
 
 // The switch puts the curtain back up at once (and forgets the hides asked for so far), so

@@ -81,7 +81,7 @@ void DrawTheSettingsPanelOverTheHud() {
   auto dimmedBlue = [](Color c) { return c.b > 0.2f && c.b < 0.45f && c.b > c.r + 0.1f; };
   auto blue = [](Color c) { return c.b > 0.6f && c.b > c.r + 0.2f; };
   EXPECT_EQ(count(*open, 60, 300, 40, 40, dark), 1600) << "the dimmed screen beside the frame";
-  EXPECT_EQ(count(*open, 500, 200, 280, 200, body), 280 * 200) << "the frame's body";
+  EXPECT_EQ(count(*open, 312, 200, 40, 200, body), 40 * 200) << "the frame's body left of the sliders";
   EXPECT_EQ(count(*open, 320, 540, 60, 30, titleBar), 60 * 30) << "the title bar";
   EXPECT_GT(count(*open, 560, 540, 160, 36, white), 200) << "the title's letters";
   EXPECT_GT(count(*open, 924, 540, 40, 36, red), 300) << "the close button";
