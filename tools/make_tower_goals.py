@@ -30,7 +30,7 @@ SAVE_POINTS = [
     (2, (4.6, 6.0, 12.6), 50),
     (3, (-4.6, 9.2, 12.6), 75),
 ]
-WIN_POINT = (-4.6, 12.4, 3.4)  # the last floor's top
+WIN_POINT = (-0.5, 18.8, 14.9)  # on the summit, beside its chest
 # brainrot id, where it floats (its middle, a little above a floor)
 PICKUPS = [
     ("Bonko", (0.0, 1.9, 1.0)),
@@ -38,6 +38,7 @@ PICKUPS = [
     ("Frigolino", (5.6, 6.6, 11.6)),
     ("Spaghetto", (-4.6, 9.6, 12.6)),
     ("Gattone", (-4.6, 12.9, 2.6)),
+    ("Pizzarello", (0.2, 19.5, 13.8)),
 ]
 
 
