@@ -3,7 +3,7 @@
 brainrot (data/resources/StaticData/Brainrots/<Id>.json), the database that lists them in the
 order of the wiki (StaticData/BrainrotDatabase.json), and each one's icon, a little round
 creature drawn in its own colours (UI/Brainrots/<Id>.png). The names shown to the player live in
-the text tables under "brainrot_" + Id; the pick-up templates come with the pick-ups.
+the text tables under "brainrot_" + Id; the pick-up templates (Prefab) are written by make_tower_goals.py.
 
 Standard library only (the PNG writer and shapes of make_ui_skin.py); the output is the same byte
 for byte on every run:
@@ -107,7 +107,8 @@ def main():
                        skin.render(ICON_SIZE, ICON_SIZE, icon_layers(body, belly, width, height, kind)))
         path = f"StaticData/Brainrots/{brainrot_id}"
         write_json(os.path.join(args.out, path + ".json"),
-                   {"type": "BrainrotsConfig", "Id": brainrot_id, "PhraseClip": "", "Icon": icon})
+                   {"type": "BrainrotsConfig", "Id": brainrot_id, "PhraseClip": "", "Icon": icon,
+                    "Prefab": f"Prefabs/Brainrots/{brainrot_id}"})
         paths.append(path)
     write_json(os.path.join(args.out, "StaticData", "BrainrotDatabase.json"),
                {"type": "BrainrotDatabase", "BrainrotsConfigs": paths})
