@@ -2,8 +2,8 @@
 // RoomRole: what the level objects need to know of this device's place in a room of the
 // networking service: whether it is in one, whether it is the room's master client (a room of
 // one in offline mode makes it master), and when the master changes. Shared level animations
-// run on the master alone. The rooms service keeps it up to date; until it does, the device
-// plays alone and runs everything.
+// run on the master alone. The connection keeper, which hears the room callbacks of the run,
+// keeps it up to date; outside a room the device plays alone and runs everything.
 #include "engine/core/Event.h"
 
 namespace Game::Scripts::Level {

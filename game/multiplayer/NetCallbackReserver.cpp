@@ -18,6 +18,7 @@
 #include "framework/core/LocalizationManager.h"
 #include "framework/game/Scenes.h"
 #include "game/gameplay/IChooseNameService.h"
+#include "game/gameplay/RoomRole.h"
 #include "game/multiplayer/NetServicesProvider.h"
 
 namespace Game::Scripts::CustomNet {
@@ -181,13 +182,17 @@ void NetCallbackReserver::OnCreatedRoom() {
 
 void NetCallbackReserver::OnJoinedRoom() {
   if (!Serving()) return;
+  // The level's shared objects run on the master alone.
+  Level::RoomRole::Set(true, Client()->IsMasterClient());
   if (const auto* room = Client()->CurrentRoom()) _lastRoomName = room->Name;
   _reconnectAttempts = 0;
   _netServicesProvider->OnJoinedRoom();
 }
 
 void NetCallbackReserver::OnLeftRoom() {
-  if (Serving()) _netServicesProvider->OnLeftRoom();
+  if (!Serving()) return;
+  Level::RoomRole::Set(false, false);
+  _netServicesProvider->OnLeftRoom();
 }
 
 void NetCallbackReserver::OnCreateRoomFailed(ErrorCode code, const std::string& message) {
@@ -221,7 +226,9 @@ void NetCallbackReserver::OnPlayerPropertiesUpdate(const Engine::Net::NetworkPla
 void NetCallbackReserver::OnMasterClientSwitched(const Engine::Net::NetworkPlayer& newMaster) {
   if (!Serving()) return;
   Log::Info(std::string(kTag) + "New MasterClient: " + newMaster.NickName);
-  if (newMaster.ActorNumber == Client()->LocalActorNumber()) BecomeNewMaster();
+  const bool ours = newMaster.ActorNumber == Client()->LocalActorNumber();
+  Level::RoomRole::SwitchMasterClient(ours);
+  if (ours) BecomeNewMaster();
 }
 
 void NetCallbackReserver::BecomeNewMaster() {
@@ -231,6 +238,7 @@ void NetCallbackReserver::BecomeNewMaster() {
 
 void NetCallbackReserver::OnDisconnected(DisconnectCause cause) {
   if (!Serving()) return;
+  Level::RoomRole::Set(false, false);
   Log::Warning(std::string(kTag) + "Disconnected: " + Engine::Net::DisconnectCauseName(cause));
   if (_selfDisconnect) {
     // The disconnect this keeper asked for on pause; its menu switch is already made.

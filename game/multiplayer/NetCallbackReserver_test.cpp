@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
+#include "game/gameplay/RoomRole.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/shell/IFadeService.h"
 #include "game/shell/ITimeTrackService.h"
@@ -336,6 +337,30 @@ TEST_F(NetCallbackReserverOnline, AMasterLosingFocusHandsTheRoleToTheNextPlayerU
     auto it = props.find(NetCallbackReserver::kMasterWatchingAd);
     return it != props.end() && it->second.TryGetBool(watching) && !watching;
   }));
+}
+
+TEST_F(NetCallbackReserverOnline, TheLevelObjectsHearWhetherThisDeviceIsTheRoomsMaster) {
+  InRoom("Alice");
+  EXPECT_TRUE(Level::RoomRole::InRoom());
+  EXPECT_TRUE(Level::RoomRole::IsMasterClient()) << "the room's maker is its master";
+
+  // Another player without a keeper of its own, so the role read is Alice's alone.
+  NetworkClient& bob = Connected("Bob");
+  ASSERT_TRUE(bob.JoinRoom("Keep"));
+  ASSERT_TRUE(Pump([&] { return bob.InRoom() && clients[0]->CurrentRoom()->PlayerCount() == 2; }));
+
+  int switches = 0;
+  Engine::Delegate<void()> counter([&] { ++switches; });
+  Level::RoomRole::OnMasterClientSwitched().Add(counter);
+  ASSERT_TRUE(clients[0]->SetMasterClient(bob.LocalActorNumber()));
+  ASSERT_TRUE(Pump([&] { return switches == 1; }));
+  EXPECT_FALSE(Level::RoomRole::IsMasterClient()) << "the role went to Bob";
+  EXPECT_FALSE(Level::RoomRole::RunsSharedObjects());
+
+  clients[0]->LeaveRoom();
+  ASSERT_TRUE(Pump([&] { return !Level::RoomRole::InRoom(); })) << "the leave never reached the role";
+  EXPECT_TRUE(Level::RoomRole::RunsSharedObjects()) << "alone again, the device runs everything";
+  Level::RoomRole::OnMasterClientSwitched().Remove(counter);
 }
 
 TEST_F(NetCallbackReserverOnline, AnAdMarksThePlayerAndForTheMasterTheRoom) {
