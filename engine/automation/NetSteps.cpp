@@ -19,11 +19,11 @@
 // MasterClient or a PLAYER.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <fmt/format.h>
 #include <optional>
 
 #include "engine/automation/NetworkScenario.h"
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -40,13 +40,9 @@ bool Integer(const std::string& text, int& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool Number(const std::string& text, float& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
-}
-
 bool Position(const Words& args, std::size_t from, Vector3& out) {
-  return Number(args[from], out.x) && Number(args[from + 1], out.y) && Number(args[from + 2], out.z);
+  return ScenarioNumber::Plain(args[from], out.x) && ScenarioNumber::Plain(args[from + 1], out.y) &&
+         ScenarioNumber::Plain(args[from + 2], out.z);
 }
 
 std::string Leaf(const std::string& path) {
@@ -319,7 +315,7 @@ std::optional<bool> ObjectPresent(NetworkClient& client, const Words& a, std::st
 std::optional<bool> Near(NetworkClient& client, const Words& a, std::string& seen) {
   Vector3 target;
   float tolerance = 0;
-  if (!Position(a, 1, target) || !Number(a[4], tolerance) || tolerance < 0) {
+  if (!Position(a, 1, target) || !ScenarioNumber::Plain(a[4], tolerance) || tolerance < 0) {
     seen = "X Y Z TOLERANCE must be finite numbers, the tolerance not negative";
     return std::nullopt;
   }

@@ -59,4 +59,9 @@ bool ScenarioNumber::ReadWhole(const std::string& text, const char* what, std::i
   return false;
 }
 
+bool ScenarioNumber::Plain(const std::string& text, float& out) {
+  std::string problem;
+  return Read(text, "a number", -kMaxWorldCoordinate, kMaxWorldCoordinate, out, problem);
+}
+
 }  // namespace Engine::Automation

@@ -23,6 +23,9 @@ class ScenarioNumber {
   static bool Read(const std::string& text, const char* what, double min, double max, double& out,
                    std::string& problem);
   static bool Read(const std::string& text, const char* what, double min, double max, float& out, std::string& problem);
+  // A decimal within a level's reach, for positions, angles and the values conditions compare:
+  // what Read takes, with no message wanted.
+  static bool Plain(const std::string& text, float& out);
   // A whole decimal number ("12", never "1.5" or "1e3") from `min` to `max`.
   static bool ReadWhole(const std::string& text, const char* what, std::int64_t min, std::int64_t max,
                         std::int64_t& out, std::string& problem);

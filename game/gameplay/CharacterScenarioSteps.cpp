@@ -5,9 +5,9 @@
 //                                orbit next frame
 //   place NAME X Y Z             puts an object (and its body, at rest) at a point at once, so a
 //                                run can start where the part of the level it checks is
-#include <cstdlib>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -20,18 +20,13 @@ namespace Game::Scripts::Character {
 namespace {
 
 using Engine::Vector3;
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
 
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
 bool Point(const Words& args, std::size_t from, Vector3& out) {
-  return args.size() >= from + 3 && Number(args[from], out.x) && Number(args[from + 1], out.y) &&
-         Number(args[from + 2], out.z);
+  return args.size() >= from + 3 && ScenarioNumber::Plain(args[from], out.x) &&
+         ScenarioNumber::Plain(args[from + 1], out.y) && ScenarioNumber::Plain(args[from + 2], out.z);
 }
 
 Engine::Routine CameraStep(ScenarioRunner& runner, Words args) {

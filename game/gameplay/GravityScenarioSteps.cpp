@@ -8,9 +8,9 @@
 //   landings watch NAME            counts the landing events of the object's ground checker
 //   landings NAME N                exactly N landings since the watch began
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -26,6 +26,7 @@ namespace Game::Scripts::Character {
 namespace {
 
 using Engine::Vector3;
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
 
@@ -77,15 +78,9 @@ class LandingCounter : public Engine::Behaviour {
   Engine::Ref<GroundChecker> checker;
 };
 
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
 bool Point(const Words& args, std::size_t from, Vector3& out) {
-  return args.size() >= from + 3 && Number(args[from], out.x) && Number(args[from + 1], out.y) &&
-         Number(args[from + 2], out.z);
+  return args.size() >= from + 3 && ScenarioNumber::Plain(args[from], out.x) &&
+         ScenarioNumber::Plain(args[from + 1], out.y) && ScenarioNumber::Plain(args[from + 2], out.z);
 }
 
 void SpawnStandIn(const std::string& name, Vector3 at) {
@@ -152,8 +147,8 @@ bool GroundedCondition(ScenarioRunner&, const Words& args, std::string& seen) {
 bool NearCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   Vector3 point{};
   float within = 0.5f;
-  const bool parsed = Point(args, 1, point) &&
-                      (args.size() == 4 || (args.size() == 6 && args[4] == "within" && Number(args[5], within)));
+  const bool parsed = Point(args, 1, point) && (args.size() == 4 || (args.size() == 6 && args[4] == "within" &&
+                                                                     ScenarioNumber::Plain(args[5], within)));
   if (!parsed) {
     seen = "expected: near NAME X Y Z [within T]";
     return false;
@@ -186,7 +181,7 @@ Engine::Routine LandingsStep(ScenarioRunner& runner, Words args) {
 
 bool LandingsCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   float wanted = 0;
-  if (args.size() != 2 || !Number(args[1], wanted)) {
+  if (args.size() != 2 || !ScenarioNumber::Plain(args[1], wanted)) {
     seen = "expected: landings NAME N";
     return false;
   }

@@ -3,11 +3,12 @@
 //   input button ID             the button is held
 //   input down ID               the button went down (its press frame)
 //   input axis ID X Y [within T]  the axis value, 0.01 unless T
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/di/ProjectContext.h"
 #include "game/gameplay/IInputService.h"
@@ -15,14 +16,9 @@
 namespace Game::Scripts::Infrastructure {
 namespace {
 
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
-
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
 
 bool InputCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   const char* usage = "expected: input button ID, input down ID or input axis ID X Y [within T]";
@@ -38,8 +34,10 @@ bool InputCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     return args[0] == "button" ? held : down;
   }
   float x = 0, y = 0, tolerance = 0.01f;
-  const bool parsed = args.size() >= 4 && args[0] == "axis" && Number(args[2], x) && Number(args[3], y) &&
-                      (args.size() == 4 || (args.size() == 6 && args[4] == "within" && Number(args[5], tolerance)));
+  const bool parsed = args.size() >= 4 && args[0] == "axis" && ScenarioNumber::Plain(args[2], x) &&
+                      ScenarioNumber::Plain(args[3], y) &&
+                      (args.size() == 4 ||
+                       (args.size() == 6 && args[4] == "within" && ScenarioNumber::Plain(args[5], tolerance)));
   if (!parsed) {
     seen = usage;
     return false;

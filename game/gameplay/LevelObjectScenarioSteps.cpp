@@ -6,11 +6,11 @@
 //   particles PATH STATE            its particle effect is playing, paused or stopped
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -24,21 +24,16 @@ namespace Game::Scripts::Level {
 namespace {
 
 using Engine::Vector3;
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
-
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(out);
-}
 
 // The values after PATH and an optional "within T".
 bool Values(const Words& args, std::size_t count, float* out, float& tolerance) {
   if (args.size() != 1 + count && !(args.size() == 3 + count && args[1 + count] == "within")) return false;
   for (std::size_t i = 0; i < count; ++i)
-    if (!Number(args[1 + i], out[i])) return false;
-  return args.size() == 1 + count || (Number(args[2 + count], tolerance) && tolerance >= 0);
+    if (!ScenarioNumber::Plain(args[1 + i], out[i])) return false;
+  return args.size() == 1 + count || (ScenarioNumber::Plain(args[2 + count], tolerance) && tolerance >= 0);
 }
 
 Starter::MainStarter* LevelStarter() { return Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>(); }

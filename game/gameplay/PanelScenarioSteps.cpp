@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,14 +31,9 @@
 namespace Game::Scripts::UI {
 namespace {
 
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
-
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(out);
-}
 
 float WrapSigned(float degrees) {
   float d = std::fmod(degrees + 180.0f, 360.0f);
@@ -120,7 +115,7 @@ Engine::Routine PanelStep(ScenarioRunner& runner, Words args) {
     label->SetText(text);
   } else if (args[1] == "hp" && hp && args.size() == 4) {
     float current = 0, max = 0;
-    if (!Number(args[2], current) || !Number(args[3], max)) {
+    if (!ScenarioNumber::Plain(args[2], current) || !ScenarioNumber::Plain(args[3], max)) {
       runner.Fail("expected: panel PATH hp CURRENT MAX (whole numbers)");
       co_return;
     }
@@ -159,8 +154,8 @@ bool PanelCondition(ScenarioRunner&, const Words& args, std::string& seen) {
            std::abs(WrapSigned(has.z)) < 1;
   }
   float alpha = 0, within = 0.01f;
-  if (args[1] == "alpha" && Number(args.size() > 2 ? args[2] : "", alpha) &&
-      (args.size() == 3 || (args.size() == 5 && args[3] == "within" && Number(args[4], within)))) {
+  if (args[1] == "alpha" && ScenarioNumber::Plain(args.size() > 2 ? args[2] : "", alpha) &&
+      (args.size() == 3 || (args.size() == 5 && args[3] == "within" && ScenarioNumber::Plain(args[4], within)))) {
     const float has = panel->Group() ? panel->Group()->Alpha() : 1.0f;
     seen = "'" + args[0] + "' has alpha " + std::to_string(has);
     return std::abs(has - alpha) <= within;

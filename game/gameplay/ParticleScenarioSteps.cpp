@@ -2,10 +2,9 @@
 //   particle TYPE X Y Z            plays the effect (a GameParticleType name) at the point
 // and the condition "particles TYPE playing N | pooled N": how many of the effect's pooled
 // instances are still busy, or how many the pool holds.
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/scene/EnumNames.h"
 #include "game/gameplay/GameParticleVisuals.h"
@@ -13,20 +12,16 @@
 namespace Game::Scripts::Level {
 namespace {
 
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
-
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(out);
-}
 
 Engine::Routine ParticleStep(ScenarioRunner& runner, Words args) {
   GameParticleType type{};
   Engine::Vector3 at{};
-  if (args.size() != 4 || !Engine::EnumNames<GameParticleType>::TryParse(args[0], type) || !Number(args[1], at.x) ||
-      !Number(args[2], at.y) || !Number(args[3], at.z)) {
+  if (args.size() != 4 || !Engine::EnumNames<GameParticleType>::TryParse(args[0], type) ||
+      !ScenarioNumber::Plain(args[1], at.x) || !ScenarioNumber::Plain(args[2], at.y) ||
+      !ScenarioNumber::Plain(args[3], at.z)) {
     runner.Fail("expected: particle TYPE X Y Z (TYPE: CoinExplousion, CharacterSmokeExplosion, CoinShine)");
     co_return;
   }
@@ -42,7 +37,7 @@ bool ParticlesCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   GameParticleType type{};
   float wanted = 0;
   if (args.size() != 3 || !Engine::EnumNames<GameParticleType>::TryParse(args[0], type) ||
-      (args[1] != "playing" && args[1] != "pooled") || !Number(args[2], wanted)) {
+      (args[1] != "playing" && args[1] != "pooled") || !ScenarioNumber::Plain(args[2], wanted)) {
     seen = "expected: particles TYPE playing N | pooled N";
     return false;
   }

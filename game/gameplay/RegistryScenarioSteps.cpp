@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
@@ -20,14 +21,9 @@ namespace Game::Scripts::Infrastructure {
 namespace {
 
 using Engine::Vector3;
+using Engine::Automation::ScenarioNumber;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
-
-bool Number(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
 
 bool Whole(const std::string& text, int& out) {
   char* end = nullptr;
@@ -62,8 +58,8 @@ Engine::Routine KillStep(ScenarioRunner& runner, Words args) {
 Engine::Routine CheckpointStep(ScenarioRunner& runner, Words args) {
   int number = 0;
   Vector3 at{};
-  if (args.size() != 4 || !Whole(args[0], number) || !Number(args[1], at.x) || !Number(args[2], at.y) ||
-      !Number(args[3], at.z)) {
+  if (args.size() != 4 || !Whole(args[0], number) || !ScenarioNumber::Plain(args[1], at.x) ||
+      !ScenarioNumber::Plain(args[2], at.y) || !ScenarioNumber::Plain(args[3], at.z)) {
     runner.Fail("expected: checkpoint N X Y Z (N from -1)");
     co_return;
   }
