@@ -34,7 +34,7 @@ TEST(SettingService, TheButtonOpensTheWindowAndClosingItSavesAndAnnouncesOnce) {
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(settings->Window().IsActive());
   EXPECT_FLOAT_EQ(panel->Music()->Value(), 0.5f) << "the window shows the stored values";
-  panel->Sensitivity()->SetValue(0.8f);
+  panel->Sensitivity()->SetValue(0.625f);
   panel->Music()->SetValue(0.25f);
   panel->Effect()->SetValue(0.75f);
   EXPECT_FLOAT_EQ(settings->GetMusicVolume(), 0.5f) << "the sliders are kept only at the close";
@@ -42,12 +42,12 @@ TEST(SettingService, TheButtonOpensTheWindowAndClosingItSavesAndAnnouncesOnce) {
   settings->HandleButtonPressed(SettingService::kToggleButton);
   game.RunSeconds(1);
   EXPECT_FALSE(settings->Window().IsActive());
-  EXPECT_FLOAT_EQ(settings->GetSensitivity(), 0.8f);
+  EXPECT_FLOAT_EQ(settings->GetSensitivity(), 0.625f);
   EXPECT_FLOAT_EQ(settings->GetMusicVolume(), 0.25f);
   EXPECT_FLOAT_EQ(settings->GetEffectVolume(), 0.75f);
   EXPECT_EQ(updates, 1);
   EXPECT_NE(Engine::PlayerPrefs::GetString("Progress")
-                .find(R"("SettingData":{"CameraSensitivity":0.8,"MusicVolume":0.25,"EffectVolume":0.75})"),
+                .find(R"("SettingData":{"CameraSensitivity":0.625,"MusicVolume":0.25,"EffectVolume":0.75})"),
             std::string::npos)
       << Engine::PlayerPrefs::GetString("Progress");
 }
