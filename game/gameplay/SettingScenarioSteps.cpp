@@ -2,8 +2,9 @@
 //   slider PATH VALUE         the slider at PATH takes VALUE, as the player's drag would
 //   clock forward SECONDS     the UTC wall clock jumps SECONDS ahead (the timed cooldowns see
 //                             the time pass; the game's own clock does not move)
-// and the condition "setting NAME VALUE" (sensitivity, music or effect of the settings
-// service, within 0.001).
+// and the conditions "setting NAME VALUE" (sensitivity, music or effect of the settings
+// service, within 0.001) and "pref KEY has TEXT" as "pref-has KEY TEXT" (the stored text holds
+// TEXT: for records with wall-clock instants, which differ from run to run).
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/io/DateTime.h"
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/ISettingService.h"
 
@@ -83,10 +85,27 @@ bool SettingCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return std::fabs(value - expected) <= 0.001f;
 }
 
+bool PrefHasCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() < 2) {
+    seen = "expected: pref-has KEY TEXT";
+    return false;
+  }
+  std::string text = args[1];
+  for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+  if (!Engine::PlayerPrefs::HasKey(args[0])) {
+    seen = "no preference '" + args[0] + "'";
+    return false;
+  }
+  const std::string stored = Engine::PlayerPrefs::ValueText(args[0]);
+  seen = "'" + args[0] + "' is '" + stored + "'";
+  return stored.find(text) != std::string::npos;
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("slider", SliderStep);
   ScenarioRunner::AddStep("clock", ClockStep);
   ScenarioRunner::AddCondition("setting", SettingCondition);
+  ScenarioRunner::AddCondition("pref-has", PrefHasCondition);
   return true;
 }();
 
