@@ -9,6 +9,7 @@
 //                                move stick, as a player would, until it is there (across its
 //                                gravity); the step returns at once, so jumps and waits follow
 //   steer NAME stop              lets go of the stick
+// and the condition `steering NAME`: the stick still walks it towards its point.
 #include <string>
 
 #include "engine/automation/ScenarioNumber.h"
@@ -87,10 +88,23 @@ Engine::Routine SteerStep(ScenarioRunner& runner, Words args) {
   else steering->SteerTo(to);
 }
 
+bool SteeringCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 1) {
+    seen = ScenarioRunner::Expected("steering NAME");
+    return false;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  const auto* steering = object ? object->GetComponent<ScriptedSteering>() : nullptr;
+  const bool steered = steering && steering->IsSteering();
+  seen = object ? "'" + args[0] + "' is " + (steered ? "" : "not ") + "steered" : "no object '" + args[0] + "'";
+  return steered;
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("camera", CameraStep);
   ScenarioRunner::AddStep("place", PlaceStep);
   ScenarioRunner::AddStep("steer", SteerStep);
+  ScenarioRunner::AddCondition("steering", SteeringCondition);
   return true;
 }();
 
