@@ -4,6 +4,8 @@
 // button selects itself and the others deselect. Subclasses narrow the group (item buttons
 // group by slot) by overriding the two conditions. The selected flag lives in the
 // SelectableMonoBehavior on the same object, which also draws the highlight.
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,8 @@ class SelectableButton : public Engine::Behaviour {
   }
   virtual void OnClick() { SucceededClick().Invoke(Self()); }
   Engine::Event<T*>& OnSelected() { return _onSelected; }
+  // How many live buttons of class T hear each other's taps.
+  static std::size_t GroupSize() { return SucceededClick().Count(); }
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }

@@ -98,7 +98,9 @@ TEST_F(SelectableButtonTest, ADestroyedButtonNoLongerHearsTheGroup) {
   TabButton* a = Make<TabButton>("a");
   TabButton* b = Make<TabButton>("b");
   Tap(a);
+  const std::size_t before = TabButton::GroupSize();
   Engine::Object::DestroyImmediate(a->GetGameObject());
+  EXPECT_EQ(TabButton::GroupSize(), before - 1);
 
   Tap(b);  // would reach the deleted button if it stayed subscribed
   EXPECT_TRUE(b->IsSelected());
