@@ -16,7 +16,7 @@
 #   game_log NAME                        the game's own log file
 # s: the whole life of any process a runner starts; generous, for sanitizer builds drawing in
 # software on a loaded machine: only a hung process ever meets it.
-readonly processLimit=150
+readonly processLimit=200
 
 pids=()
 declare -A gamePid
