@@ -1,10 +1,18 @@
 #include "game/progression/CustomizeItemButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/progression/CustomizeAccessoryObjectDataSO.h"
 #include "game/progression/CustomizeItemDataSO.h"
 
 namespace Game::Scripts::CustomizeCharacterSystem::UI {
+
+const bool CustomizeItemButton::registered = Engine::TypeBuilder<CustomizeItemButton>("CustomizeItemButton")
+                                                 .Base<Engine::Behaviour>()
+                                                 .Field("contentItem", &CustomizeItemButton::_contentItem)
+                                                 .Field("lockObject", &CustomizeItemButton::_lockObject)
+                                                 .Field("equipedObject", &CustomizeItemButton::_equipedObject)
+                                                 .Done();
 
 bool CustomizeItemButton::SameSlot(const CustomizeItemButton& a, const CustomizeItemButton& b) {
   const CustomizeItemDataSO* left = a.CustomizeItemData();

@@ -30,6 +30,8 @@ class CustomizeItemButton : public SelectableButton<CustomizeItemButton> {
   Engine::Ref<Engine::GameObject> _lockObject;
   Engine::Ref<Engine::GameObject> _equipedObject;
 
+  static const bool registered;
+
  protected:
   void OnEnable() override;
   void Start() override;

@@ -11,6 +11,8 @@ class SelectCategoryButton : public SelectableButton<SelectCategoryButton> {
   CharacterCustomizeItemType GetCharacterCustomizeItemType() const { return characterCustomizeItemType; }
 
   CharacterCustomizeItemType characterCustomizeItemType = CharacterCustomizeItemType::None;
+
+  static const bool registered;
 };
 
 }  // namespace Game::Scripts::CustomizeCharacterSystem::UI

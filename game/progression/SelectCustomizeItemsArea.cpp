@@ -1,12 +1,20 @@
 #include "game/progression/SelectCustomizeItemsArea.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/game/FindComponentExtensions.h"
 #include "game/progression/CustomizeAccessoryObjectDataSO.h"
 #include "game/progression/CustomizeItemButton.h"
 #include "game/progression/CustomizeItemDataSO.h"
 
 namespace Game::Scripts::CustomizeCharacterSystem::UI {
+
+const bool SelectCustomizeItemsArea::registered = Engine::TypeBuilder<SelectCustomizeItemsArea>(
+                                                      "SelectCustomizeItemsArea")
+                                                      .Base<Engine::Behaviour>()
+                                                      .Field("characterCustomizeItemType",
+                                                             &SelectCustomizeItemsArea::characterCustomizeItemType)
+                                                      .Done();
 
 void SelectCustomizeItemsArea::Awake() {
   // Descendants only: the area's own object is no item button.

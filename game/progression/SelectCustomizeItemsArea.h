@@ -30,6 +30,8 @@ class SelectCustomizeItemsArea : public Engine::Behaviour {
 
   CharacterCustomizeItemType characterCustomizeItemType = CharacterCustomizeItemType::None;
 
+  static const bool registered;
+
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
   void Awake() override;
