@@ -9,7 +9,8 @@ item's icon (UI/Looks/<Item>.png, tools/make_look_icons.py), a lock while the it
 a price tag for a paid item and a tick on the worn item; its content item ("content-look-" +
 slot + "-" + id, shared with every other place that sells the item) is free or paid with coins
 at the catalogue's price. The Accessories area holds one row per accessory slot, each with its
-empty item first. The buy button under the areas offers the locked item being tried on.
+empty item first. Under the areas the selected item's name, and the buy button that offers the
+locked item being tried on.
 
 The scene sets the window's menu character and the menu page it covers (overrides of the
 template's CustomizeCharacterPanel); the window starts hidden.
@@ -211,7 +212,7 @@ def window(items):
         {"type": NAME,
          "customizeCategoryButtons": [f"{frame}/Categories/{kind}" for kind, *_ in CATEGORIES],
          "selectCustomizeItemsAreas": [f"{frame}/Areas/{kind}" for kind, *_ in CATEGORIES],
-         "buyItemButton": f"{frame}/Buy", "equipSound": EQUIP_SOUND},
+         "buyItemButton": f"{frame}/Buy", "equipSound": EQUIP_SOUND, "itemName": f"{frame}/ItemName"},
     ], "children": [
         {"template": "Prefabs/UI/CoinsView", "name": "Coins",
          "overrides": {"": {"RectTransform": {"anchoredPosition": [24, -24]}}}},
@@ -239,6 +240,13 @@ def window(items):
             {"name": "Areas", "components": [
                 rect([0, 1], [0, 1], (area_width, 440), (AREA_LEFT, AREA_TOP), pivot=(0, 1)),
             ], "children": [area(frame, kind, items) for kind, *_ in CATEGORIES]},
+            # The selected item's name: the window sets its text key (the catalogue's "look_" names).
+            {"name": "ItemName", "active": False, "components": [
+                rect([0, 0], [0, 0], (area_width, 34), (AREA_LEFT + area_width / 2, 114)),
+                {"type": "Text", "text": "", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleCenter",
+                 "color": "#E8EEFFFF", "raycastTarget": False},
+                {"type": "LanguageTextKey", "text_key": ""},
+            ]},
             {"name": "Buy", "active": False, "components": [
                 rect([0, 0], [0, 0], (300, 64), (AREA_LEFT + area_width / 2, 58)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#43A047FF"},

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/core/LanguageTextKey.h"
 #include "game/progression/AccessoryType.h"
 #include "game/progression/BuyItemButton.h"
 #include "game/progression/CharacterEquiper.h"
@@ -25,6 +26,7 @@ const bool CustomizeCharacterPanel::registered =
         .Field("customizeCharacterService", &CustomizeCharacterPanel::customizeCharacterService)
         .Field("equipSound", &CustomizeCharacterPanel::equipSound)
         .Field("coveredMenu", &CustomizeCharacterPanel::coveredMenu)
+        .Field("itemName", &CustomizeCharacterPanel::itemName)
         .Method("Open", &CustomizeCharacterPanel::Open)
         .Method("Close", &CustomizeCharacterPanel::Close)
         .Done();
@@ -73,6 +75,7 @@ void CustomizeCharacterPanel::Start() {
 
 void CustomizeCharacterPanel::ChangeCustomizeCategory(SelectCategoryButton* selectCategoryButton) {
   ShowBuyButton(false);
+  ShowItemName(nullptr);
   if (_currentCustomizeItemsArea) {
     _currentCustomizeItemsArea->OnSelectItem().Remove(
         {this, &CustomizeCharacterPanel::CurrentCustomizeItemsAreaSelectItem});
@@ -107,6 +110,7 @@ void CustomizeCharacterPanel::ForceSelectToEquipedItem() {
 void CustomizeCharacterPanel::CurrentCustomizeItemsAreaSelectItem(CustomizeItemButton* customizeItemButton) {
   if (equipSound) ORBEX::AudioController::PlaySound(equipSound, ORBEX::StreamGroup::FX, 1, false);
   const CustomizeItemDataSO* data = customizeItemButton->CustomizeItemData();
+  ShowItemName(data);
   CustomizeCharacterSystem::CharacterEquiper* equiper = CharacterEquiper();
   if (customizeItemButton->IsAvailable()) {
     if (equiper && data) equiper->Equip(*data);
@@ -124,6 +128,15 @@ void CustomizeCharacterPanel::ItemBought(const ICustomData& data) {
 
 void CustomizeCharacterPanel::ShowBuyButton(bool shown) {
   if (buyItemButton) buyItemButton->GetGameObject()->SetActive(shown);
+}
+
+void CustomizeCharacterPanel::ShowItemName(const CustomizeItemDataSO* data) {
+  if (!itemName) return;
+  Engine::GameObject* label = itemName->GetGameObject();
+  if (!data) return label->SetActive(false);
+  itemName->text_key = data->NameKey();
+  if (label->ActiveSelf()) itemName->Refresh(ORBEX::Languages::Language::None);
+  else label->SetActive(true);  // enabling the key shows the text
 }
 
 }  // namespace Game::Scripts::CustomizeCharacterSystem::UI

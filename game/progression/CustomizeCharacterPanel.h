@@ -6,6 +6,8 @@
 // and is recorded once bought. The level character is never dressed from here: it puts on the
 // saved look when the level starts.
 //
+// The item name label shows the name of the item last selected in the open category.
+//
 // Open and Close show and hide the window and, opposite to it, the menu page it covers, so the
 // menu character stays in view beside the window.
 #include <vector>
@@ -17,10 +19,14 @@
 namespace Engine {
 class GameObject;
 }
+namespace ORBEX::Localization {
+class LanguageTextKey;
+}
 
 namespace Game::Scripts::CustomizeCharacterSystem {
 class CharacterEquiper;
 class CustomizeCharacterService;
+class CustomizeItemDataSO;
 class ICustomData;
 }  // namespace Game::Scripts::CustomizeCharacterSystem
 
@@ -49,6 +55,7 @@ class CustomizeCharacterPanel : public Engine::Behaviour {
   Engine::Ref<CustomizeCharacterService> customizeCharacterService;
   Engine::AudioClipPtr equipSound;
   Engine::Ref<Engine::GameObject> coveredMenu;
+  Engine::Ref<ORBEX::Localization::LanguageTextKey> itemName;
 
   static const bool registered;
 
@@ -61,6 +68,7 @@ class CustomizeCharacterPanel : public Engine::Behaviour {
  private:
   void ItemBought(const ICustomData& data);
   void ShowBuyButton(bool shown);
+  void ShowItemName(const CustomizeItemDataSO* data);
 
   SelectCustomizeItemsArea* _currentCustomizeItemsArea = nullptr;
 };
