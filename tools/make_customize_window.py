@@ -203,6 +203,7 @@ def category_button(frame, index, kind, key):
 def window(items):
     frame = f"{NAME}/Frame"
     area_width = ITEM_COLUMNS * ITEM_STEP
+    first_name = items[ordered(items, CATEGORIES[0][0])[0]]["nameKey"]
     return {"name": NAME, "active": False, "components": [
         rect([0, 0], [1, 1]),
         {"type": "Canvas", "sortingOrder": 20},
@@ -240,12 +241,13 @@ def window(items):
             {"name": "Areas", "components": [
                 rect([0, 1], [0, 1], (area_width, 440), (AREA_LEFT, AREA_TOP), pivot=(0, 1)),
             ], "children": [area(frame, kind, items) for kind, *_ in CATEGORIES]},
-            # The selected item's name: the window sets its text key (the catalogue's "look_" names).
+            # The selected item's name: the window sets its text key (the catalogue's "look_" names);
+            # authored with the name of the first category's first item.
             {"name": "ItemName", "active": False, "components": [
                 rect([0, 0], [0, 0], (area_width, 34), (AREA_LEFT + area_width / 2, 114)),
                 {"type": "Text", "text": "", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleCenter",
                  "color": "#E8EEFFFF", "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": ""},
+                {"type": "LanguageTextKey", "text_key": first_name},
             ]},
             {"name": "Buy", "active": False, "components": [
                 rect([0, 0], [0, 0], (300, 64), (AREA_LEFT + area_width / 2, 58)),
