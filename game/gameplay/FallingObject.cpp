@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/TypeRegistry.h"
@@ -18,11 +19,17 @@ const bool FallingObject::registered = Engine::TypeBuilder<FallingObject>("Falli
 
 void FallingObject::Awake() { initPos = GetTransform()->Position(); }
 
-void FallingObject::OnCollisionEnter(const Engine::Collision& collision) {
+void FallingObject::OnCollisionEnter(const Engine::Collision& collision) { Touched(collision.gameObject); }
+
+void FallingObject::OnTriggerEnter(Engine::Collider* other) {
+  if (other) Touched(other->GetGameObject());
+}
+
+void FallingObject::Touched(const Engine::GameObject* by) {
   if (_isFalling || _isTimeToFall) return;
-  if (!LocalCharacter::OnCharacterLayer(collision.gameObject)) return;
+  if (!LocalCharacter::OnCharacterLayer(by)) return;
   // Another player's copy standing here drops the piece on that player's device, not on this one.
-  if (!LocalCharacter::Of(collision.gameObject)) return;
+  if (!LocalCharacter::Of(by)) return;
   _isTimeToFall = true;
 }
 

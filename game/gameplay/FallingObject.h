@@ -3,7 +3,8 @@
 // character first lands on it, speeding up with the engine's gravity (times `fallSpeed`). Only
 // time it is animated counts, so the countdown and the fall pause while the piece is out of the
 // starter point's reach; touches during the countdown or the fall change nothing. A reset puts
-// it back where it was made, ready to fall again.
+// it back where it was made, ready to fall again. The character stands a hair above floors on
+// its foot trigger, so the foot coming in counts as a touch as much as the body does.
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/physics/ICollisionListener.h"
@@ -29,6 +30,7 @@ class FallingObject : public Engine::Behaviour,
   void SetIsCompositeObject(bool value) override { _isCompositeObject = value; }
 
   void OnCollisionEnter(const Engine::Collision& collision) override;
+  void OnTriggerEnter(Engine::Collider* other) override;
 
   bool IsFalling() const { return _isFalling; }
   bool IsCountingDown() const { return _isTimeToFall; }
@@ -43,6 +45,8 @@ class FallingObject : public Engine::Behaviour,
   void Awake() override;
 
  private:
+  void Touched(const Engine::GameObject* by);
+
   float timeToFall = kDefaultTimeToFall;
   float fallSpeed = kDefaultFallSpeed;
   float _fallSpeed = 0;

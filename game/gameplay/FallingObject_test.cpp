@@ -43,6 +43,12 @@ struct FallingRig : HazardTestRig {
     who->Body()->SetVelocity({0, -3, 0});
     Frames(6);
   }
+  // The character as it stands in the level: held a hair above the floor, its foot trigger in it.
+  void StandOnFoot(Character* who) {
+    Put(who, kPieceAt + Vector3{0, 0.15f + 0.9f + 0.1f, 0});
+    who->Body()->SetUseGravity(false);
+    Frames(3);
+  }
   float Drop() const { return kPieceAt.y - piece->GetTransform()->Position().y; }
 
   FallingObject* piece = nullptr;
@@ -61,6 +67,16 @@ TEST(FallingObject, FallsTwoAnimatedSecondsAfterTheFirstTouchOfThisDevicesCharac
   rig.Run(0.25f);
   EXPECT_TRUE(rig.piece->IsFalling());
   EXPECT_FALSE(rig.piece->IsCountingDown());
+}
+
+TEST(FallingObject, TheFootOfThisDevicesCharacterStandingOnThePieceStartsTheCountdownToo) {
+  for (bool local : {true, false}) {
+    FallingRig rig;  // each in a world of its own
+    rig.StandOnFoot(local ? rig.local : rig.remote);
+    EXPECT_EQ(rig.piece->IsCountingDown(), local);
+    rig.Run(2.1f);
+    EXPECT_EQ(rig.piece->IsFalling(), local) << (local ? "this device's character" : "another player's copy");
+  }
 }
 
 TEST(FallingObject, TheFallSpeedsUpByFiveTimesGravity) {

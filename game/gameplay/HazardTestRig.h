@@ -2,7 +2,8 @@
 // HazardTestRig: what the hazards' tests share. A world on the virtual clock with the
 // "Character" layer, this device's own character (initialised, with health) and a copy of
 // another player's character (never initialised, as network copies are), both box bodies on
-// that layer, and the device's vibration calls as the plug-in stand-in recorded them.
+// that layer with a foot trigger below the body as the character's template has, and the
+// device's vibration calls as the plug-in stand-in recorded them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaPlugins.h"
 #include "engine/testing/TestWorld.h"
@@ -51,6 +53,10 @@ struct HazardTestRig {
     auto* body = object->AddComponent<Engine::Rigidbody>();
     body->SetUseGravity(false);
     object->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+    auto* foot = object->AddComponent<Engine::SphereCollider>();
+    foot->SetRadius(0.3f);
+    foot->SetCenter({0, -0.8f, 0});
+    foot->SetIsTrigger(true);
     auto* gravity = object->AddComponent<Scripts::Character::CharacterGravity>();
     gravity->SetTargetRigidbody(body);
     auto* checker = object->AddComponent<Scripts::Character::GroundChecker>();

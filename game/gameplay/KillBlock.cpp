@@ -30,8 +30,18 @@ void KillBlock::OnTriggerEnter(Engine::Collider* other) {
   // The layer holds every player's character; the shake and the wound are this device's own.
   Character* character = LocalCharacter::Of(other->GetGameObject());
   if (!character) return;
+  std::erase_if(_inside, [](const Engine::Ref<Engine::Collider>& collider) { return !collider; });
+  const bool entering = _inside.empty();
+  _inside.emplace_back(other);
+  if (!entering) return;
   ORBEX::Vibration::Vibrate(kVibrationMilliseconds);
   character->TakeDamage(dmgNumber);
+}
+
+void KillBlock::OnTriggerExit(Engine::Collider* other) {
+  std::erase_if(_inside, [other](const Engine::Ref<Engine::Collider>& collider) {
+    return !collider || collider.Get() == other;
+  });
 }
 
 }  // namespace Game::Scripts::Level

@@ -3,6 +3,7 @@
 #include "audio/core/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/LocalCharacter.h"
@@ -14,8 +15,14 @@ const bool PressObject::registered = Engine::TypeBuilder<PressObject>("PressObje
                                          .Field("offsetPress", &PressObject::offsetPress)
                                          .Done();
 
-void PressObject::OnCollisionEnter(const Engine::Collision& collision) {
-  if (_isPressed || !LocalCharacter::Of(collision.gameObject)) return;
+void PressObject::OnCollisionEnter(const Engine::Collision& collision) { Touched(collision.gameObject); }
+
+void PressObject::OnTriggerEnter(Engine::Collider* other) {
+  if (other) Touched(other->GetGameObject());
+}
+
+void PressObject::Touched(const Engine::GameObject* by) {
+  if (_isPressed || !LocalCharacter::Of(by)) return;
   _isPressed = true;
   GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + offsetPress);
   ORBEX::Vibration::Vibrate(kVibrationMilliseconds);

@@ -33,6 +33,12 @@ struct PressRig : HazardTestRig {
     who->Body()->SetUseGravity(false);
     Frames(3);
   }
+  // Held a hair above the plate, as the character stands in the level: only its foot is in it.
+  void StandOnFoot(Character* who) {
+    Put(who, {0, 0.2f + 0.9f + 0.1f, 0});
+    who->Body()->SetUseGravity(false);
+    Frames(3);
+  }
   float LocalY() const { return press->GetTransform()->LocalPosition().y; }
 
   PressObject* press = nullptr;
@@ -61,6 +67,16 @@ TEST(PressObject, SinksOnceUnderThisDevicesCharacterAndNeverForOthers) {
     EXPECT_EQ(rig.press->IsPressed(), c.localY != 0.0f) << c.name;
     EXPECT_EQ(HazardTestRig::Vibrations(), c.vibrations) << c.name;
   }
+}
+
+TEST(PressObject, TheFootOfThisDevicesCharacterPressesItAndAnotherPlayersFootDoesNot) {
+  PressRig rig;
+  rig.StandOnFoot(rig.remote);
+  EXPECT_FALSE(rig.press->IsPressed());
+  rig.StandOnFoot(rig.local);
+  EXPECT_TRUE(rig.press->IsPressed());
+  EXPECT_NEAR(rig.LocalY(), -0.3f, 1e-5f);
+  EXPECT_EQ(HazardTestRig::Vibrations(), (std::vector<std::int64_t>{50}));
 }
 
 }  // namespace
