@@ -41,8 +41,8 @@ HAZARD_MATERIALS = {
     "SpikeBed": ("lit", (0.45, 0.12, 0.12)),
     "Crumble": ("lit", (0.72, 0.52, 0.3)),
     "Press": ("lit", (0.95, 0.78, 0.18)),
-    "FirePit": ("unlit", (0.85, 0.22, 0.05)),
-    "Lava": ("unlit", (1.0, 0.48, 0.08)),
+    "FirePit": ("unlit", (0.5, 0.04, 0.03)),
+    "Lava": ("unlit", (1.0, 0.22, 0.02)),
 }
 
 ENTRY = (0, 31, 1.5)
