@@ -29,6 +29,8 @@ class KillBlock : public Engine::Behaviour, public Engine::ICollisionListener {
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  // A block switched off hears no exits: whoever is inside when it comes back enters anew.
+  void OnDisable() override { _inside.clear(); }
 
  private:
   // The colliders of this device's character inside the trigger.

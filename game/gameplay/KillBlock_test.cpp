@@ -94,5 +94,19 @@ TEST(KillBlock, ABlockOfFullDamageKillsAtOnceAndTheDeadTakeNoMore) {
   EXPECT_TRUE(rig.local->StateMachine()->IsDead());
 }
 
+TEST(KillBlock, ABlockSwitchedOffWithTheCharacterInsideHurtsItOnTheNextEntry) {
+  KillBlockRig rig;
+  HazardTestRig::Put(rig.local, kInside);
+  rig.Frames(3);
+  rig.block->GetGameObject()->SetActive(false);  // the character leaves while it is off
+  HazardTestRig::Put(rig.local, kOutside);
+  rig.Frames(3);
+  rig.block->GetGameObject()->SetActive(true);
+  rig.Frames(3);
+  rig.Visit(rig.local, 1);
+  EXPECT_EQ(HazardTestRig::Hp(rig.local), 60);
+  EXPECT_EQ(HazardTestRig::Vibrations(), (std::vector<std::int64_t>{200, 200}));
+}
+
 }  // namespace
 }  // namespace Game::Scripts::Level
