@@ -1,9 +1,9 @@
 #pragma once
 // HazardTestRig: what the hazards' tests share. A world on the virtual clock with the
 // "Character" layer, this device's own character (initialised, with health) and a copy of
-// another player's character (never initialised, as network copies are), both box bodies on
-// that layer with a foot trigger below the body as the character's template has, and the
-// device's vibration calls as the plug-in stand-in recorded them.
+// another player's character (never initialised, as network copies are; see TestCharacter.h),
+// both box bodies on that layer with a foot trigger below the body as the character's template
+// has, and the device's vibration calls as the plug-in stand-in recorded them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,22 +20,11 @@
 #include "engine/sdk/JavaPlugins.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/Character.h"
-#include "game/shell/IStaticDataService.h"
+#include "game/gameplay/TestCharacter.h"
 
 namespace Game::Scripts::Level::Testing {
 
 inline constexpr int kCharacterLayer = 6;
-
-class DefaultStats final : public Infrastructure::IStaticDataService {
- public:
-  DefaultStats() { _configs->CharacterStatsConfig = std::make_shared<Infrastructure::CharacterStatsConfig>(); }
-  std::shared_ptr<Infrastructure::ConfigsProvider> Configs() const override { return _configs; }
-  std::shared_ptr<Infrastructure::DataProvider> Data() const override { return nullptr; }
-  Engine::Task<> LoadAll() override { co_return; }
-
- private:
-  std::shared_ptr<Infrastructure::ConfigsProvider> _configs = std::make_shared<Infrastructure::ConfigsProvider>();
-};
 
 struct HazardTestRig {
   explicit HazardTestRig(Engine::RuntimeOptions options = {}) : world(options) {
@@ -50,24 +39,13 @@ struct HazardTestRig {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     object->SetLayer(kCharacterLayer);
     object->GetTransform()->SetPosition(at);
-    auto* body = object->AddComponent<Engine::Rigidbody>();
-    body->SetUseGravity(false);
+    object->AddComponent<Engine::Rigidbody>();
     object->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
     auto* foot = object->AddComponent<Engine::SphereCollider>();
     foot->SetRadius(0.3f);
     foot->SetCenter({0, -0.8f, 0});
     foot->SetIsTrigger(true);
-    auto* gravity = object->AddComponent<Scripts::Character::CharacterGravity>();
-    gravity->SetTargetRigidbody(body);
-    auto* checker = object->AddComponent<Scripts::Character::GroundChecker>();
-    checker->SetCharacterGravity(gravity);
-    auto* movement = object->AddComponent<Scripts::Character::CharacterMovement>();
-    auto* health = object->AddComponent<Scripts::Character::CharacterStateMachine>();
-    auto* character = object->AddComponent<Character>();
-    character->SetModules(checker, movement, gravity, body);
-    character->SetStateModules(health, nullptr, nullptr);
-    character->Construct(std::make_shared<DefaultStats>(), nullptr);
-    return character;
+    return AddTestCharacter(object, false);
   }
 
   // Puts the character's body (at rest) and object at a point.
