@@ -142,6 +142,39 @@ TEST_F(SlipperySurfaceTest, BouncesOffTheSurfaceAreDampedAndTheSlideIsCapped) {
   }
 }
 
+TEST_F(SlipperySurfaceTest, ABodyWhoseOriginFloatsJustAboveTheIceIsPulledOntoIt) {
+  struct Case {
+    const char* name;
+    float height;  // of the body's origin above the ice
+    float pulled;  // in the step
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"just above",                      0.05f,  0.05f},
+      {"near the ray's reach",            0.075f, 0.075f},
+      {"beyond the ray's reach (0.08)",   0.09f,  0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlipperySurface* ice = Ice();
+    ice->stickAcceleration = 0;
+    GameObject* pebble = GameObject::Create("Pebble");  // its collider sits above its origin
+    pebble->GetTransform()->SetPosition({0, c.height, 0});
+    auto* sphere = pebble->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(0.01f);
+    sphere->SetCenter({0, 0.5f, 0});
+    auto* body = pebble->AddComponent<Engine::Rigidbody>();
+    body->SetUseGravity(false);
+    Steps(1);
+    ice->ApplyGroundGlueAndSlide(body, {0, 1, 0});
+    Steps(1);
+    EXPECT_NEAR(c.height - body->Position().y, c.pulled, 1e-3f);
+    Engine::Object::DestroyImmediate(ice->GetGameObject());
+    Engine::Object::DestroyImmediate(pebble);
+  }
+}
+
 TEST_F(SlipperySurfaceTest, OnIceAloneABodyWithAUnitGravitySlidesDownASlopeAndRestsOnALevelFloor) {
   struct Case {
     const char* name;
