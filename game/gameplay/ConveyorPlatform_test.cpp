@@ -136,7 +136,7 @@ TEST_F(ConveyorPlatformTest, UnderASidewaysGravityOnlyABeltWithoutTheTopTestCarr
     carrier->AddComponent<ConveyorPlatform>()->requireTopContact = c.requireTopContact;
     Hero hero = MakeHero("Hero", {5, 0, 0});
     hero.gravity->ForceSetGravityType(GravityType::Left);
-    hero.body->SetPosition({0.5f, 0, -1});
+    hero.body->SetPosition({kHalfHeight, 0, -1});
     ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 100));
     Steps(10);
     const float startZ = hero.body->Position().z;

@@ -117,6 +117,48 @@ TEST_F(SimpleTrampolineTest, ABodyDestroyedDuringTheReinforcementIsSkipped) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(SimpleTrampolineTest, ACharacterLandingFromAJumpIsLaunchedOnlyByAPadThatIsNoGroundToIt) {
+  // Landing on ground the character rides it: its controller holds it to the ground and
+  // overwrites every re-application, so pads lie on a layer its ground check leaves out.
+  struct Case {
+    const char* name;
+    int padLayer;
+    bool launched;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a pad on the Bouncy layer", kBouncyLayer, true},
+      {"a pad on the ground layer", kGroundLayer, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* floor = Block("Floor", {-2, -0.25f, 0}, {2, 0.5f, 2});
+    SimpleTrampoline* pad = Pad({0, 0, 0}, {0.5f, -0.25f, 0});
+    pad->GetGameObject()->SetLayer(c.padLayer);
+    pad->GetTransform()->SetLocalScale({2, 0.5f, 2});
+    Hero hero = MakeHero("Hero", {-2, 0.3f, 0});
+    ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 100));
+    Steps(10);
+    int landings = 0;
+    hero.checker->OnLandingToGround().Add([&] { ++landings; });
+    stick->Press("jump");
+    stick->stick = {1, 0};  // across onto the pad
+    Steps(20);
+    stick->stick = {0, 0};
+    float topSpeed = 0;
+    for (int i = 0; i < 120; ++i) {
+      Steps(1);
+      if (landings > 0) topSpeed = std::max(topSpeed, hero.body->Velocity().y);
+    }
+    EXPECT_GT(hero.body->Position().x, -0.5f) << "it came down over the pad";
+    EXPECT_EQ(topSpeed > 13, c.launched) << topSpeed;
+    Engine::Object::DestroyImmediate(hero.object);
+    Engine::Object::DestroyImmediate(pad->GetGameObject());
+    Engine::Object::DestroyImmediate(floor);
+  }
+}
+
 TEST_F(SimpleTrampolineTest, LaunchesThePlayersCharacterUpItsGravityButNotAnotherPlayersCopy) {
   struct Case {
     const char* name;
@@ -138,12 +180,12 @@ TEST_F(SimpleTrampolineTest, LaunchesThePlayersCharacterUpItsGravityButNotAnothe
     const Vector3 up = pad->GetTransform()->Up();
     Hero hero = MakeHero("Hero", {20, 0, 20});
     hero.gravity->ForceSetGravityType(c.gravity);
-    hero.body->SetPosition(c.feet + up * 0.5f);
+    hero.body->SetPosition(c.feet + up * kHalfHeight);
     float topSpeed = 0, height = 0;
     for (int i = 0; i < 60; ++i) {
       Steps(1);
       topSpeed = std::max(topSpeed, Engine::Vector::Dot(hero.body->Velocity(), up));
-      height = std::max(height, Engine::Vector::Dot(hero.body->Position(), up) - 0.5f);
+      height = std::max(height, Engine::Vector::Dot(hero.body->Position(), up) - kHalfHeight);
     }
     EXPECT_GT(topSpeed, 13.5f) << "launched at the pad's speed, less a step of gravity";
     EXPECT_GT(height, 6) << "well above the 1 m it fell from";

@@ -30,13 +30,18 @@ using Engine::Vector3;
 
 inline constexpr float kStep = 0.02f;
 inline constexpr int kCharacterLayer = 6;
-inline constexpr int kCrateLayer = 8;
+inline constexpr float kHalfHeight = 0.9f;  // m from the character's middle to its feet
+inline constexpr int kGroundLayer = 0;
+inline constexpr int kBouncyLayer = 8;  // pads: no ground for the character
+inline constexpr int kCrateLayer = 9;
 
 class StatsOnly final : public Game::Scripts::Infrastructure::IStaticDataService {
  public:
   StatsOnly() {
     _configs->CharacterStatsConfig = std::make_shared<Game::Scripts::Infrastructure::CharacterStatsConfig>();
-    _configs->CharacterStatsConfig->MovementStat.JumpForce = 2.5f;  // as the game's stats: 2.5 m high
+    // As the game's stats: jumps 2.5 m high, and only the Default layer is ground.
+    _configs->CharacterStatsConfig->MovementStat.JumpForce = 2.5f;
+    _configs->CharacterStatsConfig->GroundCheckerStat.GroundLayer = 1u << kGroundLayer;
   }
   std::shared_ptr<Game::Scripts::Infrastructure::ConfigsProvider> Configs() const override { return _configs; }
   std::shared_ptr<Game::Scripts::Infrastructure::DataProvider> Data() const override { return nullptr; }
@@ -111,23 +116,23 @@ class SurfaceFixture : public ::testing::Test {
     return body;
   }
 
-  // A character with its feet at the point: the player's own when local, else another's copy,
+  // A character of the template's size with its feet at the point: the player's own when local, else another's copy,
   // whose body is kinematic as in a room, moved by its owner's updates alone.
   Hero MakeHero(const std::string& name, Vector3 feet, bool local = true) {
     Hero hero;
     hero.object = GameObject::Create(name);
     hero.object->SetLayer(kCharacterLayer);
-    hero.object->GetTransform()->SetPosition(feet + Vector3{0, 0.5f, 0});
+    hero.object->GetTransform()->SetPosition(feet + Vector3{0, kHalfHeight, 0});
     auto* capsule = hero.object->AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.0f);
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(2 * kHalfHeight);
     Engine::PhysicMaterial slick;  // the controller alone decides the speed, as on the template
     slick.dynamicFriction = slick.staticFriction = 0;
     slick.frictionCombine = Engine::PhysicMaterialCombine::Minimum;
     capsule->SetMaterial(slick);
     auto* foot = hero.object->AddComponent<Engine::SphereCollider>();
     foot->SetRadius(0.3f);
-    foot->SetCenter({0, -0.3f, 0});
+    foot->SetCenter({0, -0.8f, 0});
     foot->SetIsTrigger(true);
     hero.body = hero.object->AddComponent<Engine::Rigidbody>();
     hero.body->SetUseGravity(false);
