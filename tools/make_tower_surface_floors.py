@@ -41,7 +41,7 @@ COLOURS = {
 }
 
 
-def box(name, position, scale, material, rotation=None, collider=True, trigger=False, extra=()):
+def box(name, position, scale, material, rotation=None, collider=True, extra=()):
     obj = {"name": name, "position": position}
     if rotation:
         obj["rotation"] = rotation
@@ -49,7 +49,7 @@ def box(name, position, scale, material, rotation=None, collider=True, trigger=F
     path = material if "/" in material else MAT + material
     comps = [{"type": "MeshFilter", "primitive": "Cube"}, {"type": "MeshRenderer", "materials": [path]}]
     if collider:
-        comps.append({"type": "BoxCollider", "isTrigger": True} if trigger else {"type": "BoxCollider"})
+        comps.append({"type": "BoxCollider"})
     comps.extend(extra)
     obj["components"] = comps
     return obj
