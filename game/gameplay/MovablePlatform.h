@@ -1,10 +1,10 @@
 #pragma once
 // MovablePlatform: shuttles a platform back and forth along a path of points at a steady speed,
 // pausing at both ends. It moves whether or not the player is near (the starter's play, stop
-// and step calls leave it alone) and on every device for itself: the motion is the same
-// everywhere because it depends on game time alone. An end point holds the platform for two
-// pauses (the second because the turn-back index lands on the point just reached), the very
-// first departure for one; a path of one point pauses there for good.
+// and step calls leave it alone), on every device for that device alone: it is not networked.
+// An end point holds the platform for two pauses (the second because the turn-back index lands
+// on the point just reached), the very first departure for one; a path of one point pauses
+// there for good.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,9 +1,10 @@
 #pragma once
 // SimpleTrampoline: throws a body that lands on it up along the pad's up axis at a set speed,
 // keeping part of its speed across that axis. The body is lifted clear of the pad first, and
-// the bounce velocity is set again after the next physics steps and frames, so a controller
-// that rewrites the velocity in between (the character's, which still believes it stands on
-// the pad) cannot swallow the launch. A body already leaving the pad is not bounced again.
+// the bounce velocity is set again after the next physics steps and frames, each time keeping
+// only part of what a controller set across the axis in between. A body already leaving the
+// pad is not bounced again. A character's controller holds it to ground it stands on, so pads
+// belong on a layer its ground check leaves out.
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"
