@@ -1,10 +1,11 @@
 #pragma once
-// SlipperySurface: ice. Bodies on it lose their drag, are held onto the surface (pulled down
-// onto it a little each step, their bounce off it damped, pressed into it) and slide down it
-// under their own gravity: a character's gravity direction from its CharacterGravity (a unit
-// pull, not 9.8), anything else the world's gravity. Their speed along it is capped. On a solid
-// surface it acts on bodies touching its top; as a trigger volume, on every body inside, along
-// the volume's up axis.
+// SlipperySurface: ice. Bodies on it keep at most a little drag, are held onto the surface
+// (pulled down onto it a little each step, their bounce off it damped, pressed into it) and
+// slide down it under their own gravity: a character's gravity direction from its
+// CharacterGravity (a unit pull, not 9.8), anything else the world's gravity. Their speed along
+// it is capped. On a solid surface it acts on bodies touching its top; as a trigger volume, on
+// every body inside, along the volume's up axis. The character's own controller sets its speed
+// across its gravity anew every step, so on the character the slide barely shows.
 #include <unordered_map>
 
 #include "engine/core/Component.h"
