@@ -65,7 +65,7 @@ void InventoryWikiBrainrot::Initialize() {
 void InventoryWikiBrainrot::SpawnIcons() {
   const auto* configs = Configs();
   if (!configs) {
-    Engine::Log::Error("InventoryWikiBrainrot: no brainrot service was injected; the wiki has no cards");
+    Engine::Log::Warning("InventoryWikiBrainrot: no brainrot service was injected; the wiki has no cards");
     return;
   }
   if (!prefab) {
