@@ -10,14 +10,12 @@ const bool ShopManager::registered = Engine::TypeBuilder<ShopManager>("ShopManag
                                                 &ShopManager::shopItemTradeResourcesPanel)
                                          .Field("shopItemTradeResources", &ShopManager::shopItemTradeResources)
                                          .Field("_page", &ShopManager::_page)
-                                         .Field("_openButton", &ShopManager::_openButton)
                                          .Field("_closeButton", &ShopManager::_closeButton)
                                          .Method("Open", &ShopManager::Open)
                                          .Method("Close", &ShopManager::Close)
                                          .Done();
 
 void ShopManager::Awake() {
-  if (_openButton) _openButton->OnClick().Add({this, &ShopManager::Open});
   if (_closeButton) _closeButton->OnClick().Add({this, &ShopManager::Close});
 }
 

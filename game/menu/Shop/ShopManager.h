@@ -1,6 +1,6 @@
 #pragma once
-// ShopManager: the menu's shop page. Its button in the menu opens the page, its close button
-// closes it; while the manager is enabled a press of any trade item asks for that trade's
+// ShopManager: the menu's shop page. The menu's shop button opens the page (a bound call of
+// Open), the page's close button closes it; while the manager is enabled a press of any trade item asks for that trade's
 // confirmation in the trade panel.
 #include <vector>
 
@@ -34,7 +34,6 @@ class ShopManager : public Engine::Behaviour {
   Engine::Ref<TradeResourcesPanel> shopItemTradeResourcesPanel;
   std::vector<Engine::Ref<ShopItemTradeResources>> shopItemTradeResources;
   Engine::Ref<Engine::GameObject> _page;
-  Engine::Ref<Engine::UI::Button> _openButton;
   Engine::Ref<Engine::UI::Button> _closeButton;
 };
 
