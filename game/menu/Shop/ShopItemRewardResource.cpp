@@ -23,15 +23,8 @@ void ShopItemRewardResource::Start() {
   if (resourceCountText) resourceCountText->SetText(std::to_string(resourceCount));
 }
 
-void ShopItemRewardResource::TryGet() {
-  if (_waitingForAd) return;
-  _waitingForAd = true;
-  ORBEX::AdsManager::ShowRewardedAd({this, &ShopItemRewardResource::Get}, {this, &ShopItemRewardResource::OnAdFailed});
-}
+void ShopItemRewardResource::TryGet() { ORBEX::AdsManager::ShowRewardedAd({this, &ShopItemRewardResource::Get}, {}); }
 
-void ShopItemRewardResource::Get() {
-  _waitingForAd = false;
-  GameResources::ResourceSystem::GetResource(resourceType)->Add(resourceCount);
-}
+void ShopItemRewardResource::Get() { GameResources::ResourceSystem::GetResource(resourceType)->Add(resourceCount); }
 
 }  // namespace Game::Scripts::Menu::Shop

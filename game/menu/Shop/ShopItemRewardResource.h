@@ -1,7 +1,7 @@
 #pragma once
 // ShopItemRewardResource: a shop item that pays an amount of one currency after a rewarded ad
-// watched to its end; an ad that fails or is closed early pays nothing. While its ad is on,
-// further presses are ignored, so one ad pays once however often the item was pressed.
+// watched to its end; an ad that fails or is closed early pays nothing. Presses while its ad is
+// on join that ad once (the ad manager holds a callback once), so one ad pays once.
 #include "engine/ui/Text.h"
 #include "game/menu/Shop/ShopItemBase.h"
 #include "game/shell/Currency/ResourceIconView.h"
@@ -17,7 +17,6 @@ class ShopItemRewardResource : public ShopItemBase {
 
   GameResources::ResourceType ResourceType() const { return resourceType; }
   int ResourceCount() const { return resourceCount; }
-  bool IsWaitingForAd() const { return _waitingForAd; }
 
   static const bool registered;
 
@@ -25,13 +24,10 @@ class ShopItemRewardResource : public ShopItemBase {
   void Start() override;
 
  private:
-  void OnAdFailed() { _waitingForAd = false; }
-
   Engine::Ref<GameResources::ResourceIconView> resourceIconView;
   Engine::Ref<Engine::UI::Text> resourceCountText;
   GameResources::ResourceType resourceType = GameResources::ResourceType::Coins;
   int resourceCount = 0;
-  bool _waitingForAd = false;
 };
 
 }  // namespace Game::Scripts::Menu::Shop
