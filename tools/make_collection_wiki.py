@@ -49,10 +49,14 @@ def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
     return r
 
 
-def text(texts, key, size, color=WHITE, align="MiddleCenter", localized=True, bold=True):
-    """A text component, with its table key when localized (the English text is authored)."""
+def text(texts, key, size, color=WHITE, align="MiddleCenter", localized=True, bold=True, fit=False):
+    """A text component, with its table key when localized (the English text is authored). A
+    fitted text shrinks to its rectangle (long names, Russian rarities) instead of overflowing."""
     parts = [{"type": "Text", "text": texts[key] if localized else key, "fontSize": size, "alignment": align,
               "horizontalOverflow": "Overflow", "color": color, "raycastTarget": False}]
+    if fit:
+        del parts[0]["horizontalOverflow"]
+        parts[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": 10, "resizeTextMaxSize": size})
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if localized:
@@ -147,9 +151,9 @@ def card(texts):
                 rect([0, 1], [1, 1], (-16, 28), (0, -10), pivot=(0.5, 1)),
                 image("UI/Skin/Button", DARK, imageType="Sliced"),
             ], "children": [{"name": "Rarity", "components": [rect([0, 0], [1, 1])] +
-                             text(texts, "", 17, localized=False)}]},
+                             text(texts, "", 17, localized=False, fit=True)}]},
             {"name": "Name", "components": [rect([0, 0], [1, 0], (-12, 26), (0, 46))] +
-                text(texts, "???", 18, localized=False)},
+                text(texts, "???", 18, localized=False, fit=True)},
             {"name": "Quantity", "active": False, "components": [
                 rect([0, 0], [1, 0], (-28, 24), (0, 18)),
                 image("UI/Skin/SliderTrack", "#0E1424FF", imageType="Sliced"),
@@ -163,10 +167,10 @@ def card(texts):
             rect([0, 1], [1, 1], (-16, 30), (0, -8), pivot=(0.5, 1)),
             image("UI/Skin/Button", "#E8413CFF", imageType="Sliced"),
         ], "children": [{"name": "Text", "components": [rect([0, 0], [1, 1])] +
-                         text(texts, "", 18, localized=False)}]},
+                         text(texts, "", 18, localized=False, fit=True)}]},
         {"name": "LevelUp", "active": False, "components": [rect([0, 0], [1, 1])], "children": [
             {"name": "Text", "components": [rect([0, 0], [1, 0], (-12, 24), (0, 62))] +
-                text(texts, "", 16, GOLD, localized=False)},
+                text(texts, "", 16, GOLD, localized=False, fit=True)},
             {"name": "Claim", "components": [
                 rect([0.5, 0], [0.5, 0], (150, 42), (0, 28)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#43A047FF"},
