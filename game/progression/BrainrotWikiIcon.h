@@ -41,7 +41,6 @@ class BrainrotWikiIcon : public Engine::Behaviour {
 
   const std::shared_ptr<Infrastructure::Configs::BrainrotsConfig>& ItemConfig() const { return _itemConfig; }
   bool ReadyToLevelUp() const { return _readyToLevelUp; }
-  Engine::UI::Button* LevelUpButton() const { return levelUpButton.Get(); }
 
   static const bool registered;
 

@@ -12,8 +12,6 @@ class ShopItemBase : public Engine::Behaviour {
   virtual void TryGet() = 0;
   virtual void Get() = 0;
 
-  Engine::UI::Button* GetButton() const { return button.Get(); }
-
   static const bool registered;
 
  protected:

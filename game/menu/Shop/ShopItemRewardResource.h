@@ -15,9 +15,6 @@ class ShopItemRewardResource : public ShopItemBase {
   void TryGet() override;
   void Get() override;
 
-  GameResources::ResourceType ResourceType() const { return resourceType; }
-  int ResourceCount() const { return resourceCount; }
-
   static const bool registered;
 
  protected:

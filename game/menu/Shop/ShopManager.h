@@ -1,7 +1,7 @@
 #pragma once
 // ShopManager: the menu's shop page. The menu's shop button opens the page (a bound call of
-// Open), the page's close button closes it; while the manager is enabled a press of any trade item asks for that trade's
-// confirmation in the trade panel.
+// Open), the page's close button closes it with its trade panel; while the manager is enabled
+// a press of any trade item asks for that trade's confirmation in the trade panel.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -24,7 +24,6 @@ class TradeResourcesPanel : public Engine::Behaviour {
   void ApplyTrade();
   void Hide();
 
-  bool IsShown() const { return GetGameObject()->ActiveSelf(); }
   bool IsNotEnoughShown() const { return notHaveResourcesPanel && notHaveResourcesPanel->ActiveSelf(); }
   const TradeResourcesInfo& CurrentTrade() const { return _currentTradeResourcesInfo; }
 
