@@ -217,3 +217,23 @@ TEST_F(Wiki, EachTabOpensItsPage) {
   Settle();
   EXPECT_EQ(opened(), "shown/selected hidden/unselected ");
 }
+
+// A claim whose level cannot be raised (the brainrot left the database while the window was
+// open) pays nothing and leaves the card unclaimable.
+TEST_F(Wiki, AClaimThatRaisesNoLevelPaysNothing) {
+  Hold("Capuccio", 1);
+  SetCoins(100);
+  InventoryPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  BrainrotWikiIcon& capuccio = *panel->Wiki()->Brainrots()->Icons()[1];
+  ASSERT_TRUE(capuccio.ReadyToLevelUp());
+  auto renamed = std::make_shared<Configs::BrainrotsConfig>();
+  renamed->Id = "Capuccino";
+  staticData->Data()->BrainrotDatabase->BrainrotsConfigs[1] = renamed;
+
+  capuccio.OnLevelUp();
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_FALSE(capuccio.ReadyToLevelUp());
+  EXPECT_EQ(levels->GetCurrentLevel("Capuccio"), 0);
+  EXPECT_TRUE(log.Contains("Item with ID 'Capuccio' is not available in the database"));
+}
