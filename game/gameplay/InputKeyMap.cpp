@@ -108,8 +108,10 @@ InputKeyMap InputKeyMap::Default() {
       {"drop", {"<Keyboard>/q", "<Gamepad>/buttonEast"}},
       {"custom", {"<Keyboard>/p", "<Gamepad>/buttonNorth"}},
       {"Inventory", {"<Keyboard>/i"}},
-      {"chooseName", {"<Keyboard>/n"}},                       // the name window; on phones an on-screen button
-      {"setting", {"<Keyboard>/escape", "<Gamepad>/start"}},  // the settings window; on phones its HUD button
+      {"chooseName", {"<Keyboard>/n"}},  // the name window; on phones an on-screen button
+      {"setting",
+       {"<Keyboard>/o",
+        "<Gamepad>/start"}},  // the settings window (Escape stays the back key); on phones its HUD button
   };
   map.moveUp = {"<Keyboard>/w", "<Keyboard>/upArrow", "<Gamepad>/dpad/up"};
   map.moveDown = {"<Keyboard>/s", "<Keyboard>/downArrow", "<Gamepad>/dpad/down"};
