@@ -13,6 +13,7 @@
 #include "engine/sdk/AdPlacement.h"
 #include "engine/sdk/InGameAds.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/ads/AdsTestFixture.h"
 #include "framework/core/AdsInterop.h"
 #include "game/gameplay/InWorldAds/InWorldAdsHolder.h"
 #include "game/gameplay/InWorldAds/InWorldAdsManager.h"
@@ -265,5 +266,37 @@ INSTANTIATE_TEST_SUITE_P(Choices, InWorldConsent, ::testing::Values(
     ConsentCase{"DeniedElsewhere", Engine::Sdk::ConsentStatus::Denied, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+namespace {
+class InWorldAdsStart : public ORBEX::Testing::AdsTestFixture {
+ protected:
+  // A scene whose main camera is there when it becomes the active one.
+  Engine::Camera* CameraIn(const std::string& scene) {
+    world.WriteData("scenes/" + scene + ".json", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
+    Engine::SceneManager::LoadSceneNow(scene);
+    return Engine::Camera::Main();
+  }
+};
+}  // namespace
+
+// The shared manager, made before the ads start, starts the SDK when the mediation is ready
+// (with the user's refusal as its consent) and hands it the main camera of every scene after.
+TEST_F(InWorldAdsStart, TheSdkStartsWithTheMediationAndFollowsTheMainCamera) {
+  Engine::Sdk::AdMediation::SetUserConsent(Engine::Sdk::ConsentStatus::Denied);
+  Engine::Camera* first = CameraIn("LevelA");
+  InWorldAdsManager* manager = InWorldAdsManager::EnsureExists();
+  RunFrames(1);
+  EXPECT_FALSE(Engine::Sdk::InGameAds::IsStarted());
+  StartAds();
+  EXPECT_TRUE(Engine::Sdk::InGameAds::IsStarted());
+  EXPECT_FALSE(Engine::Sdk::InGameAds::Consent());
+  EXPECT_EQ(Engine::Sdk::InGameAds::MainCamera(), first);
+  Engine::Camera* second = CameraIn("LevelB");
+  RunFrames(1);
+  EXPECT_EQ(InWorldAdsManager::Instance(), manager);  // it outlives the scene
+  EXPECT_EQ(manager->HandedCamera(), second);
+  EXPECT_EQ(Engine::Sdk::InGameAds::MainCamera(), second);
+}
 
 }  // namespace InWorldAds
