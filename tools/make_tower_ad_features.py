@@ -247,12 +247,12 @@ def write_json(path, value):
 
 
 def main():
-    for shape, spec in SHAPES.items():
-        width, height = spec["pixels"]
-        write_png(str(RESOURCES / "InWorldAds" / (spec["picture"] + ".png")), width, height, house_ad(width, height))
-        write_json(RESOURCES / "Materials/InWorldAds" / (spec["picture"] + ".json"),
+    for shape, board_shape in SHAPES.items():
+        width, height = board_shape["pixels"]
+        write_png(str(RESOURCES / "InWorldAds" / (board_shape["picture"] + ".png")), width, height, house_ad(width, height))
+        write_json(RESOURCES / "Materials/InWorldAds" / (board_shape["picture"] + ".json"),
                    {"type": "Material", "shader": "unlit", "colors": {"_Color": [1, 1, 1]},
-                    "textures": {"_MainTex": "InWorldAds/" + spec["picture"]}})
+                    "textures": {"_MainTex": "InWorldAds/" + board_shape["picture"]}})
     for shape, standing in sorted({(spot[1], spot[4]) for spot in BOARD_SPOTS}):
         mesh = frame_mesh(shape, standing)
         mesh.write(RESOURCES / "Meshes/InWorldAds" / (("Standing" if standing else "Wall") + shape + ".obj"))
