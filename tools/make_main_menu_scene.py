@@ -19,6 +19,8 @@ import copy
 import json
 import os
 
+import make_reward_chests
+
 REFERENCE_RESOLUTION = [1280, 720]
 ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
@@ -221,7 +223,8 @@ def scene(data):
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "FirstLaunch", "components": [{"type": "FirstLaunchInitialize"}]},
-    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU}]}
+    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU}] +
+        make_reward_chests.menu_objects()}
 
 
 def main():

@@ -60,8 +60,12 @@ const Configs::ChestDrop* ChestService::OpenChest(Configs::ChestConfig* config) 
     Engine::Log::Error("ChestService: chest " + config->Id + " has no drops; it opened empty");
     return nullptr;
   }
-  if (drop->ItemConfig) _inventoryService->AddItem(drop->ItemConfig->Id, drop->Count);
-  else Engine::Log::Error("ChestService: a drop of chest " + config->Id + " names no item; only its currency is paid");
+  // Only collection items go into the inventory; a currency pouch pays its currency alone.
+  if (!drop->ItemConfig) {
+    Engine::Log::Error("ChestService: a drop of chest " + config->Id + " names no item; only its currency is paid");
+  } else if (_inventoryService->IsItemAvailable(drop->ItemConfig->Id)) {
+    _inventoryService->AddItem(drop->ItemConfig->Id, drop->Count);
+  }
   GameResources::ResourceSystem::GetResource(drop->ResourceType)->Add(drop->Count);
   return drop;
 }
