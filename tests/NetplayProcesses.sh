@@ -14,6 +14,10 @@
 #   crash PID                            SIGKILL to the process and its group
 #   finish_games NAME...                 waits for the games; false unless each passed
 #   game_log NAME                        the game's own log file
+#   copy_data                            the games read a copy of DATA from here on
+#   set_data_value FILE KEY VALUE        "KEY": VALUE in the copy's FILE, or the case fails
+#   logs_hold_none NAME... -- SECRET...  false when the server's or a game's output holds a SECRET
+#   await_time_out LINE DEADLINE NAME... false unless each game logs LINE by DEADLINE
 # s: the whole life of any process a runner starts; generous, for sanitizer builds drawing in
 # software on a loaded machine: only a hung process ever meets it.
 readonly processLimit=200
@@ -100,6 +104,43 @@ start_game() {
 }
 
 game_log() { echo "$work/$1/towerclimb.log"; }
+
+copy_data() {
+  cp -r "$data" "$work/data"
+  data=$work/data
+}
+
+# VALUE is a number or true/false, as the data files write them.
+set_data_value() {
+  local file=$data/$1 key=$2 value=$3
+  sed -i 's/"'"$key"'": *[0-9a-z]*/"'"$key"'": '"$value"'/' "$file"
+  grep -q "\"$key\": $value" "$file" || { echo "runner: no $key to set in $file"; exit 1; }
+}
+
+logs_hold_none() {
+  local names=() name file secret held=0
+  while [[ $1 != -- ]]; do names+=("$1"); shift; done
+  shift
+  local files=("$work/server.log")
+  for name in "${names[@]}"; do files+=("$(game_log "$name")" "$work/$name.out"); done
+  for file in "${files[@]}"; do
+    for secret in "$@"; do
+      grep -qF "$secret" "$file" && { echo "runner: $file holds the secret $secret"; held=1; }
+    done
+  done
+  return $held
+}
+
+# For cases that kill the server: LINE is how a game reports the time-out.
+await_time_out() {
+  local line=$1 deadline=$2 name missed=0
+  shift 2
+  for name in "$@"; do
+    await_line_until "$(game_log "$name")" "$line" "$deadline" "${gamePid[$name]}" ||
+      { echo "runner: $name did not log \"$line\" by the deadline"; missed=1; }
+  done
+  return $missed
+}
 
 show() {
   for name in "$@"; do

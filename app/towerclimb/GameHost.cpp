@@ -292,12 +292,14 @@ void GameHost::Shutdown() {
   }
   _runner.reset();
   if (_runtime) Net::NetworkSession::Current().Use(nullptr);
-  _network.reset();
   _window.reset();
   if (_runtime) {
+    // The scenes go before the network client: their components unsubscribe from its events
+    // as they are freed.
     _runtime.reset();
     Log::Info("towerclimb stopped");
   }
+  _network.reset();
   if (_logOpen) Log::CloseFile();
 }
 

@@ -261,7 +261,8 @@ TEST(CameraLookConfigData, TheGameStartsTheLookServiceWithTheShippedConfig) {
   auto staticData = game.Resolve<IStaticDataService>();
   ASSERT_TRUE(staticData->Configs() && staticData->Configs()->CameraLookConfig);
   EXPECT_EQ(staticData->Configs()->CameraLookConfig->Mobile.Deadzone, 0.05f);
-  EXPECT_EQ(game.Resolve<ICameraLookService>()->RotationSpeed(), 500);
+  // The shipped speed scaled by a new player's sensitivity, 0.5.
+  EXPECT_EQ(game.Resolve<ICameraLookService>()->RotationSpeed(), 250);
   EXPECT_FALSE(game.log.Contains("CameraLookConfig"));
 }
 

@@ -32,6 +32,16 @@ Level::Character* FindCharacter(const std::string& name, std::string& seen) {
   return character;
 }
 
+// The named character's health or animator; null, with what was seen, when either is missing.
+template <typename Part>
+Part* FindCharacterPart(const std::string& name, Part* (Level::Character::*part)() const, const char* partName,
+                        std::string& seen) {
+  Level::Character* character = FindCharacter(name, seen);
+  Part* found = character ? (character->*part)() : nullptr;
+  if (character && !found) seen = "'" + name + "' has no " + partName;
+  return found;
+}
+
 bool Compare(const std::string& op, double left, double right, bool& known) {
   known = true;
   if (op == "=" || op == "==") return left == right;
@@ -80,12 +90,8 @@ bool HealthCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     seen = ScenarioRunner::Expected(usage, problem);
     return false;
   }
-  Level::Character* character = FindCharacter(args[0], seen);
-  CharacterStateMachine* health = character ? character->StateMachine() : nullptr;
-  if (!health) {
-    if (character) seen = "'" + args[0] + "' has no health";
-    return false;
-  }
+  CharacterStateMachine* health = FindCharacterPart(args[0], &Level::Character::StateMachine, "health", seen);
+  if (!health) return false;
   seen = "'" + args[0] + "' has health " + std::to_string(health->CurrentHp());
   bool known = false;
   const bool holds = Compare(args[1], health->CurrentHp(), value, known);
@@ -99,12 +105,8 @@ bool StateCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     seen = ScenarioRunner::Expected("state NAME STATE", "STATE is Idle, Regen or Dead");
     return false;
   }
-  Level::Character* character = FindCharacter(args[0], seen);
-  CharacterStateMachine* health = character ? character->StateMachine() : nullptr;
-  if (!health) {
-    if (character) seen = "'" + args[0] + "' has no health";
-    return false;
-  }
+  CharacterStateMachine* health = FindCharacterPart(args[0], &Level::Character::StateMachine, "health", seen);
+  if (!health) return false;
   seen = "'" + args[0] + "' is " + Engine::EnumNames<CharacterState>::Name(health->State());
   return health->State() == wanted;
 }
@@ -116,12 +118,8 @@ bool AnimationCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     seen = ScenarioRunner::Expected("animation NAME STATE", "STATE is Idle, Run or Jump");
     return false;
   }
-  Level::Character* character = FindCharacter(args[0], seen);
-  CharacterAnimator* animator = character ? character->CharacterAnimator() : nullptr;
-  if (!animator) {
-    if (character) seen = "'" + args[0] + "' has no animator";
-    return false;
-  }
+  CharacterAnimator* animator = FindCharacterPart(args[0], &Level::Character::CharacterAnimator, "animator", seen);
+  if (!animator) return false;
   seen = "'" + args[0] + "' plays " + Engine::EnumNames<AnimationState>::Name(animator->CurrentAnimationState());
   return animator->CurrentAnimationState() == wanted;
 }

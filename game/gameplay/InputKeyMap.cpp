@@ -109,6 +109,9 @@ InputKeyMap InputKeyMap::Default() {
       {"custom", {"<Keyboard>/p", "<Gamepad>/buttonNorth"}},
       {"Inventory", {"<Keyboard>/i"}},
       {"chooseName", {"<Keyboard>/n"}},  // the name window; on phones an on-screen button
+      {"setting",
+       {"<Keyboard>/o",
+        "<Gamepad>/start"}},  // the settings window (Escape stays the back key); on phones its HUD button
   };
   map.moveUp = {"<Keyboard>/w", "<Keyboard>/upArrow", "<Gamepad>/dpad/up"};
   map.moveDown = {"<Keyboard>/s", "<Keyboard>/downArrow", "<Gamepad>/dpad/down"};

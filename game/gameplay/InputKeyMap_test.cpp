@@ -27,7 +27,7 @@ TEST_F(KeyMapTest, TheShippedFileHoldsTheBuiltInKeysInTheirOrder) {
   const InputKeyMap shipped = InputKeyMap::Load(std::string(TC_SOURCE_DIR) + "/data/input.json");
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(SameMap(shipped, InputKeyMap::Default()));
-  ASSERT_EQ(shipped.buttons.size(), 7u);
+  ASSERT_EQ(shipped.buttons.size(), 8u);
   EXPECT_EQ(shipped.buttons[0].first, "jump");
   EXPECT_EQ(shipped.buttons[4].first, "custom");
   EXPECT_EQ(shipped.buttons[5].first, "Inventory");

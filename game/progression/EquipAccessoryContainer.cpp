@@ -3,6 +3,7 @@
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/CustomizeAccessoryObjectDataSO.h"
+#include "game/progression/MadeItemObjects.h"
 
 namespace Game::Scripts::CustomizeCharacterSystem {
 
@@ -50,20 +51,13 @@ CustomizeItemObjectAccessory* EquipAccessoryContainer::RemoveObject() {
 
 CustomizeItemObjectAccessory* EquipAccessoryContainer::SwitchObject(CustomizeItemObjectAccessory& instance) {
   CustomizeItemObjectAccessory* previous = CurrentItemObject();
-  Engine::Transform* t = instance.GetTransform();
-  t->SetParent(parentObjects.Get(), false);
-  t->SetLocalPosition({0, 0, 0});
-  t->SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-  t->SetLocalScale({1, 1, 1});
+  AttachAtOrigin(*instance.GetTransform(), parentObjects.Get());
   TryChangeCustomizeObject(instance);
   return previous;
 }
 
 std::vector<CustomizeItemObjectAccessory*> EquipAccessoryContainer::CustomizeItemObjects() const {
-  std::vector<CustomizeItemObjectAccessory*> out;
-  for (const auto& made : _customizeItemObjects)
-    if (made) out.push_back(made.Get());
-  return out;
+  return LiveItemObjects(_customizeItemObjects);
 }
 
 EquipAccessoryContainer* AccessoriesEquipObjectContainer::ContainerOf(AccessoryType slot) const {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/DoubleCustomizeItemObject.h"
+#include "game/progression/MadeItemObjects.h"
 
 namespace Game::Scripts::CustomizeCharacterSystem {
 namespace {
@@ -60,20 +61,13 @@ CustomizeItemObject* EquipObjectContainer::RemoveObject() {
 
 CustomizeItemObject* EquipObjectContainer::SwitchObject(CustomizeItemObject& instance) {
   CustomizeItemObject* previous = CurrentItemObject();
-  Engine::Transform* t = instance.GetTransform();
-  t->SetParent(parentObjects.Get(), false);
-  t->SetLocalPosition({0, 0, 0});
-  t->SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-  t->SetLocalScale({1, 1, 1});
+  AttachAtOrigin(*instance.GetTransform(), parentObjects.Get());
   TryChangeCustomizeObject(instance);
   return previous;
 }
 
 std::vector<CustomizeItemObject*> EquipObjectContainer::CustomizeItemObjects() const {
-  std::vector<CustomizeItemObject*> out;
-  for (const auto& made : _customizeItemObjects)
-    if (made) out.push_back(made.Get());
-  return out;
+  return LiveItemObjects(_customizeItemObjects);
 }
 
 const std::type_info& SingleEquipObjectContainer::Type() const { return typeid(CustomizeItemObject); }

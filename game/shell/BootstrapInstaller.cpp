@@ -12,6 +12,8 @@
 #include "game/gameplay/CharacterService.h"
 #include "game/gameplay/CheckpointService.h"
 #include "game/gameplay/ChooseNameService.h"
+#include "game/gameplay/RateMeService.h"
+#include "game/gameplay/SettingService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/BrainrotService.h"
 #include "game/progression/ChestService.h"
@@ -20,6 +22,7 @@
 #include "game/progression/LevelService.h"
 #include "game/progression/RandomService.h"
 #include "game/progression/UpdateInventorySignal.h"
+#include "game/shell/AdBreakService.h"
 #include "game/shell/AssetProvider.h"
 #include "game/shell/BootstrapState.h"
 #include "game/shell/FactoryContainer.h"
@@ -92,8 +95,15 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.BindInterfacesAndSelfTo<TimeTrackService, ITimeTrackService>()
       .WithArguments<IPlayerProgressService, ICoroutineRunner, SignalBus>()
       .NonLazy();
-  // 4: AdBreakService (IAdBreakService), at once, initialise.
-  // 5: RateMeService (IRateMeService), at once, initialise.
+  // 4
+  container.BindInterfacesAndSelfTo<AdBreakService, IAdBreakService>()
+      .WithArguments<ITimeTrackService, IUiFactory, SignalBus>()
+      .NonLazy();
+  // 5
+  container.BindInterfacesAndSelfTo<RateMeService, IRateMeService>()
+      .WithArguments<IPlayerProgressService, ITimeTrackService, ISaveLoadService, IInputService, IUiFactory,
+                     IWindowService, SignalBus>()
+      .NonLazy();
   // 6
   container.BindInterfacesAndSelfTo<FadeService, IFadeService>().WithArguments<IAssetProvider>().NonLazy();
   // 7
@@ -135,7 +145,7 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // 19
   container.BindInterfacesAndSelfTo<AdaptiveInputService, IInputService>()
       .WithArguments<MobileInputSource, StandaloneInputSource>();
-  // 20: until the settings service is bound (row 26) the sensitivity stays 1.
+  // 20
   container.BindInterfacesAndSelfTo<AdaptiveCameraLookService, ICameraLookService>()
       .FromFactory([keyMap](DiContainer& c) {
         std::shared_ptr<ISettingService> settings;
@@ -157,7 +167,10 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.Bind<IGameFactory, Factories::Game::GameFactory>().WithArguments<ICharacterService, IAssetProvider>();
 
   // --- gameplay, all at once ---
-  // 26: SettingService (ISettingService, self), initialise.
+  // 26
+  container.BindInterfacesAndSelfTo<SettingService, ISettingService>()
+      .WithArguments<IPlayerProgressService, ISaveLoadService, IInputService, IUiFactory>()
+      .NonLazy();
   // 27
   container.BindInterfacesAndSelfTo<LevelService, ILevelService>()
       .WithArguments<IPlayerProgressService, IStaticDataService, ISaveLoadService>()

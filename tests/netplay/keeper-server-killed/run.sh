@@ -9,14 +9,9 @@ netplay_init "$@"
 # The games read a copy of the data whose keeper times out after 2.5 s (not the shipped
 # 120 s) and that starts no server of its own when the killed one stops answering.
 readonly timeoutMs=2500
-cp -r "$data" "$work/data"
-data=$work/data
-sed -i 's/"normalDisconnectTimeout": *[0-9]*/"normalDisconnectTimeout": '"$timeoutMs"'/' "$data/scenes/InitScene.json"
-grep -q "\"normalDisconnectTimeout\": $timeoutMs" "$data/scenes/InitScene.json" ||
-  { echo "runner: no keeper time-out to set in $data/scenes/InitScene.json"; exit 1; }
-sed -i 's/"startEmbeddedServer": *true/"startEmbeddedServer": false/' "$data/network.json"
-grep -q '"startEmbeddedServer": false' "$data/network.json" ||
-  { echo "runner: cannot turn the embedded server off in $data/network.json"; exit 1; }
+copy_data
+set_data_value scenes/InitScene.json normalDisconnectTimeout $timeoutMs
+set_data_value network.json startEmbeddedServer false
 readonly leewayMs=1500
 
 start_server server
@@ -33,9 +28,6 @@ killedAt=$(now_us)
 crash "$serverPid" || { echo "runner: the server outlived SIGKILL"; exit 1; }
 deadline=$((killedAt + (timeoutMs + leewayMs) * 1000))
 failed=0
-for name in alice bob; do
-  await_line_until "$(game_log $name)" "[Net] Disconnected: ClientTimeout" "$deadline" "${gamePid[$name]}" ||
-    { echo "runner: $name did not report the time-out within $((timeoutMs + leewayMs)) ms of the kill"; failed=1; }
-done
+await_time_out "[Net] Disconnected: ClientTimeout" "$deadline" alice bob || failed=1
 finish_games alice bob || failed=1
 exit $failed

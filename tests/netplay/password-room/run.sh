@@ -14,9 +14,5 @@ start_game bob "$here/bob.scenario"
 failed=0
 finish_games alice bob || failed=1
 stop_server || failed=1
-for file in "$work/server.log" "$(game_log alice)" "$(game_log bob)" "$work/alice.out" "$work/bob.out"; do
-  for secret in pw1234 badpass9; do
-    grep -qF "$secret" "$file" && { echo "runner: $file holds the password $secret"; failed=1; }
-  done
-done
+logs_hold_none alice bob -- pw1234 badpass9 || failed=1
 exit $failed

@@ -8,15 +8,10 @@ netplay_init "$@"
 # The games read a copy of the data with a short disconnect time-out, so the case waits for
 # the time-out it checks and not for the shipped one.
 readonly timeoutMs=2500
-cp -r "$data" "$work/data"
-data=$work/data
-sed -i 's/"disconnectTimeoutMs": *[0-9]*/"disconnectTimeoutMs": '"$timeoutMs"'/' "$data/network.json"
-grep -q "\"disconnectTimeoutMs\": $timeoutMs" "$data/network.json" ||
-  { echo "runner: no disconnectTimeoutMs to set in $data/network.json"; exit 1; }
+copy_data
+set_data_value network.json disconnectTimeoutMs $timeoutMs
 # The run's connection keeper sets its own time-out on the client when it is made.
-sed -i 's/"normalDisconnectTimeout": *[0-9]*/"normalDisconnectTimeout": '"$timeoutMs"'/' "$data/scenes/InitScene.json"
-grep -q "\"normalDisconnectTimeout\": $timeoutMs" "$data/scenes/InitScene.json" ||
-  { echo "runner: no keeper time-out to set in $data/scenes/InitScene.json"; exit 1; }
+set_data_value scenes/InitScene.json normalDisconnectTimeout $timeoutMs
 readonly leewayMs=1500
 
 start_server server
@@ -31,10 +26,7 @@ killedAt=$(now_us)
 crash "$serverPid" || { echo "runner: the server outlived SIGKILL"; exit 1; }
 deadline=$((killedAt + (timeoutMs + leewayMs) * 1000))
 failed=0
-for name in alice bob; do
-  await_line_until "$(game_log $name)" "net: disconnected (ClientTimeout)" "$deadline" "${gamePid[$name]}" ||
-    { echo "runner: $name did not report the time-out within $((timeoutMs + leewayMs)) ms of the kill"; failed=1; }
-done
+await_time_out "net: disconnected (ClientTimeout)" "$deadline" alice bob || failed=1
 echo "runner: the time-outs came $((($(now_us) - killedAt) / 1000)) ms after the kill"
 finish_games alice bob || failed=1
 exit $failed
