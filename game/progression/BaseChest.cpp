@@ -66,6 +66,8 @@ void BaseChest::Initialize(std::shared_ptr<Infrastructure::Configs::ChestConfig>
     interactionButton->OnButtonClick().Add({this, &BaseChest::OnClick});
   }
   if (chestDropShower) {
+    // The popup is a screen window: its canvas is laid out as the screen's only at the root.
+    if (Engine::Transform* window = chestDropShower->GetTransform()->Parent()) window->SetParent(nullptr, false);
     chestDropShower->GetGameObject()->SetActive(false);
     chestDropShower->OnHideCompleted().Add({this, &BaseChest::ShowLabels});
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/core/LocalizationManager.h"
 #include "game/shell/Currency/ResourceSystem.h"
 
@@ -107,6 +108,10 @@ bool DailyRewardPanel::CanGetDailyReward() const {
   return false;
 }
 
-void DailyRewardPanel::Close() { GetGameObject()->SetActive(false); }
+// The calendar hid the small banner when it opened; closing it brings the banner back.
+void DailyRewardPanel::Close() {
+  GetGameObject()->SetActive(false);
+  ORBEX::AdsManager::ShowSmallBanner();
+}
 
 }  // namespace Game::Scripts::Menu::DailyReward
