@@ -31,7 +31,7 @@ void DailyRewardItem::Initialize(std::shared_ptr<DailyRewardItemDataSO> data, in
   if (rewardResourcesCountText && _data) rewardResourcesCountText->SetText(std::to_string(_data->resourceCount));
 }
 
-void DailyRewardItem::OnDestroy() {
+DailyRewardItem::~DailyRewardItem() {
   if (_listening) LocalizationManager::OnLanguageLoaded().Remove({this, &DailyRewardItem::RefreshDayText});
 }
 

@@ -18,6 +18,9 @@ namespace Game::Scripts::Menu::DailyReward {
 
 class DailyRewardItem final : public Engine::Behaviour {
  public:
+  // A day of a calendar that was never shown never runs OnDestroy, so the language listener
+  // goes with the object itself.
+  ~DailyRewardItem() override;
   void Initialize(std::shared_ptr<DailyRewardItemDataSO> data, int dayCount);
   void SetGetted(bool value);
   void SetToCanGet(bool value);
@@ -34,7 +37,6 @@ class DailyRewardItem final : public Engine::Behaviour {
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
-  void OnDestroy() override;
 
  private:
   void RefreshDayText(ORBEX::Languages::Language);
