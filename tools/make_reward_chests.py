@@ -48,11 +48,11 @@ CHESTS = [
 ITEMS = [("CoinPouch", "UI/Rewards/CoinPouch"), ("DiamondHeap", "UI/Rewards/DiamondHeap")]
 # chest, where it stands in the tower (on the ground or a platform's top), yaw
 TOWER_CHESTS = [
-    ("ChestStart", (-3.0, 0.0, -1.5), 20),
+    ("ChestStart", (3.2, 0.0, -1.0), 25),
     ("ChestMiddle", (6.5, 4.4, 8.9), -90),
     ("ChestHigh", (-6.5, 10.8, 8.9), 90),
 ]
-MENU_CHEST = ("ChestMenu", (-2.1, -0.2, -0.9), 25)
+MENU_CHEST = ("ChestMenu", (-2.5, -0.15, 1.0), -25)
 # currency, amount: one day each
 DAYS = [("Coins", 100), ("Coins", 150), ("Coins", 200), ("Diamonds", 3), ("Coins", 300), ("Coins", 400),
         ("Diamonds", 10)]
@@ -139,7 +139,7 @@ def overlay_root(name, order, components, children, active=True):
 
 def chest_template(chest_id, name_key, texts, ads_first, body, trim):
     root = chest_id
-    canvas = f"{root}/Panel"
+    canvas = f"{root}/Above/Panel"
     content = f"{canvas}/Content"
     popup = f"{root}/DropPopup/Popup"
     wood = f"Materials/Chests/{chest_id}"
@@ -158,7 +158,7 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
         rect((0.5, 0.5), (0.5, 0.5), (320, 210)),
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
         {"type": "GraphicRaycaster"},
-        {"type": "InteractionButton", "content": content, "button": f"{content}/Open", "offset": [0, 0.2, 0],
+        {"type": "InteractionButton", "content": content, "button": f"{content}/Open", "offset": [0, 0.7, 0],
          "offsetAxis": "Y"}], "children": [
         {"name": "Content", "components": [rect((0.5, 0.5), (0.5, 0.5), (320, 210)), {"type": "CanvasGroup"}],
          "children": [
@@ -195,7 +195,9 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
         {"type": "BaseChest", "chestNameText": f"{content}/Name", "chestTimerText": f"{content}/Timer",
          "chest": f"{root}/Body", "interactionButton": canvas, "button": f"{content}/Open",
          "chestDropShower": popup, "AdsBefoeOpen": ads_first}],
-        "children": model + [panel, drop_popup]}]}
+        # A canvas's own rectangle pins it to its parent, so a plain object holds the panel above
+        # the chest for scenes without a level camera to place it (the menu).
+        "children": model + [{"name": "Above", "position": [0, 1.45, 0], "children": [panel]}, drop_popup]}]}
 
 
 def chest_config(chest_id, look, minutes, drops):
