@@ -223,7 +223,11 @@ def day_item(panel, index, currency, amount, texts):
          "raycastTarget": False},
         {"type": "DailyRewardItem", "dayText": f"{path}/Day", "dayTextKey": "daily_day",
          "rewardResourcesCountText": f"{path}/Count", "lockObject": f"{path}/Lock", "applyObject": f"{path}/Claimed",
-         "lightObject": f"{path}/Light"}], "children": [
+         "lightObject": f"{path}/Light", "compositeTweenObject": path},
+        # The claimable day's attention pulse, played (looping) by the day itself.
+        {"type": "PulsingEffectObject", "stopPulseOnClick": False,
+         "pulsing": {"count": 1, "strength": 0.08, "duration": 0.9, "ignoreTimescale": True}},
+        {"type": "CompositeTweenObject"}], "children": [
         {"name": "Light", "active": False, "components": [
             rect((0, 0), (1, 1), (10, 10)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#FFD54F66",

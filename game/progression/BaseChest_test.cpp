@@ -8,10 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 using namespace std::chrono_literals;
 using Game::Scripts::Chest::BaseChest;
+using Game::Scripts::Chest::ChestDropShower;
 using Game::Scripts::Infrastructure::IChestService;
 using TimeSpan = Game::Scripts::Infrastructure::RootComposition::TimeSpan;
 namespace Configs = Game::Scripts::Infrastructure::Configs;
@@ -124,6 +126,44 @@ TEST_F(ChestLabels, ASecondOpeningBeforeTheNextFrameFindsTheChestClosed) {
     EXPECT_TRUE(chest->Open());
     EXPECT_FALSE(chest->Open());
     EXPECT_EQ(chests->opens, 1);
+  }
+}
+
+// With the chest's values: grown in 0.4 s (faded in within 0.2 s), shown 2 s, shrunk in 0.3 s.
+TEST_F(ChestLabels, TheDropPopupGrowsInStaysTwoSecondsAndShrinksAway) {
+  auto* object = Engine::GameObject::Create("Popup");
+  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+  auto* count = Engine::GameObject::Create("Count")->AddComponent<Engine::UI::Text>();
+  auto* popup = object->AddComponent<ChestDropShower>();
+  popup->SetUp(nullptr, count, group);
+  int hidden = 0;
+  popup->OnHideCompleted().Add([&hidden] { ++hidden; });
+  auto item = std::make_shared<Configs::ItemConfig>();
+  popup->SetDrop({item, GameResources::ResourceType::Coins, 60, 1});
+  EXPECT_EQ(count->GetText(), "60");
+  object->SetActive(false);
+  popup->Show(BaseChest::kShowSeconds);
+  EXPECT_TRUE(object->ActiveSelf());
+  // clang-format off
+  struct Row { float at; float alpha; float scale; bool shown; int hidden; };
+  const Row rows[] = {
+      {0.25f, 1, -1, true,  0},   // faded in, still growing
+      {0.45f, 1,  1, true,  0},   // grown
+      {2.35f, 1,  1, true,  0},   // the 2 s it stays
+      {2.8f,  0,  0, false, 1},   // shrunk away
+  };
+  // clang-format on
+  float now = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.at);
+    world.runtime().RunFor(row.at - now);
+    now = row.at;
+    EXPECT_NEAR(group->Alpha(), row.alpha, 0.02f);
+    if (row.scale >= 0) {
+      EXPECT_NEAR(object->GetTransform()->LocalScale().x, row.scale, 0.02f);
+    }
+    EXPECT_EQ(object->ActiveSelf(), row.shown);
+    EXPECT_EQ(hidden, row.hidden);
   }
 }
 

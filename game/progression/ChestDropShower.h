@@ -23,6 +23,11 @@ class ChestDropShower final : public Engine::Behaviour {
   void Hide(float duration);
   Engine::Event<>& OnHideCompleted() { return _onHideCompleted; }
 
+  void SetUp(Engine::UI::Image* image, Engine::UI::Text* text, Engine::UI::CanvasGroup* group) {
+    icon = image;
+    countText = text;
+    canvasGroup = group;
+  }
   Engine::UI::Text* CountText() const { return countText.Get(); }
   Engine::UI::Image* Icon() const { return icon.Get(); }
 
