@@ -166,7 +166,7 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
                 rect((0, 1), (1, 1), (0, 120), (0, -60)),
                 {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced", "color": "#141B2DD9",
                  "raycastTarget": False}]},
-            text("Name", rect((0, 1), (1, 1), (-20, 50), (0, -32)), texts[name_key], 34, colour="#FFE38AFF"),
+            text("Name", rect((0, 1), (1, 1), (-20, 50), (0, -32)), texts[name_key], 30, name_key, "#FFE38AFF"),
             text("Timer", rect((0, 1), (1, 1), (-20, 56), (0, -88)), texts["chest_ready"], 40),
             {"name": "Open", "components": [
                 rect((0.5, 0), (0.5, 0), (240, 74), (0, 40)),

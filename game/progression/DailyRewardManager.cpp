@@ -48,7 +48,6 @@ void DailyRewardManager::Construct(std::shared_ptr<Infrastructure::IChooseNameSe
 }
 
 void DailyRewardManager::Awake() {
-  (void)resetHook;
   if (!dailyRewardPanel) {
     Engine::Log::Error("DailyRewardManager " + GetGameObject()->Name() + ": no dailyRewardPanel, no daily reward");
     return;
