@@ -7,15 +7,16 @@ opens the game-mode menu (single play, multiplayer, back), and the map-selection
 right with the tower's card and a card of a map still to come; the rooms menu's template, which
 the mode menu opens for multiplayer. Every text is a key of the text tables.
 
-The character's model is copied from the level character (data/resources/Prefabs/Character.json)
-so the two always look alike; it is turned to face the camera inside the turntable, whose own
-rotation is what MenuViewCharacter eases back along the camera's forward.
+The character is the dressable mannequin (data/resources/Prefabs/Mannequin.json, the level
+character's body and look slots), dressed in the saved look by the menu's CustomizeCharacterService;
+it is turned to face the camera inside the turntable, whose own rotation is what MenuViewCharacter
+eases back along the camera's forward. The customize button opens the customization window
+(tools/make_customize_window.py), which dresses this character and covers the menu's front page.
 
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_main_menu_scene.py [--data DIR]   (DIR defaults to data)
 """
 import argparse
-import copy
 import json
 import os
 
@@ -27,6 +28,7 @@ WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
 ROOMS_MENU = "RoomsSelectionMenu"  # the rooms menu's template (tools/make_rooms_menu.py), on its own canvas
+CUSTOMIZE = "CustomizeCharacterPanel"  # the customization window's template, on its own canvas
 IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
 CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
 
@@ -94,16 +96,17 @@ def world():
 def menu_character(data):
     with open(os.path.join(data, "resources/Prefabs/Character.json"), encoding="utf-8") as f:
         prefab = json.load(f)["objects"][0]
-    model = copy.deepcopy(next(c for c in prefab["children"] if c["name"] == "Model"))
-    animator = next(c for c in prefab["components"] if c["type"] == "Animator")
     capsule = next(c for c in prefab["components"] if c["type"] == "CapsuleCollider")
     return {"name": "MenuCharacter", "position": CHARACTER_AT, "components": [
         {"type": "CapsuleCollider", "radius": 0.45, "height": capsule["height"], "direction": 1},
         {"type": "MenuViewCharacter", "rotationSpeed": 5, "returnDelay": 3, "camera": "Main Camera",
          "characterCollider": "MenuCharacter"},
+        {"type": "CustomizeCharacterService", "characterEquipData": "MenuCharacter/Facing",
+         "customizeItemObjectsData": "StaticData/CustomizeCharacterDatabase",
+         "defaultSkin": "StaticData/Looks/DefaultSkin"},
     ], "children": [
         # The model looks along its +z; the turntable faces along the camera's forward.
-        {"name": "Facing", "rotation": [0, 180, 0], "components": [dict(animator)], "children": [model]},
+        {"name": "Facing", "template": "Prefabs/Mannequin", "rotation": [0, 180, 0]},
     ]}
 
 
@@ -132,6 +135,13 @@ def map_card(name, path, scene, title_key, image_color, position):
                    "map_new_game", 24),
         ]},
     ]}
+
+
+def customize_button(path):
+    entry = button("Customize", path, rect([0, 0], [0, 0], (260, 72), (170, 120)), "#8E5BC2FF", "customize_open", 30)
+    clicks = next(c for c in entry["components"] if c["type"] == "Button")
+    clicks["onClick"] = [{"target": CUSTOMIZE, "component": CUSTOMIZE, "method": "Open"}]
+    return entry
 
 
 def menu_canvas():
@@ -175,6 +185,7 @@ def menu_canvas():
                      color=[1, 1, 1, 0.8], style="Normal"),
                 button("Play", f"{holder}/Play", rect([0.5, 0], [0.5, 0], (340, 96), (-40, 80)), "#43A047FF",
                        "play_btn", 46, extra=[{"type": "PlayButton", "_playButton": f"{holder}/Play"}]),
+                customize_button(f"{holder}/Customize"),
                 {"name": "Maps", "components": [
                     rect([1, 0.5], [1, 0.5], (340, 440), (-200, -10)),
                     {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
@@ -223,7 +234,9 @@ def scene(data):
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "FirstLaunch", "components": [{"type": "FirstLaunchInitialize"}]},
-    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU}] +
+    ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU},
+                   {"template": "Prefabs/UI/" + CUSTOMIZE, "overrides": {"": {CUSTOMIZE: {
+                       "customizeCharacterService": "MenuCharacter", "coveredMenu": "Canvas/MainMenu/Holder"}}}}] +
         make_reward_chests.menu_objects()}
 
 

@@ -5,6 +5,11 @@
 //                                orbit next frame
 //   place NAME X Y Z             puts an object (and its body, at rest) at a point at once, so a
 //                                run can start where the part of the level it checks is
+//   steer NAME X Y Z             walks the named character towards a point with the scripted
+//                                move stick, as a player would, until it is there (across its
+//                                gravity); the step returns at once, so jumps and waits follow
+//   steer NAME stop              lets go of the stick
+// and the condition `steering NAME`: the stick still walks it towards its point.
 #include <string>
 
 #include "engine/automation/ScenarioNumber.h"
@@ -15,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
+#include "game/gameplay/ScriptedSteering.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -64,9 +70,41 @@ Engine::Routine PlaceStep(ScenarioRunner& runner, Words args) {
   object->GetTransform()->SetPosition(at);
 }
 
+Engine::Routine SteerStep(ScenarioRunner& runner, Words args) {
+  Vector3 to{};
+  const bool stop = args.size() == 2 && args[1] == "stop";
+  if (!stop && (args.size() != 4 || !Point(args, 1, to))) {
+    runner.Fail("expected: steer NAME X Y Z, or steer NAME stop");
+    co_return;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  if (!object) {
+    runner.Fail("steer: no object '" + args[0] + "'");
+    co_return;
+  }
+  auto* steering = object->GetComponent<ScriptedSteering>();
+  if (!steering) steering = object->AddComponent<ScriptedSteering>();
+  if (stop) steering->Stop();
+  else steering->SteerTo(to);
+}
+
+bool SteeringCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 1) {
+    seen = ScenarioRunner::Expected("steering NAME");
+    return false;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  const auto* steering = object ? object->GetComponent<ScriptedSteering>() : nullptr;
+  const bool steered = steering && steering->IsSteering();
+  seen = object ? "'" + args[0] + "' is " + (steered ? "" : "not ") + "steered" : "no object '" + args[0] + "'";
+  return steered;
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("camera", CameraStep);
   ScenarioRunner::AddStep("place", PlaceStep);
+  ScenarioRunner::AddStep("steer", SteerStep);
+  ScenarioRunner::AddCondition("steering", SteeringCondition);
   return true;
 }();
 

@@ -1,7 +1,6 @@
 #include "game/gameplay/CharacterService.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterStateMachine.h"
 #include "game/shell/DiePanel.h"
+#include "game/shell/MakeWindowOrLog.h"
 
 namespace Game::Scripts::Infrastructure {
 
@@ -59,15 +59,10 @@ Engine::Task<> CharacterService::DeathToRespawn(Engine::Ref<CharacterStateMachin
   // The die time counts from the death, so the frames that make the window are part of it.
   const double due = Engine::Time::GameTime() + kDieMilliseconds / 1000.0;
   if (!_panel && _uiFactory) {
-    try {
-      auto creating = _uiFactory->CreateDiePanel(nullptr);
-      _panel = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("CharacterService: the die window could not be made (") + e.what() +
-                         "); the character respawns without it");
-    } catch (...) {
-      Engine::Log::Error("CharacterService: the die window could not be made; the character respawns without it");
-    }
+    auto making = UI::MakeWindowOrLog<UI::DiePanel>([this] { return _uiFactory->CreateDiePanel(nullptr); },
+                                                    "CharacterService: the die window could not be made; the "
+                                                    "character respawns without it");
+    _panel = co_await making;
   }
   if (_panel) _panel->Show();
   auto dying = Engine::Tasks::DelaySeconds(static_cast<float>(std::max(0.0, due - Engine::Time::GameTime())));

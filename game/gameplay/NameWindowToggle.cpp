@@ -1,11 +1,9 @@
 #include "game/gameplay/NameWindowToggle.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
 #include "engine/sdk/AdBannerView.h"
 #include "framework/ads/AdsManager.h"
 #include "game/shell/ChooseNamePanel.h"
+#include "game/shell/MakeWindowOrLog.h"
 
 namespace Game::Scripts::Infrastructure {
 
@@ -35,15 +33,10 @@ Engine::Task<> NameWindowToggle::Toggle() {
   if (!_panel) {
     if (!_uiFactory) co_return;
     _creating = true;  // before the wait: a press meanwhile must not make a second window
-    UI::ChooseNamePanel* created = nullptr;
-    try {
-      auto creating = _uiFactory->CreateChooseNamePanel(nullptr);
-      created = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("NameWindowToggle: the name window could not be made: ") + e.what());
-    } catch (...) {
-      Engine::Log::Error("NameWindowToggle: the name window could not be made");
-    }
+    auto making =
+        UI::MakeWindowOrLog<UI::ChooseNamePanel>([this] { return _uiFactory->CreateChooseNamePanel(nullptr); },
+                                                 "NameWindowToggle: the name window could not be made");
+    UI::ChooseNamePanel* created = co_await making;
     _creating = false;
     if (!created) co_return;
     _panel = created;

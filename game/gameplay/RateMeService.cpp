@@ -1,7 +1,5 @@
 #include "game/gameplay/RateMeService.h"
 
-#include <exception>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/core/ConstSettings.h"
@@ -9,6 +7,7 @@
 #include "game/shell/ISaveLoadService.h"
 #include "game/shell/ITimeTrackService.h"
 #include "game/shell/IWindowService.h"
+#include "game/shell/MakeWindowOrLog.h"
 #include "game/shell/RateMePanel.h"
 
 namespace Game::Scripts::Infrastructure {
@@ -55,15 +54,9 @@ Engine::Task<> RateMeService::ShowPrompt() {
   if (!_panel) {
     if (!_uiFactory) co_return;
     _creating = true;
-    UI::RateMePanel* created = nullptr;
-    try {
-      auto creating = _uiFactory->CreateRateMePanel(nullptr);
-      created = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("RateMeService: the rate-me window could not be made: ") + e.what());
-    } catch (...) {
-      Engine::Log::Error("RateMeService: the rate-me window could not be made");
-    }
+    auto making = UI::MakeWindowOrLog<UI::RateMePanel>([this] { return _uiFactory->CreateRateMePanel(nullptr); },
+                                                       "RateMeService: the rate-me window could not be made");
+    UI::RateMePanel* created = co_await making;
     _creating = false;
     if (!created) co_return;
     _panel = created;

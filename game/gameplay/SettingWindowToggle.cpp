@@ -1,11 +1,10 @@
 #include "game/gameplay/SettingWindowToggle.h"
 
-#include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/sdk/AdBannerView.h"
 #include "framework/ads/AdsManager.h"
+#include "game/shell/MakeWindowOrLog.h"
 #include "game/shell/SettingPanel.h"
 
 namespace Game::Scripts::Infrastructure {
@@ -26,15 +25,9 @@ Engine::Task<> SettingWindowToggle::Toggle() {
   if (!_panel) {
     if (!_uiFactory) co_return;
     _creating = true;  // before the wait: a press meanwhile must not make a second window
-    UI::SettingPanel* created = nullptr;
-    try {
-      auto creating = _uiFactory->CreateSettingPanel(nullptr);
-      created = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("SettingWindowToggle: the settings window could not be made: ") + e.what());
-    } catch (...) {
-      Engine::Log::Error("SettingWindowToggle: the settings window could not be made");
-    }
+    auto making = UI::MakeWindowOrLog<UI::SettingPanel>([this] { return _uiFactory->CreateSettingPanel(nullptr); },
+                                                        "SettingWindowToggle: the settings window could not be made");
+    UI::SettingPanel* created = co_await making;
     _creating = false;
     if (!created) co_return;
     _panel = created;

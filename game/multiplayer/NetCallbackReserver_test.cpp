@@ -17,6 +17,7 @@
 #include "framework/ads/AdsManager.h"
 #include "game/gameplay/RoomRole.h"
 #include "game/multiplayer/NetServicesProvider.h"
+#include "game/multiplayer/UnreachableServer.h"
 #include "game/shell/IFadeService.h"
 #include "game/shell/ITimeTrackService.h"
 #include "game/shell/TimeTrackCompletedSignal.h"
@@ -132,7 +133,7 @@ class NetCallbackReserverTimeline : public ::testing::Test {
   Engine::Testing::LogCapture logs;
   std::vector<std::pair<double, std::string>> timed;
   std::size_t seen = 0;
-  NetworkClient client;
+  NetworkClient client{Game::Testing::UnreachableServerSettings()};
   Player player{client};
 };
 
@@ -277,7 +278,7 @@ TEST_F(NetCallbackReserverTimeline, RefusedRequestsShowTheMessageOnlyWhenPlayCan
 }
 
 TEST_F(NetCallbackReserverTimeline, AClientTheGameNeverUsedIsLeftAlone) {
-  NetworkClient other;
+  NetworkClient other{Game::Testing::UnreachableServerSettings()};
   Player idle(other);
   other.Disconnected.Invoke(DisconnectCause::ServerTimeout);
   other.Disconnected.Invoke(DisconnectCause::DisconnectByClientLogic);

@@ -10,6 +10,7 @@
 #include "engine/net/NetworkSession.h"
 #include "engine/testing/TestWorld.h"
 #include "game/multiplayer/NetExtensions.h"
+#include "game/multiplayer/UnreachableServer.h"
 #include "game/shell/IFadeService.h"
 #include "game/shell/ITimeTrackService.h"
 #include "game/shell/TimeTrackCompletedSignal.h"
@@ -109,7 +110,7 @@ class NetServicesProviderOffline : public ::testing::Test {
 
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture logs;
-  NetworkClient client;
+  NetworkClient client{Game::Testing::UnreachableServerSettings()};
   ProviderParts parts;
   std::unique_ptr<NetServicesProvider> provider = parts.Make(&client);
 };

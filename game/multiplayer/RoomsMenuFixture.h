@@ -25,6 +25,7 @@
 #include "game/gameplay/IChooseNameService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/multiplayer/RoomsSelectionMenuConstructor.h"
+#include "game/multiplayer/UnreachableServer.h"
 #include "game/shell/IFadeService.h"
 #include "game/shell/ITimeTrackService.h"
 #include "game/shell/TimeTrackCompletedSignal.h"
@@ -134,8 +135,7 @@ class RoomsMenuFixture : public ::testing::Test {
   }
 
   std::string Address(bool withServer) const {
-    // Port 9 (discard) is closed on the loopback: a connection there never completes.
-    return "127.0.0.1:" + std::to_string(withServer ? server.Port() : 9);
+    return withServer ? "127.0.0.1:" + std::to_string(server.Port()) : Game::Testing::kUnreachableServer;
   }
 
   // Another player on the same server, connected straight through the engine's client.

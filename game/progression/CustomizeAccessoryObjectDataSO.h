@@ -8,6 +8,7 @@ namespace Game::Scripts::CustomizeCharacterSystem {
 class CustomizeAccessoryObjectDataSO : public CustomizeItemDataSO {
  public:
   AccessoryType GetAccessoryType() const { return accessoryType; }
+  void SetAccessoryType(AccessoryType slot) { accessoryType = slot; }
 
   static const bool registered;
 

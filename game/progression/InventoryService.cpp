@@ -1,7 +1,5 @@
 #include "game/progression/InventoryService.h"
 
-#include <exception>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -9,6 +7,7 @@
 #include "game/progression/BrainrotDatabase.h"
 #include "game/progression/InventoryPanel.h"
 #include "game/progression/UpdateInventorySignal.h"
+#include "game/shell/MakeWindowOrLog.h"
 
 namespace Game::Scripts::Infrastructure {
 
@@ -141,14 +140,10 @@ Engine::Task<> InventoryService::ToggleInventoryPanel() {
   }
   if (!_panel) {
     _isCreatingPanel = true;
-    try {
-      auto creating = _uiFactory->CreateInventoryPanel(nullptr);
-      _panel = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("InventoryService: the inventory window could not be made: ") + e.what());
-    } catch (...) {
-      Engine::Log::UnknownException("InventoryService: making the inventory window");
-    }
+    auto making =
+        UI::MakeWindowOrLog<UI::Inventory::InventoryPanel>([this] { return _uiFactory->CreateInventoryPanel(nullptr); },
+                                                           "InventoryService: the inventory window could not be made");
+    _panel = co_await making;
     _isCreatingPanel = false;
     if (!_panel) co_return;
     _panel->OnHidden().Add({this, &InventoryService::OnPanelHidden});

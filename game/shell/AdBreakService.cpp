@@ -1,6 +1,5 @@
 #include "game/shell/AdBreakService.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,6 +7,7 @@
 #include "framework/game/SceneLoader.h"
 #include "game/shell/CoffeeBreakPanel.h"
 #include "game/shell/ITimeTrackService.h"
+#include "game/shell/MakeWindowOrLog.h"
 
 namespace Game::Scripts::Infrastructure {
 
@@ -44,15 +44,10 @@ Engine::Task<> AdBreakService::WaitForAdAndShow() {
 Engine::Task<> AdBreakService::ShowCoffeeBreak() {
   if (!_panel) {
     if (!_uiFactory) co_return;
-    UI::CoffeeBreakPanel* created = nullptr;
-    try {
-      auto creating = _uiFactory->CreateCoffeeBreakPanel(nullptr);
-      created = co_await creating;
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("AdBreakService: the coffee-break window could not be made: ") + e.what());
-    } catch (...) {
-      Engine::Log::Error("AdBreakService: the coffee-break window could not be made");
-    }
+    auto making =
+        UI::MakeWindowOrLog<UI::CoffeeBreakPanel>([this] { return _uiFactory->CreateCoffeeBreakPanel(nullptr); },
+                                                  "AdBreakService: the coffee-break window could not be made");
+    UI::CoffeeBreakPanel* created = co_await making;
     if (!created) co_return;
     _panel = created;
   }

@@ -1,0 +1,19 @@
+#include "game/gameplay/LocalCharacter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "game/gameplay/Character.h"
+
+namespace Game::Scripts::Level {
+
+bool LocalCharacter::OnCharacterLayer(const Engine::GameObject* object) {
+  return object && object->Layer() == Engine::LayerMask::NameToLayer("Character");
+}
+
+Character* LocalCharacter::Of(const Engine::GameObject* object) {
+  if (!object) return nullptr;
+  auto* character = object->GetComponentInParent<Character>();
+  return character && character->IsInitialized() ? character : nullptr;
+}
+
+}  // namespace Game::Scripts::Level
