@@ -46,13 +46,9 @@ class BaseChest final : public Engine::Behaviour {
     button = openButton;
     AdsBefoeOpen = adsFirst;
   }
-  bool AdsBeforeOpen() const { return AdsBefoeOpen; }
-  const Infrastructure::Configs::ChestConfig* Config() const { return _config.get(); }
   Engine::UI::Text* TimerText() const { return chestTimerText.Get(); }
   Engine::UI::Text* NameText() const { return chestNameText.Get(); }
   Engine::GameObject* OpenButton() const { return button.Get(); }
-  ChestDropShower* DropShower() const { return chestDropShower.Get(); }
-  UI::InteractionButton* Interaction() const { return interactionButton.Get(); }
 
   static const bool registered;
 

@@ -28,8 +28,6 @@ class ChestDropShower final : public Engine::Behaviour {
     countText = text;
     canvasGroup = group;
   }
-  Engine::UI::Text* CountText() const { return countText.Get(); }
-  Engine::UI::Image* Icon() const { return icon.Get(); }
 
   static const bool registered;
 

@@ -53,7 +53,6 @@ Engine::Task<> ChestSpawner::Create() {
   }
   if (!self || !made) co_return;
   made->Initialize(config);
-  _chest = made;
 }
 
 }  // namespace Game::Scripts::Chest

@@ -22,7 +22,6 @@ namespace Game::Scripts::Chest {
 class ChestSpawner final : public Engine::Behaviour {
  public:
   void Construct(std::shared_ptr<Infrastructure::IAssetProvider> assetProvider);
-  BaseChest* Current() const { return _chest.Get(); }
 
   static const bool registered;
 
@@ -37,7 +36,6 @@ class ChestSpawner final : public Engine::Behaviour {
   std::shared_ptr<Infrastructure::Configs::ChestConfig> chestConfig;
   Engine::Ref<Engine::Transform> parent;
   std::shared_ptr<Infrastructure::IAssetProvider> _assetProvider;
-  Engine::Ref<BaseChest> _chest;
 };
 
 }  // namespace Game::Scripts::Chest

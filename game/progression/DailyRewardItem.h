@@ -27,11 +27,6 @@ class DailyRewardItem final : public Engine::Behaviour {
   bool CanGet() const { return _canGet && !IsGetted; }
   bool Getted() const { return IsGetted; }
   const std::shared_ptr<DailyRewardItemDataSO>& DailyRewardItemData() const { return _data; }
-  int DayCount() const { return _dayCount; }
-  Engine::UI::Text* DayText() const { return dayText.Get(); }
-  Engine::UI::Text* CountText() const { return rewardResourcesCountText.Get(); }
-  Engine::GameObject* LockObject() const { return lockObject.Get(); }
-  Engine::GameObject* ApplyObject() const { return applyObject.Get(); }
 
   static const bool registered;
 

@@ -38,7 +38,6 @@ class DailyRewardPanel final : public Engine::Behaviour {
   bool CanGetDailyReward() const;
   DailyRewardItem* Item(int index) const;
   Engine::UI::Text* NextRewardTimeText() const { return nextRewardTimeText.Get(); }
-  Engine::GameObject* NextRewardTimeObject() const { return nextRewardTimeObject.Get(); }
   Engine::UI::Button* GetRewardButton() const { return getRewardButton.Get(); }
   Engine::Event<>& OnGetedCurrentDailyReward() { return _onGeted; }
 

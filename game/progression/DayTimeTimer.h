@@ -26,7 +26,6 @@ class DayTimeTimer {
   // Seconds left: 0 with no (readable) start stored; more than the duration when the clock was
   // set back before the start.
   float GetRemainingTime() const;
-  bool IsRunning() const { return _running; }
 
   Engine::Event<>& OnTimeEnd() { return _onTimeEnd; }
   Engine::Event<float>& OnTimeUpdate() { return _onTimeUpdate; }
