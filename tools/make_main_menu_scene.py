@@ -21,6 +21,8 @@ import argparse
 import json
 import os
 
+import make_reward_chests
+
 REFERENCE_RESOLUTION = [1280, 720]
 ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
@@ -241,7 +243,8 @@ def scene(data):
     ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU},
                    {"template": "Prefabs/UI/" + CUSTOMIZE, "overrides": {"": {CUSTOMIZE: {
                        "customizeCharacterService": "MenuCharacter", "coveredMenu": "Canvas/MainMenu/Holder"}}}},
-                   {"template": "Prefabs/UI/" + SHOP_PAGE}]}
+                   {"template": "Prefabs/UI/" + SHOP_PAGE}] +
+        make_reward_chests.menu_objects()}
 
 
 def main():
