@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -32,16 +33,37 @@ const bool Camera::registered = TypeBuilder<Camera>("Camera")
                                     .Field("cullingMask", &Camera::cullingMask)
                                     .Done();
 
+namespace {
+
+// The runtime's cameras in the order they were made.
+class CameraList final : public RuntimeSystem {
+ public:
+  std::vector<Camera*> cameras;
+};
+
+bool Shows(const Camera* camera) {
+  return !camera->IsDestroyRequested() && !camera->GetGameObject()->IsDestroyRequested() &&
+         camera->IsActiveAndEnabled();
+}
+
+}  // namespace
+
+Camera::Camera() { Runtime::Current().GetSystem<CameraList>().cameras.push_back(this); }
+
+Camera::~Camera() {
+  if (Runtime* runtime = Runtime::CurrentOrNull()) std::erase(runtime->GetSystem<CameraList>().cameras, this);
+}
+
 Camera* Camera::Main() {
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
+  for (Camera* camera : Runtime::Current().GetSystem<CameraList>().cameras)
+    if (Shows(camera) && camera->CompareTag("MainCamera")) return camera;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+  for (Camera* camera : Runtime::Current().GetSystem<CameraList>().cameras)
+    if (Shows(camera)) cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
