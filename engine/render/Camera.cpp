@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/EnumNames.h"
@@ -33,37 +34,20 @@ const bool Camera::registered = TypeBuilder<Camera>("Camera")
                                     .Field("cullingMask", &Camera::cullingMask)
                                     .Done();
 
-namespace {
+Camera::Camera() { LiveInstances<Camera>::Add(this); }
 
-// The runtime's cameras in the order they were made.
-class CameraList final : public RuntimeSystem {
- public:
-  std::vector<Camera*> cameras;
-};
-
-bool Shows(const Camera* camera) {
-  return !camera->IsDestroyRequested() && !camera->GetGameObject()->IsDestroyRequested() &&
-         camera->IsActiveAndEnabled();
-}
-
-}  // namespace
-
-Camera::Camera() { Runtime::Current().GetSystem<CameraList>().cameras.push_back(this); }
-
-Camera::~Camera() {
-  if (Runtime* runtime = Runtime::CurrentOrNull()) std::erase(runtime->GetSystem<CameraList>().cameras, this);
-}
+Camera::~Camera() { LiveInstances<Camera>::Remove(this); }
 
 Camera* Camera::Main() {
-  for (Camera* camera : Runtime::Current().GetSystem<CameraList>().cameras)
-    if (Shows(camera) && camera->CompareTag("MainCamera")) return camera;
+  for (Camera* camera : LiveInstances<Camera>::OnActiveObjects())
+    if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : Runtime::Current().GetSystem<CameraList>().cameras)
-    if (Shows(camera)) cameras.push_back(camera);
+  for (Camera* camera : LiveInstances<Camera>::OnActiveObjects())
+    if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
