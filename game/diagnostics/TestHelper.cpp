@@ -66,13 +66,15 @@ void TestHelper::OnEnable() {
   systemInfoRect = {5, 0, width * 0.5f, height * 0.5f};
   _logHandler = Engine::Log::MessageReceived().Add(
       Engine::Delegate<void(const std::string&, const std::string&, Engine::LogType)>(this, &TestHelper::ReceiveLog));
-  AdsInterop::OnFullscreenAdVisibilityChanged().Add(Engine::Delegate<void(bool)>(this, &TestHelper::OnAdVisibility));
+  ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged().Add(
+      Engine::Delegate<void(bool)>(this, &TestHelper::OnAdVisibility));
   _guiHandler = Engine::GuiSystem::Current().AddHandler([this] { Draw(); });
 }
 
 void TestHelper::OnDisable() {
   Engine::Log::MessageReceived().Remove(_logHandler);
-  AdsInterop::OnFullscreenAdVisibilityChanged().Remove(Engine::Delegate<void(bool)>(this, &TestHelper::OnAdVisibility));
+  ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged().Remove(
+      Engine::Delegate<void(bool)>(this, &TestHelper::OnAdVisibility));
   if (_guiHandler) Engine::GuiSystem::Current().RemoveHandler(_guiHandler);
   _guiHandler = 0;
   if (openErrorsLog) CloseErrorsLog();
@@ -173,7 +175,8 @@ void TestHelper::Sample() {
   if (now < nextUpdateTime) return;
   nextUpdateTime = now + 1.0;
   const float frame = Engine::Time::UnscaledDeltaTime();
-  lastFPS = frame > 0 ? static_cast<int>(1.0f / frame) : 0;
+  // The whole part, with room for the float error of a frame of exactly 1/60 s.
+  lastFPS = frame > 0 ? static_cast<int>(1.0 / frame + 1e-3) : 0;
   if (open) totalSystemInfo = SystemInfoText();
 }
 
@@ -205,8 +208,9 @@ void TestHelper::Draw() {
 
   if (openErrorsLog) {
     scrollPosition = Engine::Gui::BeginScrollView({5, 0, width - 15, height}, scrollPosition, errorContentRect);
-    const bool close = Engine::Gui::InvisibleButton({0, 0, errorContentRect.width - 20, errorContentRect.height});
+    // The label first: a widget drawn later lies on top and takes the touch.
     Engine::Gui::Label(errorContentRect, errorContent, label);
+    const bool close = Engine::Gui::InvisibleButton({0, 0, errorContentRect.width - 20, errorContentRect.height});
     Engine::Gui::EndScrollView();
     if (close) CloseErrorsLog();
     return;
