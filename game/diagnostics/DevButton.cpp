@@ -62,6 +62,13 @@ std::string DevChangeCoinsButton::Label(int amount) {
   return std::string(amount < 0 ? "-" : "+") + std::to_string(std::abs(amount)) + "$";
 }
 
+void DevChangeCoinsButton::SetLabel(Engine::UI::Text* text) { _text = text; }
+
+void DevSwitchButton::SetImage(Engine::UI::Image* image) {
+  _image = image;
+  Refresh();
+}
+
 void DevChangeCoinsButton::Start() {
   DevButton::Start();
   if (_text) _text->SetText(Label(_amount));

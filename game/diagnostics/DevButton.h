@@ -40,6 +40,7 @@ class DevChangeCoinsButton final : public DevButton {
   static std::string Label(int amount);
   void OnClick() override;
   void SetAmount(int amount) { _amount = amount; }
+  void SetLabel(Engine::UI::Text* text);
   static const bool registered;
 
  protected:
@@ -65,6 +66,7 @@ class DevSwitchButton : public DevButton {
   static constexpr Engine::Color kOn{1, 1, 1, 1};
   static constexpr Engine::Color kOff{0.5f, 0.5f, 0.5f, 1};
   bool State() const { return _state; }
+  void SetImage(Engine::UI::Image* image);
   void OnClick() override;
 
  protected:
