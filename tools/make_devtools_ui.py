@@ -127,11 +127,11 @@ def overlay():
          "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
         {"type": "GraphicRaycaster"},
     ], "children": [
-        {"name": "ConsoleArea", "components": [rect([0, 0], [1, 1])]},
+        # The console's panel lies inside the console's object: turning the console off hides it.
         {"name": "Console", "active": False, "components": [
-            rect([0, 0], [0, 0]),
-            {"type": "CustomConsole", "_canvasContainer": f"{ROOT}/ConsoleArea", "Show": True},
-        ]},
+            rect([0, 0], [1, 1]),
+            {"type": "CustomConsole", "_canvasContainer": f"{ROOT}/Console/ConsoleArea", "Show": True},
+        ], "children": [{"name": "ConsoleArea", "components": [rect([0, 0], [1, 1])]}]},
         {"name": "Counters", "components": [
             rect([0, 1], [0, 1], (420, 36), (8, -6), pivot=(0, 1)),
             {"type": "Image", "color": "#00000080", "raycastTarget": False},
