@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the developer overlay, data/resources/DevTools/DevToolsUI.json.
 
-The overlay is a canvas above every window: a draggable round handle at the left edge that
-slides a panel of developer buttons open and shut (the panel hangs on the handle, so it moves
-with it), a frame-rate and a memory counter at the top-left corner, and the log console with
+The overlay is a canvas above every window: a draggable handle near the top that slides a
+panel of developer buttons open and shut to its right (the panel hangs on the handle, so it
+moves with it), a frame-rate and a memory counter at the bottom-right corner, clear of the
+test overlay at the left edge and of the console's buttons at the top, and the log console with
 its panel, off until the panel's "Console" button turns it on. The buttons are large enough
 for a finger on a phone (96 x 64 canvas units).
 
@@ -133,7 +134,7 @@ def overlay():
             {"type": "CustomConsole", "_canvasContainer": f"{ROOT}/Console/ConsoleArea", "Show": True},
         ], "children": [{"name": "ConsoleArea", "components": [rect([0, 0], [1, 1])]}]},
         {"name": "Counters", "components": [
-            rect([0, 1], [0, 1], (420, 36), (8, -6), pivot=(0, 1)),
+            rect([1, 0], [1, 0], (420, 36), (-8, 6), pivot=(1, 0)),
             {"type": "Image", "color": "#00000080", "raycastTarget": False},
         ], "children": [
             {"name": "Fps", "components": [
@@ -146,7 +147,7 @@ def overlay():
             ]},
         ]},
         {"name": "Handle", "components": [
-            rect([0, 0.5], [0, 0.5], (76, 76), (8, 120), pivot=(0, 0.5)),
+            rect([0, 1], [0, 1], (76, 76), (560, -64), pivot=(0, 1)),
             {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#E8A13AFF"},
             {"type": "ScreenSpaceDraggableUI"},
             {"type": "DevToolsPanel", "_panel": PANEL_PATH, "_showDuration": 0.3},

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
+#include "framework/core/CanvasConstructor.h"
 #include "framework/core/HiddenMenuExtension.h"
 #include "framework/core/StartupHooks.h"
 
@@ -58,6 +59,8 @@ void InitializeDevCanvasOnLoad::SwitchState(bool state) {
     CanvasRef() = canvas;
   }
   CanvasRef()->SetActive(state);
+  // The overlay's buttons need an event system, and a bare test scene may have none.
+  if (state) ORBEX::CanvasConstructor::CreateEventSystemIfNotExist();
 }
 
 void InitializeDevCanvasOnLoad::EnableCnavas(Engine::Transform* row) {
