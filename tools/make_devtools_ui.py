@@ -152,7 +152,8 @@ def overlay():
             {"type": "ScreenSpaceDraggableUI"},
             {"type": "DevToolsPanel", "_panel": PANEL_PATH, "_showDuration": 0.3},
         ], "children": [
-            {"name": "Arrow", "components": [
+            # Turned to the indicator's hidden angle: it points at where the panel will open.
+            {"name": "Arrow", "rotation": [0, 0, 270], "components": [
                 rect([0.5, 0.5], [0.5, 0.5], (44, 44), pivot=(0.5, 0.5)),
                 {"type": "Image", "sprite": "UI/Skin/IconArrow", "preserveAspect": True, "raycastTarget": False},
                 {"type": "DevToolsPanelStateIndicator", "_panel": HANDLE},
