@@ -133,8 +133,9 @@ TEST_F(Checkpoints, TheRecordKeepsTheHighestAndAnalyticsHearEachCheckpointOnce) 
   EXPECT_EQ(level.system->CurrentCheckpointIndex(), 8) << "a skip moves the record one on";
 }
 
-// Each entered checkpoint ends the running recording, saved, and starts the next from there,
-// also when the player went back below the record.
+// Each entered checkpoint ends the running recording, saved when it came from another
+// checkpoint, and starts the next from there, also when the player went back below the
+// record; coming back into the checkpoint the recording started from only starts it again.
 TEST_F(Checkpoints, EachEntryRestartsTheRecordingFromThatCheckpoint) {
   CheckpointLevel level(8, true);
   Level::Character* player = LocalPlayer();
@@ -149,7 +150,18 @@ TEST_F(Checkpoints, EachEntryRestartsTheRecordingFromThatCheckpoint) {
   }
   level.Enter(6, player);
   EXPECT_EQ(BotSystem::BotReplaySaveLoad::CurrentBotReplayIndex(), firstFile + 1) << "the run from 4 was saved";
+  auto walk = [&] {
+    for (int i = 0; i < 30; ++i) {
+      player->GetTransform()->SetPosition({1, 0, 0.1f * static_cast<float>(i)});
+      world.runtime().RunFrames(1);
+    }
+  };
+  walk();
+  level.Enter(6, player);
+  EXPECT_EQ(BotSystem::BotReplaySaveLoad::CurrentBotReplayIndex(), firstFile + 1) << "back where it started: dropped";
+  walk();
   level.Enter(3, player);
+  EXPECT_EQ(BotSystem::BotReplaySaveLoad::CurrentBotReplayIndex(), firstFile + 2) << "the way down from 6 was saved";
   EXPECT_EQ(level.system->CurrentCheckpointIndex(), 6);
   EXPECT_EQ(level.recorder->RecordCheckpointIndex(), 3);
   EXPECT_TRUE(level.recorder->IsRecording());
