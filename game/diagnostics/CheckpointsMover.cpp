@@ -1,16 +1,16 @@
 #include "game/diagnostics/CheckpointsMover.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/gameplay/ActivateCheckpoint.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/Checkpoint.h"
 #include "game/gameplay/CheckpointsSystem.h"
 #include "game/gameplay/FollowOrbitCamera.h"
+#include "game/gameplay/LevelContext.h"
 #include "game/multiplayer/BotInstructionsRecorder.h"
 
 namespace Game::Scripts::DebugSystems {
@@ -40,22 +40,14 @@ void CheckpointsMover::SetLookup(Lookup lookup) { InstalledLookup() = std::move(
 
 CheckpointsMover::LevelCheckpoints CheckpointsMover::FindInLoadedScenes() {
   LevelCheckpoints found;
-  Engine::Runtime& runtime = Engine::Runtime::Current();
-  auto* system = runtime.FindObjectOfType<Level::CheckpointsSystem>(true);
+  Level::LevelContext* context = Level::LevelContext::Instance();
+  CheckpointSystem::CheckpointsSystem* system = context ? context->CheckpointSystem() : nullptr;
   if (!system) return found;
   found.levelFound = true;
-  auto points = runtime.FindObjectsOfType<Checkpoints::ActivateCheckpoint>(true);
-  if (points.empty()) return found;
-  auto reached = std::find_if(points.begin(), points.end(), [&](const Checkpoints::ActivateCheckpoint* point) {
-    return point->Id() == system->CurrentCheckpointIndex();
-  });
-  if (reached == points.end()) {
-    reached = std::min_element(points.begin(), points.end(),
-                               [](const auto* a, const auto* b) { return a->Id() < b->Id(); });
-    system->SetCurrentCheckpointIndex((*reached)->Id());
+  if (CheckpointSystem::Checkpoint* checkpoint = system->GetCurrentCheckpointOrNull()) {
+    const Engine::Transform* at = checkpoint->Transform();
+    found.current = Checkpoint{at->Position(), at->Rotation(), checkpoint->GetGravityType()};
   }
-  const Engine::Transform* spawn = (*reached)->SpawnTransform();
-  found.current = Checkpoint{spawn->Position(), spawn->Rotation(), Character::CharacterGravity::GravityType::Down};
   return found;
 }
 

@@ -9,9 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/rig/FreeLookCamera.h"
 #include "engine/testing/TestWorld.h"
-#include "game/gameplay/ActivateCheckpoint.h"
+#include "game/gameplay/Checkpoint.h"
 #include "game/gameplay/CheckpointsSystem.h"
 #include "game/gameplay/FollowOrbitCamera.h"
+#include "game/gameplay/LevelContext.h"
 #include "game/gameplay/TestCharacter.h"
 #include "game/multiplayer/BotInstructionsRecorder.h"
 #include "game/multiplayer/BotReplaySaveLoad.h"
@@ -23,8 +24,8 @@ using Engine::GameObject;
 using Engine::Vector3;
 using GravityType = Character::CharacterGravity::GravityType;
 
-// A test level: its checkpoint system with two save points, the character and the orbit
-// camera on its rig; each piece can be left out.
+// A test level: its context with the checkpoint system and two checkpoints (the second with
+// gravity up), the character and the orbit camera on its rig; each piece can be left out.
 struct Pieces {
   bool level = true, character = true, camera = true;
 };
@@ -38,9 +39,11 @@ class CheckpointsMoverTest : public ::testing::Test {
     log = std::make_unique<Engine::Testing::LogCapture>();
     system = nullptr, character = nullptr, camera = nullptr;
     if (pieces.level) {
-      system = GameObject::Create("Checkpoints")->AddComponent<Level::CheckpointsSystem>();
-      AddSavePoint(1, {0, 5, 10});
-      AddSavePoint(2, {0, 12, 30});
+      GameObject* level = GameObject::Create("Level");
+      system = level->AddComponent<CheckpointSystem::CheckpointsSystem>();
+      level->AddComponent<Level::LevelContext>()->SetCheckpointSystem(system);
+      system->SetCheckpoints(
+          {AddCheckpoint(1, {0, 5, 10}, GravityType::Down), AddCheckpoint(2, {0, 12, 30}, GravityType::Up)});
     }
     if (pieces.character) {
       character = Level::Testing::AddTestCharacter(GameObject::Create("Hero"), false);
@@ -56,17 +59,19 @@ class CheckpointsMoverTest : public ::testing::Test {
     mover = GameObject::Create("Mover")->AddComponent<CheckpointsMover>();
     world->runtime().RunFrames(2);
   }
-  void AddSavePoint(int id, Vector3 at) {
-    GameObject* point = GameObject::Create("SavePoint" + std::to_string(id));
+  static CheckpointSystem::Checkpoint* AddCheckpoint(int id, Vector3 at, GravityType gravity) {
+    GameObject* point = GameObject::Create("Checkpoint" + std::to_string(id));
     point->GetTransform()->SetPosition(at);
-    point->AddComponent<Checkpoints::ActivateCheckpoint>()->SetUp(id, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto* checkpoint = point->AddComponent<CheckpointSystem::Checkpoint>();
+    checkpoint->SetUp(id, nullptr, nullptr, nullptr, gravity);
+    return checkpoint;
   }
   Vector3 Where() const { return character->GetTransform()->Position(); }
 
   static constexpr Vector3 kStart{50, 1, 50};
   std::unique_ptr<Engine::Testing::TestWorld> world;
   std::unique_ptr<Engine::Testing::LogCapture> log;
-  Level::CheckpointsSystem* system = nullptr;
+  CheckpointSystem::CheckpointsSystem* system = nullptr;
   Level::Character* character = nullptr;
   Cameras::FollowOrbitCamera* camera = nullptr;
   CheckpointsMover* mover = nullptr;
@@ -92,13 +97,12 @@ TEST_F(CheckpointsMoverTest, APressWithAPieceMissingWarnsAndMovesNothing) {
   }
 }
 
-TEST_F(CheckpointsMoverTest, BothButtonsPutTheCharacterAtTheReachedCheckpointAndReAimTheCamera) {
+TEST_F(CheckpointsMoverTest, BothButtonsPutTheCharacterAtTheReachedCheckpointWithItsGravityAndReAimTheCamera) {
   Build({});
-  system->SetCurrentCheckpointIndex(2);
-  character->CharacterGravity()->ForceSetGravityType(GravityType::Up);
+  system->Data()->ID = 2;
   mover->Next();
   EXPECT_EQ(Where(), Vector3(0, 12, 30));
-  EXPECT_EQ(character->CharacterGravity()->CurrentGravityType(), GravityType::Down);
+  EXPECT_EQ(character->CharacterGravity()->CurrentGravityType(), GravityType::Up);
   EXPECT_FALSE(camera->IsCanControl()) << "the camera is re-aiming behind the character";
   character->GetTransform()->SetPosition(kStart);
   mover->Prev();
@@ -109,9 +113,11 @@ TEST_F(CheckpointsMoverTest, BothButtonsPutTheCharacterAtTheReachedCheckpointAnd
 
 TEST_F(CheckpointsMoverTest, WithNoCheckpointReachedTheFirstOneIsUsedAndBecomesTheReachedOne) {
   Build({});
-  system->SetCurrentCheckpointIndex(7);
+  system->Data()->ID = 7;
+  character->CharacterGravity()->ForceSetGravityType(GravityType::Left);
   mover->Next();
   EXPECT_EQ(Where(), Vector3(0, 5, 10));
+  EXPECT_EQ(character->CharacterGravity()->CurrentGravityType(), GravityType::Down);
   EXPECT_EQ(system->CurrentCheckpointIndex(), 1);
 }
 

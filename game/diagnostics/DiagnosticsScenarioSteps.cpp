@@ -2,7 +2,6 @@
 //   devtools on|off             the developer overlay shown or hidden (the hidden menu's toggle)
 //   test-helper on|off          the test overlay added to or removed from the service object
 //   log info|warning|error TEXT  a message in the engine log, as the game would write it
-//   mover level                 the level's checkpoint system placed in the active scene
 //   mover next|prev             the level's checkpoint mover pressed (one is placed if none)
 // Conditions:
 //   test-helper errors N        the test overlay's error count
@@ -25,7 +24,6 @@
 #include "game/diagnostics/InitializeDevCanvasOnLoad.h"
 #include "game/diagnostics/TestHelper.h"
 #include "game/gameplay/Character.h"
-#include "game/gameplay/CheckpointsSystem.h"
 
 namespace DevTools {
 namespace {
@@ -77,16 +75,11 @@ Engine::Routine LogStep(ScenarioRunner& runner, Words args) {
 }
 
 Engine::Routine MoverStep(ScenarioRunner& runner, Words args) {
-  if (args.size() != 1 || (args[0] != "level" && args[0] != "next" && args[0] != "prev")) {
-    runner.Fail(ScenarioRunner::Expected("mover level|next|prev"));
+  if (args.size() != 1 || (args[0] != "next" && args[0] != "prev")) {
+    runner.Fail(ScenarioRunner::Expected("mover next|prev"));
     co_return;
   }
   Engine::Runtime& runtime = Engine::Runtime::Current();
-  if (args[0] == "level") {
-    if (!runtime.FindObjectOfType<Game::Scripts::Level::CheckpointsSystem>(true))
-      Engine::GameObject::Create("CheckpointsSystem")->AddComponent<Game::Scripts::Level::CheckpointsSystem>();
-    co_return;
-  }
   auto* mover = runtime.FindObjectOfType<Game::Scripts::DebugSystems::CheckpointsMover>();
   if (!mover)
     mover =
