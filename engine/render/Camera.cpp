@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,7 +17,35 @@ const bool clearNames = EnumNames<CameraClearFlags>::Register({{CameraClearFlags
                                                                {CameraClearFlags::SolidColor, "SolidColor"},
                                                                {CameraClearFlags::Depth, "Depth"},
                                                                {CameraClearFlags::Nothing, "Nothing"}});
+// Every camera made in a runtime. Main() runs many times a frame (input, panels facing the
+// view, UI raycasts), and a scan of every object for its cameras costs more than the frame.
+struct MadeCameras : RuntimeSystem {
+  std::vector<Ref<Camera>> cameras;
+};
+
+// A camera that a scan of the scene's objects would meet: alive, on a live object, and neither
+// about to be destroyed.
+bool InScene(const Camera* camera) {
+  const GameObject* object = camera->GetGameObject();
+  return object && !object->IsDestroyRequested() && !camera->IsDestroyRequested();
+}
+
+// The order a scan meets cameras in: their objects' creation order, then the cameras' own.
+bool MetBefore(const Camera* a, const Camera* b) {
+  const int objectA = a->GetGameObject()->GetInstanceID(), objectB = b->GetGameObject()->GetInstanceID();
+  return objectA != objectB ? objectA < objectB : a->GetInstanceID() < b->GetInstanceID();
+}
+
+std::vector<Ref<Camera>>& LiveCameras() {
+  std::vector<Ref<Camera>>& cameras = Runtime::Current().GetSystem<MadeCameras>().cameras;
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera; });
+  return cameras;
+}
 }  // namespace
+
+Camera::Camera() {
+  if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->GetSystem<MadeCameras>().cameras.emplace_back(this);
+}
 
 const bool Camera::registered = TypeBuilder<Camera>("Camera")
                                     .Base<Behaviour>()
@@ -33,15 +62,20 @@ const bool Camera::registered = TypeBuilder<Camera>("Camera")
                                     .Done();
 
 Camera* Camera::Main() {
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
-  return nullptr;
+  Camera* first = nullptr;
+  for (const Ref<Camera>& ref : LiveCameras()) {
+    Camera* camera = ref.Get();
+    if (!InScene(camera) || !camera->IsActiveAndEnabled() || !camera->CompareTag("MainCamera")) continue;
+    if (!first || MetBefore(camera, first)) first = camera;
+  }
+  return first;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+  for (const Ref<Camera>& ref : LiveCameras())
+    if (InScene(ref.Get()) && ref->IsActiveAndEnabled()) cameras.push_back(ref.Get());
+  std::sort(cameras.begin(), cameras.end(), MetBefore);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;
 }

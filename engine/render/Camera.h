@@ -5,7 +5,9 @@
 //   view      the camera looks along -Z (the view matrix mirrors the game's left-handed
 //             +Z forward), so the projection is the usual OpenGL one with depth -1..1
 // Main() is the first enabled camera tagged "MainCamera"; AllCameras() are the enabled
-// cameras in drawing order (depth ascending, then creation order).
+// cameras in drawing order (depth ascending, then creation order). "First" and "creation
+// order" are the order of the cameras' objects, as a scan of the scene meets them; the runtime
+// keeps its cameras apart, so neither call scans the scene's objects.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
  public:
+  Camera();
+
   static Camera* Main();
   static std::vector<Camera*> AllCameras();
   static int AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
