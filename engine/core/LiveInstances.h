@@ -18,7 +18,8 @@ class LiveInstances final : public RuntimeSystem {
   static void Remove(T* instance) {
     if (Runtime* runtime = Runtime::CurrentOrNull()) std::erase(runtime->GetSystem<LiveInstances>()._all, instance);
   }
-  // What a search of the scene finds: those on active objects, not about to be destroyed.
+  // What a search of the scene finds, in the order it meets them (the objects' creation order,
+  // then the components'): those on active objects, not about to be destroyed.
   static std::vector<T*> OnActiveObjects() {
     std::vector<T*> found;
     for (T* instance : Runtime::Current().GetSystem<LiveInstances>()._all) {
@@ -26,6 +27,10 @@ class LiveInstances final : public RuntimeSystem {
       if (!instance->IsDestroyRequested() && !object->IsDestroyRequested() && object->ActiveInHierarchy())
         found.push_back(instance);
     }
+    std::sort(found.begin(), found.end(), [](const T* a, const T* b) {
+      const int objectA = a->GetGameObject()->GetInstanceID(), objectB = b->GetGameObject()->GetInstanceID();
+      return objectA != objectB ? objectA < objectB : a->GetInstanceID() < b->GetInstanceID();
+    });
     return found;
   }
 

@@ -99,6 +99,36 @@ TEST_F(CameraFixture, TheListFollowsCamerasMadeSwitchedOffDestroyedAndFreed) {
   EXPECT_TRUE(Camera::AllCameras().empty());
 }
 
+// The main camera is the first tagged one in the order of the scene's objects, whenever each
+// camera was made, and cameras leave as soon as they or their objects are going.
+TEST_F(CameraFixture, MainAndAllCamerasFollowTheObjectsOrderAndLifetimes) {
+  GameObject* early = GameObject::Create("Early");
+  GameObject* late = GameObject::Create("Late");
+  late->SetTag("MainCamera");
+  early->SetTag("MainCamera");
+  auto* lateCamera = late->AddComponent<Camera>();
+  auto* earlyCamera = early->AddComponent<Camera>();
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), earlyCamera);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{earlyCamera, lateCamera}));
+
+  early->SetActive(false);
+  EXPECT_EQ(Camera::Main(), lateCamera);
+  early->SetActive(true);
+  EXPECT_EQ(Camera::Main(), earlyCamera);
+
+  Object::Destroy(earlyCamera);
+  EXPECT_EQ(Camera::Main(), lateCamera) << "a camera about to be destroyed is no longer met";
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{lateCamera}));
+
+  Object::Destroy(late);
+  camera->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), camera);
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{camera}));
+}
+
 TEST_F(CameraFixture, AspectFollowsTheScreenUnlessSet) {
   EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
   Screen::SetSize(100, 100);
