@@ -12,6 +12,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdMediationManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,18 @@ constexpr Engine::Color kNetworkFieldColor{0.745f, 0.784f, 0.784f, 1};
 std::unique_ptr<HiddenMenuAdsExtension>& Page() {
   static std::unique_ptr<HiddenMenuAdsExtension> page;
   return page;
+}
+
+// A row of the page whose controls share its width and take its height.
+RectTransform* Row(RectTransform* parent, float height, float positionY, const std::string& name) {
+  RectTransform* row = CanvasConstructor::AddHorizontal(parent, height, positionY);
+  row->GetGameObject()->SetName(name);
+  auto* layout = row->GetGameObject()->GetComponent<Engine::UI::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(true);
+  layout->SetChildForceExpandHeight(true);
+  return row;
 }
 
 bool AtBottom(AdPosition position) { return static_cast<int>(position) > 2; }
@@ -194,8 +207,7 @@ float HiddenMenuAdsExtension::Build(float height) {
   height += textLabelHeight;
   for (AdType type : {AdType::Interstitial, AdType::Rewarded, AdType::Banner}) height = FormatBlock(type, height);
 
-  RectTransform* tools = AddHorizontal(baseTran.Get(), controlLineHeight, height);
-  tools->GetGameObject()->SetName("Tools");
+  RectTransform* tools = Row(baseTran.Get(), controlLineHeight, height, "Tools");
   const int managers = AdMediation::BuildManager().PresetManagerCount();
   for (int i = 0; i < managers; ++i) {
     AddButton(tools, "Open Debugger " + std::to_string(i),
@@ -217,8 +229,7 @@ float HiddenMenuAdsExtension::Build(float height) {
 float HiddenMenuAdsExtension::FormatBlock(AdType type, float height) {
   AdFormat& format = Format(type);
   const std::string name = Engine::Sdk::AdTypeName(type);
-  RectTransform* row = AddHorizontal(baseTran.Get(), controlLineHeight, height);
-  row->GetGameObject()->SetName(name);
+  RectTransform* row = Row(baseTran.Get(), controlLineHeight, height, name);
   if (type == AdType::Banner) {
     AddToggle(row, "Banner", AdsManager::GetBannerVisible(),
               [](ChangeToggle&, bool on) {
@@ -256,8 +267,7 @@ float HiddenMenuAdsExtension::FormatBlock(AdType type, float height) {
   height += controlLineHeight;
 
   if (type == AdType::Banner) {
-    RectTransform* side = AddHorizontal(baseTran.Get(), controlLineHeight, height);
-    side->GetGameObject()->SetName("BannerPlace");
+    RectTransform* side = Row(baseTran.Get(), controlLineHeight, height, "BannerPlace");
     bannerDownToggle = AddToggle(side, "Ad Bot|Top", AtBottom(AdsManager::GetAdPos()),
                                  [this](ChangeToggle&, bool bottom) { SetBannerSide(bottom); });
     bannerDownToggle->GetGameObject()->SetName("BotTop");

@@ -13,6 +13,8 @@ class DiagnosticsSkin {
   // Every button, toggle and input field under `root`.
   static void Apply(Engine::UI::RectTransform* root);
   static void Panel(Engine::UI::Image* image);
+  // The row's controls share its width and take its height.
+  static void FitRow(Engine::UI::RectTransform* row);
 };
 
 }  // namespace Game::Scripts::Diagnostics

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/ORBEXSettings.h"
@@ -50,8 +51,14 @@ void HiddenInformation::ShowAccessWindow() {
   const std::string leftName = left ? left->Name() : "";
   Engine::Scene* menu = Engine::SceneManager::CreateScene(kMenuScene);
   Engine::SceneManager::SetActiveScene(menu);
-  if (left) Engine::SceneManager::UnloadSceneAsync(left);
+  auto unload = left ? Engine::SceneManager::UnloadSceneAsync(left) : nullptr;
+  // The gate comes once the scene left is gone, event system included, so that the gate's
+  // canvas gets an event system of its own in the menu scene.
+  if (unload && !unload->IsDone()) unload->Completed().Add([leftName](Engine::AsyncOperation*) { ShowGate(leftName); });
+  else ShowGate(leftName);
+}
 
+void HiddenInformation::ShowGate(const std::string& leftName) {
   Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
   cameraObject->AddComponent<Engine::AudioListener>();
   auto* camera = cameraObject->AddComponent<Engine::Camera>();

@@ -36,6 +36,8 @@ class HiddenInformation final : public Engine::Behaviour, public Engine::UI::IPo
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 
  private:
+  static void ShowGate(const std::string& leftName);
+
   double _firstTapAt = 0;
 };
 

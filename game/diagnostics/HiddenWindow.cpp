@@ -171,7 +171,9 @@ float HiddenWindow::BuildControlLines(float height) {
   RectTransform* column = TopBand("Controls", mainContentTran.Get(), height, 0);
   int rows = 0;
   auto addRow = [&] {
-    return AddHorizontal(column, singleControllLineHeight, singleControllLineHeight * float(rows++));
+    RectTransform* row = AddHorizontal(column, singleControllLineHeight, singleControllLineHeight * float(rows++));
+    DiagnosticsSkin::FitRow(row);
+    return row;
   };
 
   RectTransform* fixed = addRow();
@@ -236,7 +238,9 @@ void HiddenWindow::AskToClearData() {
   question->SetColor(Engine::Color::White());
   RectTransform* buttons = nullptr;
   AddObject("Buttons", panel, buttons, {0.05f, 0.08f, 0.95f, 0.4f}, Engine::Rect{0, 0, 0, 0});
-  auto* keep = AddButton(AddHorizontal(buttons, 0, 0), "Keep", [this] {
+  RectTransform* choice = AddHorizontal(buttons, 0, 0);
+  DiagnosticsSkin::FitRow(choice);
+  auto* keep = AddButton(choice, "Keep", [this] {
     if (confirmPanel) Engine::Object::Destroy(confirmPanel.Get());
     confirmPanel = {};
   });
