@@ -183,6 +183,10 @@ def menu_canvas():
         ], "children": [
             {"name": "Holder", "components": [rect([0, 0], [1, 1])], "children": [
                 text("Title", "menu_title", 64, rect([0, 1], [0, 1], (620, 84), (350, -70)), color="#FFFFFFFF"),
+                # Testers tap the title to reach the hidden diagnostics menu; players see nothing.
+                {"name": "HiddenInformation", "components": [
+                    rect([0, 1], [0, 1], (620, 84), (350, -70)), {"type": "Image", "color": [0, 0, 0, 0]},
+                    {"type": "HiddenInformation"}]},
                 text("Subtitle", "menu_subtitle", 28, rect([0, 1], [0, 1], (620, 40), (350, -130)),
                      color="#FFE9A8FF", style="Normal"),
                 text("DragHint", "menu_drag_hint", 20, rect([0, 0], [0, 0], (420, 30), (230, 30)),
