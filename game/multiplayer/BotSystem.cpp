@@ -15,6 +15,11 @@ namespace {
 
 using CompleteHandler = Engine::Delegate<void(Bot*, Bot::ReplayPtr)>;
 
+Engine::Routine PlayNextFrame(BotSystem* system) {
+  co_await Engine::Wait::NextFrame();
+  system->Play();
+}
+
 Engine::Routine PushEvery(BotSystem* system, float seconds) {
   while (true) {
     system->TryPushBot();
@@ -32,6 +37,7 @@ const bool BotSystem::registered = Engine::TypeBuilder<BotSystem>("BotSystem")
                                        .Field("nickNamesTextAsset", &BotSystem::nickNamesTextAsset)
                                        .Field("maxBotsCount", &BotSystem::maxBotsCount)
                                        .Field("botCheckpointIndex", &BotSystem::botCheckpointIndex)
+                                       .Field("playOnStart", &BotSystem::playOnStart)
                                        .Done();
 
 void BotSystem::Play() {
@@ -112,6 +118,10 @@ void BotSystem::BotOnOnCompleteReplay(Bot* bot, ReplayPtr) {
   _botsPool->Release(bot, false);
   std::erase_if(botByReplayDict, [bot](const auto& entry) { return entry.first.Raw() == bot; });
   TryPushBot();
+}
+
+void BotSystem::Start() {
+  if (playOnStart) StartRoutine(PlayNextFrame(this));
 }
 
 void BotSystem::OnDestroy() {

@@ -8,7 +8,9 @@
 // that new candidates opened (the player reached another checkpoint). Bots already in play
 // keep their runs when the candidates change.
 //
-// The level's set-up starts it once with Play(); nothing else does. Bots are local only.
+// The level's set-up starts it once with Play(). A level without that set-up sets playOnStart:
+// the bots then start a frame after the scene does, once the level's objects have handed the
+// checkpoint system its record. Bots are local only.
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,11 +65,13 @@ class BotSystem : public Engine::Behaviour {
   }
   void SetMaxBotsCount(int count) { maxBotsCount = count; }
   void SetBotCheckpointIndex(DataTypes::IntRange range) { botCheckpointIndex = range; }
+  void SetPlayOnStart(bool play) { playOnStart = play; }
 
   static const bool registered;
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -80,6 +84,7 @@ class BotSystem : public Engine::Behaviour {
   std::shared_ptr<Engine::TextAsset> nickNamesTextAsset;
   int maxBotsCount = kDefaultMaxBots;
   DataTypes::IntRange botCheckpointIndex{-2, 2};  // checkpoints around the player's
+  bool playOnStart = false;
 
   bool _played = false;
   std::vector<ReplayPtr> _botReplays;

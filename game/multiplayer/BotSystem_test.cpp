@@ -212,6 +212,28 @@ TEST_F(BotSystemTest, UnreadableFilesAreSkippedAndTheOthersStillGiveBots) {
   EXPECT_NE(errors[1].find(second), std::string::npos) << errors[1];
 }
 
+TEST_F(BotSystemTest, ALevelWithoutASetUpStartsItsBotsAFrameAfterTheSceneStarts) {
+  Ship("BotReplay_0.bytes", {RunFrom(4, 600)});
+  for (const bool playOnStart : {false, true}) {
+    SCOPED_TRACE(playOnStart);
+    auto* object = Engine::GameObject::Create("BotSystem");
+    object->SetActive(false);
+    system = object->AddComponent<BotSystem>();
+    system->SetUp(Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/TestBot"), nullptr, checkpoints,
+                  Engine::Resources::Load<Engine::TextAsset>("BotSystem/Names"));
+    system->SetPlayOnStart(playOnStart);
+    object->SetActive(true);
+    world.runtime().RunFrames(1);
+    // The level's objects hand over the record during the scene's first frame.
+    checkpoints->Initialize(std::make_shared<CheckpointData>(4));
+    world.runtime().RunFrames(2);
+    EXPECT_EQ(system->IsPlaying(), playOnStart);
+    EXPECT_EQ(system->BotsInPlay().size(), playOnStart ? 1u : 0u) << "the bots around the record handed over";
+    Engine::GameObject::Destroy(object);
+    world.runtime().RunFrames(1);
+  }
+}
+
 TEST_F(BotSystemTest, BotsAreNamedFromTheListOneNameALine) {
   // clang-format off
   struct Case { const char* what; const char* text; std::vector<std::string> names; };
