@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/GameParticleVisuals.h"
@@ -281,6 +283,37 @@ TEST_F(BotTest, TheNameLabelFacesTheCameraUpright) {
   const Vector3 toCamera = glm::normalize(Vector3{5, 0, -5} - Vector3{t->Position().x, 0, t->Position().z});
   EXPECT_NEAR(glm::dot(t->Forward(), -toCamera), 1, 1e-3f) << "its back to the camera, so the text reads";
   EXPECT_NEAR(glm::dot(t->Up(), Vector3{0, 1, 0}), 1, 1e-3f);
+}
+
+TEST(BotTemplate, TheShippedBotCanBeDressedNamedAndHeard) {
+  Engine::RuntimeOptions options;
+  options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
+  Engine::Runtime runtime(options);
+  Engine::Testing::LogCapture log;
+  auto prefab = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Bot");
+  ASSERT_NE(prefab, nullptr);
+  Engine::GameObject* object = Engine::Instantiate(*prefab, nullptr);
+  ASSERT_NE(object, nullptr);
+  Bot* bot = object->GetComponent<Bot>();
+  ASSERT_NE(bot, nullptr);
+  ASSERT_NE(bot->GetCharacterEquipData(), nullptr);
+  EXPECT_FALSE(bot->GetCharacterEquipData()->EquipObjectContainers().empty());
+  EXPECT_FALSE(bot->GetCharacterEquipData()->EquipMaterialContainers().empty());
+  EXPECT_EQ(object->GetComponentInChildren<Engine::Rigidbody>(true), nullptr) << "a ghost: nothing to collide with";
+  bot->PlayRecord(Replay({Sample(0, {0, 0, 0}), Sample(1, {1, 0, 0})}), "Nova");
+  ASSERT_NE(bot->NickNameLabel(), nullptr);
+  EXPECT_EQ(bot->NickNameLabel()->GetText(), "Nova");
+  auto* source = object->GetComponent<Engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->IsPlaying()) << "it appears with the respawn sound";
+  runtime.RunFrames(3);
+  EXPECT_GT(object->GetTransform()->Position().x, 0);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+
+  auto names = Engine::Resources::Load<Engine::TextAsset>("BotSystem/Nicknames");
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->Text().find("\n\n"), std::string::npos) << "no empty name";
+  EXPECT_NE(names->Text().back(), '\n') << "a line feed at the end would be an empty name";
 }
 
 }  // namespace
