@@ -68,10 +68,12 @@ void CheckpointsSystem::HandlePlayerEnterInCheckpoint(Checkpoint* checkpoint) {
   const int id = checkpoint->ID();
   if (_checkpointData->ID < id) _checkpointData->ID = id;
   CustomAnalytics::CustomAnalyticsService::SendActivateCheckPointMap(id);
-  // Each stretch between two checkpoints is one replay, saved whichever way the player went:
-  // a run back down from a higher checkpoint is as good a path for a bot as the way up.
+  // Each stretch from one checkpoint to another is one replay, saved whichever way the player
+  // went: a run back down is as good a path for a bot as the way up. Coming back into the
+  // checkpoint the recording started from (another collider of the character, a step off and
+  // back) leads nowhere, so that recording only starts again.
   if (auto* recorder = BotSystem::BotInstructionsRecorder::Instance()) {
-    recorder->StopRecord(true);
+    recorder->StopRecord(recorder->RecordCheckpointIndex() != id);
     recorder->StartRecord(id);
   }
   _onCheckpointsChanged.Invoke();

@@ -2,8 +2,8 @@
 // CheckpointsSystem: the numbered checkpoints of a level built on the scene-placed flow, in
 // ascending ID order (the first is the start), and the record of the highest one reached.
 // Reaching a checkpoint raises the record (never lowers it), reports the checkpoint to
-// analytics (once per scene and checkpoint), ends the replay recorder's running recording and
-// starts one from there, and raises OnCheckpointsChanged for the progress bar, the ad-break
+// analytics (once per scene and checkpoint), ends the replay recorder's running recording
+// (saved when it led from another checkpoint) and starts one from there, and raises OnCheckpointsChanged for the progress bar, the ad-break
 // timer and the ghost bots.
 //
 // Until a level's set-up hands it the player's record, it keeps a fresh one (-1, nothing
