@@ -6,6 +6,11 @@ animator and sounder, without movement, physics, network or health panel, plus a
 over its head and the Bot component that plays recorded runs back. It is derived from
 data/resources/Prefabs/Character.json, so run this again after changing that.
 
+The checkpoint level (data/scenes/GameScene.json) gets its bot system as its last object: up to
+five bots around the player's checkpoint, dressed from the level's look catalogue, started a
+frame after the scene starts. Run this again after tools/make_checkpoint_level.py, which writes
+the scene afresh.
+
 The nicknames (data/resources/BotSystem/Nicknames.txt) are one a line: the names the level's
 bots wear, made-up player tags that read the same in every language.
 
@@ -47,10 +52,11 @@ def renamed(value, old, new):
 def name_label():
     return {
         "name": "NameLabel",
-        "position": [0, LABEL_HEIGHT, 0],
         "scale": [LABEL_SCALE, LABEL_SCALE, LABEL_SCALE],
         "components": [
-            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [320, 56]},
+            # A canvas's rect places it: its anchored position is its place on the bot.
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [320, 56],
+             "anchoredPosition": [0, LABEL_HEIGHT]},
             {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5},
         ],
         "children": [{
@@ -80,10 +86,28 @@ def bot():
     return {"objects": [renamed(body, "Character", "Bot")]}
 
 
+def bot_system():
+    return {"name": "BotSystem", "components": [
+        {"type": "BotSystem", "botPrefab": "Prefabs/Bot", "randomEquipCharacter": "LevelLooks",
+         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": True}]}
+
+
+def add_to_level():
+    path = DATA / "scenes/GameScene.json"
+    # The level keeps one object a line; the bot system goes in as the last line of the list.
+    lines = [line for line in path.read_text(encoding="utf-8").split("\n") if '"name": "BotSystem"' not in line]
+    end = max(i for i, line in enumerate(lines) if line.strip() == "]}")
+    lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
+    lines.insert(end, "    " + json.dumps(bot_system(), ensure_ascii=False))
+    path.write_text("\n".join(lines), encoding="utf-8")
+    json.loads(path.read_text(encoding="utf-8"))
+
+
 def main():
     write(RES / "Prefabs/Bot.json", json.dumps(bot(), indent=1, ensure_ascii=False) + "\n")
     # No line feed after the last: every piece between line feeds is a name, an empty one too.
     write(RES / "BotSystem/Nicknames.txt", "\n".join(NICKNAMES))
+    add_to_level()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,8 @@
-// Scenario conditions around the level's ghost bots:
+// Scenario steps around the level's ghost bots:
+//   bots start                starts the scene's bots; a scene without a bot system (the tower's
+//                             live flow has none) gets one, with the shipped bot template, the
+//                             nicknames, the scene's random looks and checkpoint system
+// conditions:
 //   bots N                    N bots are in play
 //   bot-plays replay-file N   a bot in play replays the run of recorded file N
 //   bot-moving                a bot in play has left its run's first sample
@@ -6,7 +10,10 @@
 
 #include "engine/automation/ScenarioNumber.h"
 #include "engine/automation/ScenarioRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/GameObjectTemplate.h"
+#include "engine/scene/Resources.h"
 #include "game/multiplayer/BotReplayReadWriteFileBytes.h"
 #include "game/multiplayer/BotReplaySaveLoad.h"
 #include "game/multiplayer/BotSystem.h"
@@ -29,6 +36,27 @@ bool SameRun(const BotReplay& a, const BotReplay& b) {
   for (std::size_t k = 0; k < a.recordDatas.size(); ++k)
     if (a.recordDatas[k].time != b.recordDatas[k].time || !a.recordDatas[k].Equals(b.recordDatas[k])) return false;
   return true;
+}
+
+Engine::Routine BotsStep(ScenarioRunner& runner, Words args) {
+  if (args.size() != 1 || args[0] != "start") {
+    runner.Fail(ScenarioRunner::Expected("bots start"));
+    co_return;
+  }
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  BotSystem* system = runtime.FindObjectOfType<BotSystem>();
+  if (!system) {
+    auto prefab = Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/Bot");
+    if (!prefab) {
+      runner.Fail("bots start: no bot template Prefabs/Bot");
+      co_return;
+    }
+    system = Engine::GameObject::Create("BotSystem")->AddComponent<BotSystem>();
+    system->SetUp(prefab, runtime.FindObjectOfType<CustomizeCharacterSystem::RandomEquipCharacter>(),
+                  runtime.FindObjectOfType<CheckpointSystem::CheckpointsSystem>(),
+                  Engine::Resources::Load<Engine::TextAsset>("BotSystem/Nicknames"));
+  }
+  system->Play();
 }
 
 bool BotsCondition(ScenarioRunner&, const Words& args, std::string& seen) {
@@ -88,6 +116,7 @@ bool BotMovingCondition(ScenarioRunner&, const Words& args, std::string& seen) {
 }
 
 const bool registered = [] {
+  ScenarioRunner::AddStep("bots", BotsStep);
   ScenarioRunner::AddCondition("bots", BotsCondition);
   ScenarioRunner::AddCondition("bot-plays", BotPlaysCondition);
   ScenarioRunner::AddCondition("bot-moving", BotMovingCondition);

@@ -308,6 +308,8 @@ TEST(BotTemplate, TheShippedBotCanBeDressedNamedAndHeard) {
   EXPECT_TRUE(source->IsPlaying()) << "it appears with the respawn sound";
   runtime.RunFrames(3);
   EXPECT_GT(object->GetTransform()->Position().x, 0);
+  EXPECT_GT(bot->NickNameLabel()->GetTransform()->Position().y, object->GetTransform()->Position().y + 1.2f)
+      << "the name shows over the head, not inside the body";
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 
   auto names = Engine::Resources::Load<Engine::TextAsset>("BotSystem/Nicknames");
