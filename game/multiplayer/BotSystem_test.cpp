@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,6 +256,24 @@ TEST_F(BotSystemTest, BotsAreNamedFromTheListOneNameALine) {
     Engine::GameObject::Destroy(system->GetGameObject());
     world.runtime().RunFrames(1);
   }
+}
+
+TEST(ShippedBotRuns, EveryCheckpointOfTheLevelHasRunsForItsBots) {
+  Engine::RuntimeOptions options;
+  options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
+  Engine::Runtime runtime(options);
+  Engine::Testing::LogCapture log;
+  const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources();
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  std::map<int, int> runsFrom;
+  for (const BotReplay& replay : replays) {
+    ++runsFrom[replay.checkPointIndex];
+    ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
+    for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
+      EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time) << "checkpoint " << replay.checkPointIndex;
+  }
+  for (int id = 0; id <= 12; ++id) EXPECT_GE(runsFrom[id], 2) << "checkpoint " << id;
+  EXPECT_EQ(runsFrom.size(), 13u) << "runs only from the level's checkpoints";
 }
 
 }  // namespace
