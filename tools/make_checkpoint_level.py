@@ -138,6 +138,35 @@ def finish():
                            {"type": "Finish"}], "children": arch}
 
 
+def crown_parts(data):
+    with open(os.path.join(data, "resources/Prefabs/Looks/HeaddressCrown.json"), encoding="utf-8") as f:
+        return json.load(f)["objects"][0]["children"]
+
+
+CROWN_PARTS = []
+
+
+def bait_pickup():
+    """A crown floating beside checkpoint 6, off the climbing line: a pickup worth one coin."""
+    (x, top, z), _ = spot(6)
+    angle = math.radians(STEP_DEGREES * 6)
+    at = (x + 1.0 * math.sin(angle), top + 0.9, z - 1.0 * math.cos(angle))
+    path = "BateItems/CrownPickup"
+    return {"name": "BateItems", "children": [{"name": "CrownPickup", "layer": "Ignore Raycast",
+                                               "position": [r(v) for v in at], "components": [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.4},
+        {"type": "BateItem", "shineParticle": f"{path}/Shine", "autoRotation": f"{path}/Spin", "shopIndex": 1}],
+        "children": [
+            {"name": "Spin", "scale": [1.6, 1.6, 1.6], "components": [{"type": "AutoRotation", "rotationMovement": {
+                "enabled": True, "startValue": [0, 0, 0], "endValueOrStep": [0, 90, 0], "duration": 1}}],
+             "children": [{"name": "Crown", "position": [0, -0.1, 0], "children": CROWN_PARTS}]},
+            {"name": "Shine", "rotation": [-90, 0, 0], "components": [
+                {"type": "ParticleSystem", "loop": True, "playOnAwake": True, "startLifetime": [0.5, 0.9],
+                 "startSpeed": [0.2, 0.5], "startSize": [0.05, 0.1], "gravityModifier": 0, "rateOverTime": 8,
+                 "shapeAngle": 50},
+                {"type": "ParticleSystemRenderer", "materials": ["Materials/LevelObjects/Lantern"]}]}]}]}
+
+
 def coin_template():
     root = "CheckpointCoin"
     return {"objects": [{"name": root, "layer": "Ignore Raycast", "components": [
@@ -170,6 +199,7 @@ def scene(data):
         {"name": "Platforms", "children": [platform(i) for i in range(CHECKPOINTS + 1)]},
         {"name": "Checkpoints", "children": [checkpoint(i) for i in range(CHECKPOINTS)]},
         finish(),
+        bait_pickup(),
         {"name": "Level", "components": [
             {"type": "CheckpointsSystem", "_checkpoints": [f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)]},
             {"type": "LevelContext", "CheckpointSystem": "Level"}]},
@@ -230,6 +260,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--data", default="data")
     data = parser.parse_args().data
+    CROWN_PARTS.extend(crown_parts(data))
     write_json(os.path.join(data, "scenes", SCENE_NAME + ".json"), scene(data))
     write_json(os.path.join(data, "resources", COIN_TEMPLATE + ".json"), coin_template())
     write_level_data(data)
