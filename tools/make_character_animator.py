@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Writes the character's animator controller: the Idle, Run and Jump clips of its limbs.
+"""Writes the character's animator controller: the Idle, Run, Jump and Dance clips of its limbs.
 
 The humanoid of Prefabs/Character is rigid meshes hung on pivots (Model/HipLeft, ...), so a
 clip is a few Euler-angle and position curves on those pivots, sampled here from simple
-shapes (a sine swing for the run, a slow sway for idle, a held pose for the jump). Each state
+shapes (a sine swing for the run, a slow sway for idle, a held pose for the jump, arms
+waving overhead and a bounce for the dance of the level's mannequins). Each state
 is entered from any state by the trigger of its own name, with a short cross-fade, which is
 how the character's animation module drives it.
 
@@ -105,12 +106,26 @@ def jump_clip():
     return {"name": "Jump", "length": length, "loop": False, "curves": curves}
 
 
+def dance_clip():
+    length = 1.0  # one sway to each side
+    curves = []
+    curves += rotation("Model/ShoulderLeft", length, x=swing(20), z=lambda p: -150 + 25 * math.sin(2 * math.pi * p))
+    curves += rotation("Model/ShoulderRight", length, x=swing(20, 0.5),
+                       z=lambda p: 150 + 25 * math.sin(2 * math.pi * p))
+    curves += rotation("Model/HipLeft", length, x=swing(15))
+    curves += rotation("Model/HipRight", length, x=swing(15, 0.5))
+    # Two bounces a sway, lowest between the sides.
+    curves.append({"path": "Model", "property": "localPosition.y",
+                   "keys": periodic(length, lambda p: 0.06 * abs(math.sin(2 * math.pi * p)))})
+    return {"name": "Dance", "length": length, "loop": True, "curves": curves}
+
+
 def controller():
-    states = ["Idle", "Run", "Jump"]
+    states = ["Idle", "Run", "Jump", "Dance"]
     return {
         "name": "Character",
         "parameters": [{"name": name, "type": "Trigger"} for name in states],
-        "clips": [idle_clip(), run_clip(), jump_clip()],
+        "clips": [idle_clip(), run_clip(), jump_clip(), dance_clip()],
         "defaultState": "Idle",
         "states": [{"name": name, "clip": name} for name in states],
         "anyStateTransitions": [

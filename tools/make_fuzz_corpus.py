@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets under fuzz/corpus/<target>/: a valid message of
-every kind, a small scene and template, preference files and text tables, plus a few edge
-cases of each. Run again after a change of the wire layout; inputs that the fuzzers found
-are kept beside these under their own names."""
+every kind, a small scene and template, preference files, text tables and replay files, plus
+a few edge cases of each. Run again after a change of the wire layout; inputs that the fuzzers
+found are kept beside these under their own names."""
 import json
 import os
 import struct
@@ -161,6 +161,36 @@ XML_TABLE = """<?xml version="1.0" encoding="utf-8"?>
 """
 
 
+def replay(checkpoint, samples):
+    """A replay in the game's layout: int32 N, int16 checkpoint, then 15-byte samples of
+    uint16 time x100, uint8 state, int16 position x10 and Euler angles x10."""
+    out = struct.pack("<ih", len(samples), checkpoint)
+    for time, state, position, angles in samples:
+        out += struct.pack("<HB", time, state)
+        out += struct.pack("<hhh", *position)
+        out += struct.pack("<hhh", *angles)
+    return out
+
+
+def replays(*items):
+    return struct.pack("<i", len(items)) + b"".join(items)
+
+
+WALK = [(10 * (k + 1), 1 if k % 3 else 2, (5 * k, 21, -12 * k), (0, 2700 + k, 0)) for k in range(4)]
+REPLAYS = {
+    "several.bytes": replays(replay(1, WALK), replay(-1, WALK[:2]), replay(3, [])),
+    "one.bytes": replay(2, WALK),
+    "empty-list.bytes": replays(),
+    "negative-count.bytes": struct.pack("<i", -3),
+    "no-samples.bytes": replay(0, []),
+    "limits.bytes": replay(-32768, [(65535, 0, (-32768, 32767, 0), (3599, 3599, 3599))]),
+    "cut-short.bytes": replays(replay(1, WALK), replay(2, WALK))[:-9],
+    "bad-state.bytes": replay(1, [(10, 9, (0, 0, 0), (0, 0, 0))]),
+    "time-backwards.bytes": replay(1, [(50, 0, (0, 0, 0), (0, 0, 0)), (40, 1, (1, 0, 0), (0, 0, 0))]),
+    "huge-count.bytes": struct.pack("<ih", 0x7FFFFFFF, 1) + replay(1, WALK[:1])[6:],
+}
+
+
 def write(target, name, data):
     folder = os.path.join(ROOT, target)
     os.makedirs(folder, exist_ok=True)
@@ -188,6 +218,8 @@ def main():
     write("TextTable_fuzz", "table-engine.json", json.dumps({"data": TEXT_TABLE["data"], "byName": {"keys": ["a"], "values": [2]}}))
     write("TextTable_fuzz", "everything.json", json.dumps(EVERYTHING))
     write("TextTable_fuzz", "table.xml", XML_TABLE)
+    for name, data in REPLAYS.items():
+        write("BotReplay_fuzz", name, data)
     write("TextTable_fuzz", "other-root.xml", "<Other><data><String key='a' text='b'/></data></Other>")
     return 0
 

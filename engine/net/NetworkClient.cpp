@@ -199,6 +199,7 @@ void NetworkClient::OpenTransport() {
 }
 
 void NetworkClient::CloseTransport() {
+  _outgoing.Clear();
   if (_peer) enet_peer_reset(_peer);
   _peer = nullptr;
   _connect.reset();
@@ -222,6 +223,7 @@ void NetworkClient::Disconnect() {
     return;
   }
   _state = NetworkClientState::Disconnecting;
+  _outgoing.Clear();
   enet_peer_disconnect(_peer, 0);
   _disconnectDeadline = Now() + kDisconnectGraceSeconds;
 }
@@ -368,14 +370,28 @@ void NetworkClient::Service() {
     _nextViewUpdate = Time::UnscaledTime() + 1.0 / std::max(1, _settings.SerializationRate);
     SendViewUpdates();
   }
-  if (_enetHost) enet_host_flush(_enetHost);
+  FlushOutgoing();
 }
 
 void NetworkClient::Send(const MessageWriter& message, bool reliable) {
-  if (!_peer) return;
-  ENetPacket* packet = enet_packet_create(message.Data(), message.Size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-  if (packet && enet_peer_send(_peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
-    enet_packet_destroy(packet);
+  // Nothing asked for after a disconnect may leave: the queue was dropped with it.
+  if (!_peer || _state == NetworkClientState::Disconnecting || _state == NetworkClientState::Disconnected) return;
+  _outgoing.Push(reinterpret_cast<const std::uint8_t*>(message.Data()), message.Size(), reliable);
+}
+
+void NetworkClient::FlushOutgoing() {
+  // Until the handshake connects the peer ENet refuses packets: keep them for a later tick.
+  if (!_peer || _peer->state != ENET_PEER_STATE_CONNECTED) return;
+  const bool ticked = _outgoing.FlushIfDue(Time::UnscaledTime(), _settings.SendRate, [this](const auto& message) {
+    const bool reliable = message.reliable;
+    ENetPacket* packet = enet_packet_create(message.bytes.data(), message.bytes.size(),
+                                            reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet || enet_peer_send(_peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0) {
+      Log::Error(fmt::format("net: could not send a message of {} bytes to {}", message.bytes.size(), _address));
+      if (packet) enet_packet_destroy(packet);
+    }
+  });
+  if (ticked) enet_host_flush(_enetHost);
 }
 
 std::uint64_t NetworkClient::SentBytes() const { return _enetHost ? _enetHost->totalSentData : 0; }

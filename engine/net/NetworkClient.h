@@ -26,6 +26,7 @@
 #include "engine/net/NetworkRoom.h"
 #include "engine/net/NetworkSettings.h"
 #include "engine/net/NetworkView.h"
+#include "engine/net/PacedSendQueue.h"
 #include "engine/net/RoomInfo.h"
 #include "engine/net/RoomOptions.h"
 
@@ -79,7 +80,8 @@ class NetworkClient {
   // client time-out (the server hears silence), as a phone's suspended app would.
   void SetKeepAliveInBackground(int seconds) { _settings.KeepAliveInBackgroundS = seconds; }
   // The time-out and the send rate go to the server too: it waits that long for this client
-  // and sends it the others' view updates at that rate.
+  // and sends it the others' view updates at that rate. This client's own messages wait for
+  // the ticks of its send rate and leave together.
   void SetSendRate(int perSecond);
   void SetSerializationRate(int perSecond) { _settings.SerializationRate = perSecond > 0 ? perSecond : 1; }
   void SetRunInBackground(bool run) { _settings.RunInBackground = run; }
@@ -148,6 +150,8 @@ class NetworkClient {
   void ForgetView(int viewId);
   // Serves the host and raises the callbacks; the stage handler calls it every frame.
   void Dispatch();
+  // Messages waiting for the next send tick; a disconnect drops them.
+  std::size_t QueuedMessages() const { return _outgoing.Size(); }
   // Bytes this client's host sent and received (for the benchmarks).
   std::uint64_t SentBytes() const;
   std::uint64_t ReceivedBytes() const;
@@ -167,6 +171,7 @@ class NetworkClient {
   void SendConnectionSettings();
   bool OutlivedKeepAlive();
   void Send(const MessageWriter& message, bool reliable = true);
+  void FlushOutgoing();
   void Queue(std::function<void()> callback) { _queue.push_back(std::move(callback)); }
   void EnterOfflineRoom(const std::string& name, const RoomOptions& options);
   void ClearRoom();
@@ -197,6 +202,7 @@ class NetworkClient {
   std::unique_ptr<ChallengedConnect> _connect;
   std::unique_ptr<FragmentJoiner> _fragments;
   std::unique_ptr<EmbeddedServer> _embedded;
+  PacedSendQueue _outgoing;
 
   std::vector<RoomInfo> _roomList;
   std::vector<RoomInfo> _roomListPages;  // pages of the list being received

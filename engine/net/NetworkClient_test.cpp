@@ -4,6 +4,8 @@
 
 #include <enet/enet.h>
 
+#include <numeric>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -344,6 +346,46 @@ TEST_F(NetTest, InactivePlayerIsRemovedWhenTheTimeToLiveEnds) {
   b.JoinRoomFailed.Add([&](ErrorCode e, const std::string&) { code = e; });
   ASSERT_TRUE(Pump([&] { return code.has_value(); }));
   EXPECT_EQ(*code, ErrorCode::RejoinNotFound);
+}
+
+TEST_F(NetTest, OwnMessagesLeaveOnTheSendRateTicksInOrderAndNoneAfterADisconnect) {
+  NetworkClient& a = Creator("Ann", "Paced");
+  NetworkClient& b = Joiner("Bob", "Paced");
+  const int aActor = a.LocalActorNumber();
+  std::vector<int> seen;
+  b.PlayerPropertiesUpdated.Add([&](const NetworkPlayer& p, const PropertyTable& changes) {
+    int n = 0;
+    if (p.ActorNumber == aActor && changes.count("n") && changes.at("n").TryGetInt(n)) seen.push_back(n);
+  });
+  bool left = false;
+  b.PlayerLeft.Add([&](const NetworkPlayer& p) { left = left || p.ActorNumber == aActor; });
+  constexpr int kRate = 10;  // a tick every sixth frame of the virtual clock
+  constexpr int kFrames = 60;
+  a.SetSendRate(kRate);
+  ASSERT_TRUE(Pump([&] { return a.QueuedMessages() == 0; }));
+
+  // One change a frame for a second: every frame queues one; only the ticks empty the queue.
+  std::vector<int> flushFrames;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    a.SetLocalPlayerProperties({{"n", frame}});
+    runtime.Step();
+    if (a.QueuedMessages() == 0) flushFrames.push_back(frame);
+  }
+  ASSERT_EQ(flushFrames.size(), static_cast<std::size_t>(kRate)) << "flushes in a second at " << kRate << " per s";
+  for (std::size_t i = 1; i < flushFrames.size(); ++i) EXPECT_EQ(flushFrames[i] - flushFrames[i - 1], 60 / kRate);
+  ASSERT_TRUE(Pump([&] { return seen.size() >= static_cast<std::size_t>(kFrames); }));
+  std::vector<int> expected(kFrames);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(seen, expected) << "every change arrives, in the order it was made";
+
+  // A change made just before a disconnect goes with the queue; it never leaves late.
+  a.SetLocalPlayerProperties({{"n", -1}});
+  EXPECT_EQ(a.QueuedMessages(), 1u);
+  a.Disconnect();
+  EXPECT_EQ(a.QueuedMessages(), 0u);
+  ASSERT_TRUE(Pump([&] { return left && a.State() == NetworkClientState::Disconnected; }));
+  runtime.RunFrames(10);
+  EXPECT_EQ(seen.back(), kFrames - 1) << "a change queued before the disconnect was sent";
 }
 
 TEST(NetworkClientOffline, OfflineRoomIsARoomOfOneThatOwnsEverything) {

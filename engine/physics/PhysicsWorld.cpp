@@ -810,11 +810,25 @@ RaycastHit PhysicsWorld::MakeHit(Collider* collider, Vector3 point, Vector3 norm
 
 namespace {
 
+// Whether the query could take any of the object's shapes. Refused objects are left out
+// before the narrow phase: testing a ray that starts inside a large trigger volume costs
+// far more than refusing the volume, and every ground check starts inside a level's zones.
+bool AnyAccepted(const btCollisionObject* object, unsigned mask, bool triggers,
+                 const std::function<bool(const Collider*, unsigned, bool)>& accepts) {
+  const PhysicsObject* owner = OwnerOf(object);
+  if (!owner) return true;
+  for (const Collider* collider : owner->colliders)
+    if (accepts(collider, mask, triggers)) return true;
+  return false;
+}
+
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(unsigned mask, bool triggers, bool all, std::function<bool(const Collider*, unsigned, bool)> accepts)
       : _mask(mask), _triggers(triggers), _all(all), _accepts(std::move(accepts)) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return AnyAccepted(static_cast<const btCollisionObject*>(proxy->m_clientObject), _mask, _triggers, _accepts);
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     PhysicsObject* owner = OwnerOf(r.m_collisionObject);
     if (!owner) return m_closestHitFraction;
@@ -848,7 +862,8 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
       : _mask(mask), _triggers(triggers), _nearestOnly(nearestOnly), _skipStartOverlaps(skipStartOverlaps),
         _ignore(ignore), _accepts(std::move(accepts)) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return static_cast<btCollisionObject*>(proxy->m_clientObject) != _ignore;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != _ignore && AnyAccepted(object, _mask, _triggers, _accepts);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     PhysicsObject* owner = OwnerOf(r.m_hitCollisionObject);

@@ -255,3 +255,41 @@ TEST_F(QueriesTest, CastsStartingInsideAShapeDoNotReportIt) {
   ASSERT_TRUE(Physics::SphereCast({5, 0, 0}, 0.2f, {1, 0, 0}, hit, 100, MaskOf({kPropLayer})));
   EXPECT_EQ(hit.collider, sphere);
 }
+
+// A body whose shapes lie on different layers is still found through the shape a mask takes,
+// and a ray or sweep refuses the whole body only when it takes none of them.
+TEST_F(QueriesTest, ACompoundIsFoundThroughTheOneShapeTheMaskTakes) {
+  GameObject* cart = GameObject::Create("Cart");
+  cart->GetTransform()->SetPosition({0, 20, 0});
+  cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* hull = GameObject::Create("Hull");
+  hull->GetTransform()->SetParent(cart->GetTransform(), false);
+  hull->GetTransform()->SetLocalPosition({0, 0, 0});
+  hull->SetLayer(kWallLayer);
+  hull->AddComponent<BoxCollider>();
+  GameObject* crate = GameObject::Create("Crate");
+  crate->GetTransform()->SetParent(cart->GetTransform(), false);
+  crate->GetTransform()->SetLocalPosition({0, 3, 0});
+  crate->SetLayer(kPropLayer);
+  crate->AddComponent<BoxCollider>();
+  runtime.RunFrames(1);
+  // clang-format off
+  const struct { unsigned mask; const char* hitName; } rows[] = {
+      {MaskOf({kWallLayer}), "Hull"}, {MaskOf({kPropLayer}), "Crate"}, {MaskOf({0}), nullptr},
+  };
+  // clang-format on
+  for (const auto& row : rows) {
+    RaycastHit hit;
+    const bool found = Physics::Raycast({0, 30, 0}, {0, -1, 0}, hit, 100, row.mask, QueryTriggerInteraction::Ignore);
+    ASSERT_EQ(found, row.hitName != nullptr) << row.mask;
+    if (found) {
+      EXPECT_EQ(hit.collider->GetGameObject()->Name(), row.hitName);
+    }
+    const auto swept = Physics::SphereCastAll({0, 30, 0}, 0.2f, {0, -1, 0}, 100, row.mask,
+                                              QueryTriggerInteraction::Ignore);
+    ASSERT_EQ(swept.size(), row.hitName ? 1u : 0u) << row.mask;
+    if (row.hitName) {
+      EXPECT_EQ(swept[0].collider->GetGameObject()->Name(), row.hitName);
+    }
+  }
+}

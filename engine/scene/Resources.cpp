@@ -207,6 +207,13 @@ void Resources::ClearCache() {
   Cache().paths.clear();
 }
 
+void Resources::Unload(const Object* asset) {
+  ResourceCache& cache = Cache();
+  for (auto it = cache.assets.begin(); it != cache.assets.end();)
+    it = it->second.get() == asset ? cache.assets.erase(it) : std::next(it);
+  cache.paths.erase(asset);
+}
+
 std::string Resources::PathOf(const Object* asset) {
   auto& paths = Cache().paths;
   auto it = paths.find(asset);

@@ -68,6 +68,8 @@ class Resources {
   static std::string Root();
   // Forgets cached assets (their holders keep them alive).
   static void ClearCache();
+  // Forgets one cached asset, so it goes when its last holder lets it go.
+  static void Unload(const Object* asset);
   // The resource path an asset was loaded from, empty for made ones.
   static std::string PathOf(const Object* asset);
   // True for a relative path that stays inside the resource root.

@@ -116,6 +116,8 @@ void Character::ForceRespawn(Engine::Vector3 position, Engine::Quaternion rotati
 
 void Character::Respawn(Engine::Vector3 position, Engine::Quaternion rotation) {
   _canControl = true;
+  // A death in a fall or a pit keeps the body's speed; the checkpoint starts it at rest.
+  if (rb) rb->SetVelocity(Engine::Vectors::Zero);
   ForceRespawn(position, rotation);
   if (_characterMovement) _characterMovement->ResetMovement();
   if (_characterSounder) _characterSounder->PlayDeathToRespawn();

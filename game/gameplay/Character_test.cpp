@@ -73,6 +73,18 @@ TEST(Character, OnlyTheInitialisedLocalCharacterTakesDamage) {
   EXPECT_EQ(local.health->CurrentHp(), 80);
 }
 
+TEST(Character, ARespawnStartsAtRestWhateverSpeedTheDeathCameWith) {
+  Engine::Testing::TestWorld world;
+  CharacterRig local;
+  local.character->Construct(std::make_shared<StatsOnly>(), nullptr);
+  local.character->Initialize();
+  Engine::Rigidbody* body = local.character->Body();
+  body->SetVelocity({4, -12, -3});  // walked off a ledge into a pit
+  local.character->Respawn({1, 2, 3}, Engine::Quaternion(1, 0, 0, 0));
+  EXPECT_EQ(body->Velocity(), Engine::Vector3(0, 0, 0)) << "it would drift on from the checkpoint";
+  EXPECT_EQ(body->Position(), Engine::Vector3(1, 2, 3));
+}
+
 // The input service as a script plays it: the stick, the sprint button and button presses.
 class ScriptedInput final : public Infrastructure::IInputService {
  public:

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/InjectionRegistry.h"
-#include "engine/net/NetworkView.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/LocalizationManager.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/GameParticleVisuals.h"
+#include "game/gameplay/LocalCharacter.h"
 #include "game/progression/IBrainrotService.h"
 
 namespace Game::Scripts::Brainrot {
@@ -20,12 +20,6 @@ using Level::GameParticleType;
 using Level::GameParticleVisuals;
 
 namespace {
-
-// Outside a room (no view, or a view no client holds) the only character is the player's own.
-bool IsLocalPlayers(const Character& character) {
-  auto* view = character.GetComponent<Engine::Net::NetworkView>();
-  return !view || !view->Client() || view->IsMine();
-}
 
 std::string ShownName(const std::string& id) {
   return ORBEX::LocalizationManager::GetString(Infrastructure::Configs::BrainrotsConfig::NameKey(id), id);
@@ -61,7 +55,7 @@ void BrainrotBase::Initialize(std::shared_ptr<Infrastructure::Configs::Brainrots
 void BrainrotBase::OnTriggerEnter(Engine::Collider* other) {
   if (_collected || !other) return;
   auto* character = other->GetGameObject()->GetComponentInParent<Character>();
-  if (!character || !IsLocalPlayers(*character)) return;
+  if (!character || !Level::LocalCharacter::IsLocalPlayers(*character)) return;
   Collect();
 }
 

@@ -85,8 +85,12 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   if (entry != _entry || !character) co_return;
   character->Initialize();
   // Level objects near the character start and tick; the rest of the tower stays idle.
-  if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>())
+  if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>()) {
     starter->SetPointTo(character->GetTransform());
+    // What the character set going (a fallen piece) stands ready again when it respawns.
+    if (auto* health = character->StateMachine())
+      health->OnRespawn().Add({starter, &Starter::MainStarter::ResetObjects});
+  }
 }
 
 // The level's camera rig is part of its scene; it follows the character from now on.

@@ -1,0 +1,33 @@
+#include "game/gameplay/TimeToBreakState.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Game::Scripts::Level {
+
+namespace {
+
+struct Events {
+  Engine::Event<> OnTimeToBreakStarted;
+  Engine::Event<> OnTimeToBreakEnded;
+};
+
+Events& Current() {
+  static Events events;
+  static const bool resets = [] {
+    Engine::Runtime::AddResetHook([] {
+      events.OnTimeToBreakStarted.Clear();
+      events.OnTimeToBreakEnded.Clear();
+    });
+    return true;
+  }();
+  (void)resets;
+  return events;
+}
+
+}  // namespace
+
+Engine::Event<>& TimeToBreakState::OnTimeToBreakStarted() { return Current().OnTimeToBreakStarted; }
+
+Engine::Event<>& TimeToBreakState::OnTimeToBreakEnded() { return Current().OnTimeToBreakEnded; }
+
+}  // namespace Game::Scripts::Level

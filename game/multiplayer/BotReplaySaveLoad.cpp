@@ -1,0 +1,62 @@
+#include "game/multiplayer/BotReplaySaveLoad.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Resources.h"
+#include "game/multiplayer/BotReplayReadWriteFileBytes.h"
+
+namespace Game::Scripts::BotSystem {
+
+int BotReplaySaveLoad::CurrentBotReplayIndex() { return Engine::PlayerPrefs::GetInt(BOT_REPLAY_PREFS_KEY, 0); }
+
+void BotReplaySaveLoad::SetCurrentBotReplayIndex(int index) {
+  Engine::PlayerPrefs::SetInt(BOT_REPLAY_PREFS_KEY, index);
+}
+
+std::string BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes scene, int fileIndex) {
+  return fmt::format("{}/{}/{}{}{}", Engine::Application::PersistentDataPath(), ORBEX::SceneName(scene), FILE_NAME,
+                     fileIndex, FILE_FORMAT);
+}
+
+bool BotReplaySaveLoad::SaveRecordToFileBin(const BotReplay& replay) {
+  if (replay.recordDatas.empty()) return false;
+  const int index = CurrentBotReplayIndex();
+  const std::string path = GetPersistentPath(ORBEX::Scenes::GameScene, index);
+  if (!BotReplayReadWriteFileBytes::WriteSingleFile(path, replay)) return false;
+  SetCurrentBotReplayIndex(index + 1);
+  Engine::Log::Info("Saved to: " + path);
+  return true;
+}
+
+std::vector<BotReplay> BotReplaySaveLoad::LoadAllReplaysFromResources() {
+  const std::string folder = fmt::format("{}/{}", RESOURCES_PATH, ORBEX::SceneName(ORBEX::Scenes::GameScene));
+  const auto assets = Engine::Resources::LoadAll<Engine::TextAsset>(folder);
+  std::vector<BotReplay> replays;
+  for (const auto& asset : assets) {
+    const std::string path = Engine::Resources::PathOf(asset.get());
+    try {
+      if (asset->Bytes().size() > BotReplayReadWriteFileBytes::kMaxFileBytes)
+        throw BotReplayReadError(fmt::format("replay \"{}\": {} bytes, more than the {} a replay may have", path,
+                                             asset->Bytes().size(), BotReplayReadWriteFileBytes::kMaxFileBytes));
+      auto read = BotReplayReadWriteFileBytes::DecodeMultiple(asset->Bytes().data(), asset->Bytes().size(), path);
+      replays.insert(replays.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    } catch (const std::exception& e) {
+      Engine::Log::Error(fmt::format("Skipped a replay file: {}", e.what()));
+    } catch (...) {
+      Engine::Log::UnknownException("reading the replay file " + path);
+    }
+  }
+  UnloadResources(assets);
+  Engine::Log::Info(fmt::format("Loaded {} replays from Resources", replays.size()));
+  return replays;
+}
+
+void BotReplaySaveLoad::UnloadResources(const std::vector<std::shared_ptr<Engine::TextAsset>>& assets) {
+  for (const auto& asset : assets)
+    if (asset && asset->Name().rfind(FILE_NAME, 0) == 0) Engine::Resources::Unload(asset.get());
+}
+
+}  // namespace Game::Scripts::BotSystem
