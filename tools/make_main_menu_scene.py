@@ -4,8 +4,9 @@
 The player's character stands on a lit stage in front of stone pillars under the tower's sky;
 dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the play button that
 opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
-right with the tower's card and a card of a map still to come; the rooms menu's template, which
-the mode menu opens for multiplayer. Every text is a key of the text tables.
+right with the tower's card and a card of a map still to come, and the shop button; the rooms
+menu's template, which the mode menu opens for multiplayer, and the shop page's template
+(tools/make_shop_page.py), which the shop button opens. Every text is a key of the text tables.
 
 The character is the dressable mannequin (data/resources/Prefabs/Mannequin.json, the level
 character's body and look slots), dressed in the saved look by the menu's CustomizeCharacterService;
@@ -20,6 +21,8 @@ import argparse
 import json
 import os
 
+import make_reward_chests
+
 REFERENCE_RESOLUTION = [1280, 720]
 ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
@@ -27,6 +30,7 @@ TEXTS = {}
 
 ROOMS_MENU = "RoomsSelectionMenu"  # the rooms menu's template (tools/make_rooms_menu.py), on its own canvas
 CUSTOMIZE = "CustomizeCharacterPanel"  # the customization window's template, on its own canvas
+SHOP_PAGE = "ShopPage"  # the shop page's template (tools/make_shop_page.py), on its own canvas
 IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
 CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
 
@@ -50,10 +54,12 @@ def text(name, key, size, r, color=WHITE, style="Bold", align="MiddleCenter"):
     ]}
 
 
-def button(name, path, r, color, label_key, label_size, extra=(), interactable=True, children=()):
+def button(name, path, r, color, label_key, label_size, extra=(), interactable=True, children=(), on_click=None):
     b = {"type": "Button", "targetGraphic": path}
     if not interactable:
         b["interactable"] = False
+    if on_click:
+        b["onClick"] = [on_click]
     return {"name": name, "components": [
         r,
         {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
@@ -181,6 +187,8 @@ def menu_canvas():
                      color="#FFE9A8FF", style="Normal"),
                 text("DragHint", "menu_drag_hint", 20, rect([0, 0], [0, 0], (420, 30), (230, 30)),
                      color=[1, 1, 1, 0.8], style="Normal"),
+                button("Shop", f"{holder}/Shop", rect([1, 1], [1, 1], (200, 64), (-130, -50)), "#E0A526FF",
+                       "menu_shop", 30, on_click={"target": SHOP_PAGE, "component": "ShopManager", "method": "Open"}),
                 button("Play", f"{holder}/Play", rect([0.5, 0], [0.5, 0], (340, 96), (-40, 80)), "#43A047FF",
                        "play_btn", 46, extra=[{"type": "PlayButton", "_playButton": f"{holder}/Play"}]),
                 customize_button(f"{holder}/Customize"),
@@ -234,7 +242,9 @@ def scene(data):
         {"name": "FirstLaunch", "components": [{"type": "FirstLaunchInitialize"}]},
     ] + world() + [menu_character(data), menu_canvas(), {"template": "Prefabs/UI/" + ROOMS_MENU},
                    {"template": "Prefabs/UI/" + CUSTOMIZE, "overrides": {"": {CUSTOMIZE: {
-                       "customizeCharacterService": "MenuCharacter", "coveredMenu": "Canvas/MainMenu/Holder"}}}}]}
+                       "customizeCharacterService": "MenuCharacter", "coveredMenu": "Canvas/MainMenu/Holder"}}}},
+                   {"template": "Prefabs/UI/" + SHOP_PAGE}] +
+        make_reward_chests.menu_objects()}
 
 
 def main():

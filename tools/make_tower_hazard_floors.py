@@ -100,7 +100,7 @@ def crumbles():
 def fire_pit():
     """Under the east and north faces: a fall from the band ends here, and back at the checkpoint."""
     parts = []
-    for name, centre, size in [("East", (6.3, 31.6, 9.4), (3.8, 0.5, 11.6)),
+    for name, centre, size in [("East", (6.7, 31.6, 9.4), (3.0, 0.5, 11.6)),
                                ("North", (1.6, 31.6, 17.2), (6.6, 0.5, 6.8))]:
         parts.append(box(name, centre, size, MAT + "FirePit", trigger=True,
                          extra=[{"type": "KillBlock", "dmgNumber": 100}]))
@@ -130,7 +130,8 @@ def north_face():
 
 
 def hazard_floors():
-    core = box("HazardCore", (0, 37, 8), (6, 12, 6), "Materials/Tower/Stone")
+    # It starts 3.5 m above the surfaces band's core, whose top the climb crosses below it.
+    core = box("HazardCore", (0, 38.25, 8), (6, 9.5, 6), "Materials/Tower/Stone")
     entry = box("HazardsEntry", ENTRY, LANDING, "Materials/Tower/Platform")
     top = box("HazardsTop", TOP, LANDING, "Materials/Tower/Accent")
     stills = invoke("LavaStills", (TOP[0], TOP[1] + 0.2, TOP[2]), "DeactivateMove")

@@ -9,7 +9,8 @@ with a title bar, a localized title and a close button bound to the window's Hid
 inactive, since their owners show them. The contents the windows drive are filled in here: the
 die window's growing banner with its counter, the win window's reward rows and collect button,
 the coffee-break texts, the five rating stars, the settings sliders with the back-to-menu
-button, the name prompt's field and button. The HUD pieces start shown: the HUD is a
+button, the name prompt's field and button, and the inventory's collection wiki (its tabs,
+cards and levels page, from tools/make_collection_wiki.py). The HUD pieces start shown: the HUD is a
 full-screen layer with the coin and diamond counters, the health bar and the settings button;
 the inventory button (with its new-item mark) and the respawn button are made inside it, so
 they draw on the HUD's canvas instead of their own.
@@ -22,6 +23,8 @@ The titles' authored texts are the English table's (DIR/LanguageText/Textenglish
 import argparse
 import json
 import os
+
+import make_collection_wiki as wiki
 
 REFERENCE_RESOLUTION = [1280, 720]
 
@@ -305,7 +308,8 @@ def name_content(content):
 
 
 CONTENT = {"DiePanel": die_content, "WinPanel": win_content, "CoffeeBreakPanel": coffee_content,
-           "RateMePanel": rate_content, "SettingPanel": setting_content, "ChooseNamePanel": name_content}
+           "RateMePanel": rate_content, "SettingPanel": setting_content, "ChooseNamePanel": name_content,
+           "InventoryPanel": lambda content: wiki.content(TEXTS, content)}
 # The window components' references into their content.
 WINDOW_FIELDS = {
     "DiePanel": lambda frame: {"counterText": f"{frame}/Content/Counter", "content": f"{frame}/Content/Banner",
@@ -322,6 +326,7 @@ WINDOW_FIELDS = {
                                    "effect": f"{frame}/Content/Effects/Slider",
                                    "backToMainButton": f"{frame}/Content/BackToMenu"},
     "ChooseNamePanel": lambda frame: {"button": f"{frame}/Content/Ok", "inputField": f"{frame}/Content/Name"},
+    "InventoryPanel": wiki.window_fields,
 }
 
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/Character.h"
+#include "game/gameplay/LocalCharacter.h"
 
 Engine::Rigidbody* SurfaceBody::OfContact(const Engine::Collision& collision) {
   if (collision.rigidbody) return collision.rigidbody;
@@ -22,6 +23,7 @@ bool SurfaceBody::IsValid(const Engine::Rigidbody* body, unsigned layerMask) {
 }
 
 bool SurfaceBody::IsRemoteCharacter(const Engine::Rigidbody* body) {
-  const auto* character = body->GetComponentInParent<Game::Scripts::Level::Character>();
-  return character && !character->IsInitialized();
+  const Engine::GameObject* object = body->GetGameObject();
+  return object->GetComponentInParent<Game::Scripts::Level::Character>() &&
+         !Game::Scripts::Level::LocalCharacter::Of(object);
 }

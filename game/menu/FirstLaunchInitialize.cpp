@@ -4,6 +4,7 @@
 #include "audio/game/StreamGroup.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/Analytics/CustomAnalyticsService.h"
 
 namespace Game::Scripts {
 
@@ -11,7 +12,12 @@ const bool FirstLaunchInitialize::registered =
     Engine::TypeBuilder<FirstLaunchInitialize>("FirstLaunchInitialize").Base<Engine::Behaviour>().Done();
 
 void FirstLaunchInitialize::Awake() {
-  if (Engine::PlayerPrefs::GetInt(FirstLaunchKey) != 0) return;
+  const bool firstLaunch = Engine::PlayerPrefs::GetInt(FirstLaunchKey) == 0;
+  // A new player's time-spent milestones: marked on the first launch, walked on every start
+  // until the last one is sent.
+  CustomAnalytics::CustomAnalyticsService::SetFirstApplicationLaunch(firstLaunch);
+  CustomAnalytics::CustomAnalyticsService::InitializeSpendTimer();
+  if (!firstLaunch) return;
   // The marker goes with the next save of the preferences; the volume saves its own.
   Engine::PlayerPrefs::SetInt(FirstLaunchKey, 1);
   if (auto* music = ORBEX::AudioController::GetGroup(ORBEX::StreamGroup::MUSIC))

@@ -1,6 +1,7 @@
 #pragma once
 // FirstLaunchInitialize: on the very first launch of the installation, turns the music down to
 // half and stores that as the player's setting; later launches leave the player's choice alone.
+// It also marks the player as new for the analytics and starts their time-spent milestones.
 #include "engine/core/Component.h"
 
 namespace Game::Scripts {

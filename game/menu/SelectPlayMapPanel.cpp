@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/game/Additions/TouchActivity.h"
 #include "game/menu/SelectPlayMapItem.h"
+#include "game/shell/Analytics/CustomAnalyticsService.h"
 
 namespace Game::Scripts::Menu::SelectPlayMap {
 
@@ -14,6 +15,7 @@ const bool SelectPlayMapPanel::registered = Engine::TypeBuilder<SelectPlayMapPan
                                                 .Done();
 
 void SelectPlayMapPanel::Start() {
+  CustomAnalytics::CustomAnalyticsService::SendOpenSelectMapPanel();
   std::vector<SelectPlayMapItem*> playable;
   for (const auto& item : selectPlayMapItems)
     if (item && item->CanAutoPlay()) playable.push_back(item.Get());

@@ -1,13 +1,16 @@
 #pragma once
 // IRandomService: a choice by weight. The choice of a value is a template over the one
-// virtual pick of an index, so any value type can be drawn through the same service.
+// virtual pick of an index, so any value type can be drawn through the same service. An empty
+// list draws the value type's default.
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "game/shell/IService.h"
+
 namespace Game::Scripts::Infrastructure {
 
-class IRandomService {
+class IRandomService : public IService {
  public:
   template <typename T>
   struct WeightType {
@@ -16,10 +19,9 @@ class IRandomService {
     float weight;
   };
 
-  virtual ~IRandomService() = default;
-
   template <typename T>
   T RandomWithWeight(const std::vector<WeightType<T>>& weightTypes) {
+    if (weightTypes.empty()) return T{};
     std::vector<float> weights;
     weights.reserve(weightTypes.size());
     for (const auto& entry : weightTypes) weights.push_back(entry.weight);
@@ -27,6 +29,7 @@ class IRandomService {
   }
 
  protected:
+  // weights is never empty; the index is within it.
   virtual std::size_t RandomIndexWithWeight(const std::vector<float>& weights) = 0;
 };
 

@@ -16,9 +16,11 @@
 #include "game/gameplay/SettingService.h"
 #include "game/multiplayer/NetServicesProvider.h"
 #include "game/progression/BrainrotService.h"
+#include "game/progression/ChestService.h"
 #include "game/progression/CustomizeCharacterService.h"
 #include "game/progression/InventoryService.h"
 #include "game/progression/LevelService.h"
+#include "game/progression/RandomService.h"
 #include "game/progression/UpdateInventorySignal.h"
 #include "game/shell/AdBreakService.h"
 #include "game/shell/AssetProvider.h"
@@ -121,7 +123,8 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   // 12
   container.Bind<ISceneLoaderService, SceneLoaderService>()
       .WithArguments<IGameStateMachine, IPlayerProgressService, IFadeService>();
-  // 13: RandomService (IRandomService).
+  // 13
+  container.Bind<IRandomService, RandomService>();
   // 14
   container.Bind<ISendAnalyticsService, SendAnalyticsService>();
 
@@ -185,7 +188,10 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
   container.BindInterfacesAndSelfTo<ChooseNameService, IChooseNameService>()
       .WithArguments<IPlayerProgressService, ISaveLoadService, IInputService, IUiFactory>()
       .NonLazy();
-  // 31: ChestService (IChestService, self), initialise, dispose.
+  // 31
+  container.BindInterfacesAndSelfTo<ChestService, IChestService>()
+      .WithArguments<ITimeTrackService, IInventoryService, IRandomService, ISaveLoadService, SignalBus>()
+      .NonLazy();
   // 32
   container.BindInterfacesAndSelfTo<CharacterService, ICharacterService>().WithArguments<IUiFactory>().NonLazy();
   // 33

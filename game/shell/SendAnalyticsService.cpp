@@ -8,7 +8,7 @@
 namespace Game::Scripts::Infrastructure {
 
 void SendAnalyticsService::Send(const std::string& eventName, const ORBEX::AnalyticsManager::Fields& parameters) {
-  if (!Engine::Application::IsDevelopmentBuild()) ORBEX::AnalyticsManager::OnLogEvent().Invoke(eventName, parameters);
+  if (!Engine::Application::IsDevelopmentBuild()) ORBEX::AnalyticsManager::Log(eventName, parameters);
   nlohmann::json fields = nlohmann::json::object();
   for (const auto& [key, value] : parameters) fields[key] = ORBEX::AnalyticsValueText(value);
   Engine::Log::Info("[Editor] SendCustomAnalytics: " + eventName + " " + fields.dump());
