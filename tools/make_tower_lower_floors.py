@@ -7,8 +7,8 @@ The lower floors wind round the stone core in eight platforms, each a jump above
 Beside them the core's faces are a second way up: the gap between each odd platform and the
 core turns gravity onto the face behind it, the player walks up that face, and round its
 corner a column that turns gravity back down drops them onto the next platform. The columns
-stand at all four corners from the ground up, so whoever walks off a face's side edge falls
-back to a floor instead of away into the sky. The third platform's portal carries the player
+stand at all four corners from the ground to the top of the cores, with a slab over the top,
+so whoever walks off a face's edge falls back to a floor instead of away into the sky. The third platform's portal carries the player
 to the fourth, by its save point.
 
 Standard library only; the output is the same byte for byte on every run:
@@ -25,8 +25,11 @@ MAT = "Materials/Gravity/"
 
 CORE_HALF = 3.0  # the core spans x -3..3 and z 5..11
 CORE_Z = (5.0, 11.0)
-COLUMN_TOP = 16.0  # above the highest face walk (the west face, up to the eighth platform)
+# The faces go on up the surfaces band's core, whose top is at y = 30: the columns reach it, and
+# a slab over the top turns back whoever walks over a face's top edge.
+CORE_TOP = 30.0
 COLUMN_WIDTH = 2.0
+TOP_SLAB = 1.5
 
 # name, gravity, centre, size: each fills the gap between an odd platform and the core,
 # starting a little above the platform's top so that only stepping off its inner edge turns
@@ -61,8 +64,11 @@ def corner_columns():
     for name, sx, sz in (("SouthEast", 1, 0), ("NorthEast", 1, 1), ("NorthWest", -1, 1), ("SouthWest", -1, 0)):
         x = sx * (CORE_HALF + COLUMN_WIDTH / 2)
         z = CORE_Z[sz] + (COLUMN_WIDTH / 2 if sz else -COLUMN_WIDTH / 2)
-        columns.append(zone("ZoneDown" + name, "Down", (x, COLUMN_TOP / 2, z), (COLUMN_WIDTH, COLUMN_TOP, COLUMN_WIDTH),
+        columns.append(zone("ZoneDown" + name, "Down", (x, CORE_TOP / 2, z), (COLUMN_WIDTH, CORE_TOP, COLUMN_WIDTH),
                             MAT + "ZoneDownCorner"))
+    span = 2 * (CORE_HALF + COLUMN_WIDTH)
+    columns.append(zone("ZoneDownCoreTop", "Down", (0.0, CORE_TOP + TOP_SLAB / 2, sum(CORE_Z) / 2),
+                        (span, TOP_SLAB, span), MAT + "ZoneDownCorner"))
     return columns
 
 
