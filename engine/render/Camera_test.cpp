@@ -80,6 +80,25 @@ TEST_F(CameraFixture, MainCameraIsTheTaggedEnabledOneAndAllCamerasAreInDepthOrde
   EXPECT_EQ(Camera::AllCamerasCount(), 1);
 }
 
+// The cameras are listed as they come and go: one made later, one whose object is switched off,
+// one destroyed, one freed.
+TEST_F(CameraFixture, TheListFollowsCamerasMadeSwitchedOffDestroyedAndFreed) {
+  camera->GetGameObject()->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  auto* later = GameObject::Create("Later Camera")->AddComponent<Camera>();
+  later->GetGameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), later);
+  camera->GetGameObject()->SetActive(true);
+  EXPECT_EQ(Camera::Main(), camera) << "the first made comes first";
+  Object::Destroy(camera->GetGameObject());
+  EXPECT_EQ(Camera::Main(), later) << "a camera about to go is passed over";
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{later});
+  Object::DestroyImmediate(later->GetGameObject());
+  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_TRUE(Camera::AllCameras().empty());
+}
+
 TEST_F(CameraFixture, AspectFollowsTheScreenUnlessSet) {
   EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
   Screen::SetSize(100, 100);
