@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -378,9 +380,15 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 
 void PhysicsWorld::RefreshCollider(Collider* collider) {
   if (collider->_registrySlot < 0) return;
+  // The same collider in a new shape: what touched it still does, so its pairs carry over and
+  // the next step sees them as staying, not as entering again.
+  std::vector<std::pair<PairKey, PairState>> kept;
+  for (const auto& entry : _pairs)
+    if (entry.first.a == collider || entry.first.b == collider) kept.push_back(entry);
   Unplace(collider);
   collider->_shape.reset();
   Place(collider);
+  _pairs.insert(kept.begin(), kept.end());
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
