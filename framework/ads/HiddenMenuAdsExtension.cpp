@@ -242,18 +242,8 @@ float HiddenMenuAdsExtension::FormatBlock(AdType type, float height) {
   } else if (type == AdType::Rewarded) {
     AddButton(row, "Rewarded", [] { AdsManager::ShowRewardedVideoAd(); })->GetGameObject()->SetName("Show");
   } else {
-    AddButton(row, "Interstitial",
-              [this] {
-                auto once = std::make_shared<SafeEvent<void()>::Handler>();
-                *once = SafeEvent<void()>::Handler([this, once] {
-                  AdsManager::OnInterstitialClosed().Remove(*once);
-                  Format(AdType::Interstitial).RefreshLastNetwork();
-                });
-                AdsManager::OnInterstitialClosed().Add(*once);
-                AdsManager::ShowInterstitial();
-              })
-        ->GetGameObject()
-        ->SetName("Show");
+    // The page's own binding to the close refreshes the last network's line.
+    AddButton(row, "Interstitial", [] { AdsManager::ShowInterstitial(); })->GetGameObject()->SetName("Show");
   }
   auto statusText = [&](const char* objectName) {
     RectTransform* rt = nullptr;
@@ -323,7 +313,10 @@ void HiddenMenuAdsExtension::Subscribe() {
              [banner](Engine::Sdk::AdBannerView&, const Engine::Sdk::AdImpression& i) { banner->ShownWith(i); }));
   }
   _unsubscribe.push_back(BindSafe(AdsManager::OnInterstitialShown(), [inter] { inter->Shown(); }));
-  _unsubscribe.push_back(BindSafe(AdsManager::OnInterstitialClosed(), [inter] { inter->Closed(); }));
+  _unsubscribe.push_back(BindSafe(AdsManager::OnInterstitialClosed(), [inter] {
+    inter->Closed();
+    inter->RefreshLastNetwork();
+  }));
   _unsubscribe.push_back(BindSafe(AdsManager::OnRewardedShown(), [rewarded] { rewarded->Shown(); }));
   _unsubscribe.push_back(BindSafe(AdsManager::OnRewardedComplete(), [rewarded] { rewarded->Completed(); }));
   _unsubscribe.push_back(BindSafe(AdsManager::OnRewardedClosed(), [rewarded] { rewarded->Closed(); }));
