@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -171,6 +172,35 @@ TEST_F(TriggerTest, ABodyEnteringWithAChildColliderIsReportedAsTheBodysObject) {
   runtime.RunFor(2.0f);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"walker:Hero", "walker:Hero"}));
   EXPECT_GT(stays, 0);
+}
+
+// A character's foot sensor is a trigger of its body beside its capsule, and both overlap the
+// zone; the zone hears the character once in, once a step while it stays, and once out.
+TEST_F(TriggerTest, ACharacterWithAFootSensorEntersStaysAndLeavesOnce) {
+  auto* volume = trigger->GetGameObject()->AddComponent<Engine::BoxCollider>();
+  volume->SetSize({2, 2, 2});
+  volume->SetIsTrigger(true);
+  hero->GetTransform()->SetPosition({-5, 0, 0});
+  hero->AddComponent<Engine::CapsuleCollider>()->SetRadius(0.35f);
+  auto* foot = hero->AddComponent<Engine::SphereCollider>();
+  foot->SetRadius(0.3f);
+  foot->SetCenter({0, -0.8f, 0});
+  foot->SetIsTrigger(true);
+  auto* body = hero->AddComponent<Engine::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({5, 0, 0});  // the capsule is inside from 0.73 s to 1.27 s: 27 steps
+  std::vector<std::string> heard;
+  int stays = 0;
+  TriggerDelegate in = [&](Trigger&, Engine::Component*) { heard.push_back("in"); };
+  TriggerDelegate out = [&](Trigger&, Engine::Component*) { heard.push_back("out"); };
+  TriggerDelegate stay = [&](Trigger&, Engine::Component*) { ++stays; };
+  trigger->AddListenerToEnter<Walker>(in);
+  trigger->AddListenerToExit<Walker>(out);
+  trigger->AddListenerToStay<Walker>(stay);
+  runtime.RunFor(2.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"in", "out"}));
+  EXPECT_GE(stays, 24);
+  EXPECT_LE(stays, 28);
 }
 
 TEST_F(TriggerTest, A2DHandlerRelaysStaysOnlyWhenAsked) {
