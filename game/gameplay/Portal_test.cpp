@@ -12,9 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/rig/FreeLookCamera.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/testing/TestWorld.h"
@@ -25,6 +22,7 @@
 #include "game/gameplay/FollowOrbitCamera.h"
 #include "game/gameplay/GameParticleVisuals.h"
 #include "game/gameplay/PortalsController.h"
+#include "game/gameplay/TestCharacter.h"
 #include "game/gameplay/TriggerEventsHandler3D.h"
 
 namespace Game::Scripts::Level {
@@ -192,14 +190,7 @@ TEST_F(PortalTest, ACharacterWalkingInWithItsFootSensorGoesThroughOnce) {
   volume->SetSize({2, 2, 0.6f});
   volume->SetIsTrigger(true);
   hero->GetTransform()->SetPosition({0, 0, -3});
-  hero->AddComponent<Engine::CapsuleCollider>()->SetRadius(0.35f);
-  auto* foot = hero->AddComponent<Engine::SphereCollider>();
-  foot->SetRadius(0.3f);
-  foot->SetCenter({0, -0.8f, 0});
-  foot->SetIsTrigger(true);
-  auto* body = hero->AddComponent<Engine::Rigidbody>();
-  body->SetUseGravity(false);
-  body->SetVelocity({0, 0, 4});
+  Testing::AddCharacterColliders(hero)->SetVelocity({0, 0, 4});
   RunFor(1.0f);
   EXPECT_EQ(journal, (std::vector<std::string>{"A in", "B out"}));
 }

@@ -9,11 +9,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestWorld.h"
+#include "game/gameplay/TestCharacter.h"
 #include "game/gameplay/TriggerEventsHandler2D.h"
 #include "game/gameplay/TriggerEventsHandler3D.h"
 
@@ -181,14 +181,8 @@ TEST_F(TriggerTest, ACharacterWithAFootSensorEntersStaysAndLeavesOnce) {
   volume->SetSize({2, 2, 2});
   volume->SetIsTrigger(true);
   hero->GetTransform()->SetPosition({-5, 0, 0});
-  hero->AddComponent<Engine::CapsuleCollider>()->SetRadius(0.35f);
-  auto* foot = hero->AddComponent<Engine::SphereCollider>();
-  foot->SetRadius(0.3f);
-  foot->SetCenter({0, -0.8f, 0});
-  foot->SetIsTrigger(true);
-  auto* body = hero->AddComponent<Engine::Rigidbody>();
-  body->SetUseGravity(false);
-  body->SetVelocity({5, 0, 0});  // the capsule is inside from 0.73 s to 1.27 s: 27 steps
+  Level::Testing::AddCharacterColliders(hero)->SetVelocity(
+      {5, 0, 0});  // the capsule is inside from 0.73 s to 1.27 s: 27 steps
   std::vector<std::string> heard;
   int stays = 0;
   TriggerDelegate in = [&](Trigger&, Engine::Component*) { heard.push_back("in"); };
