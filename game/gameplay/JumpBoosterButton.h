@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/IInputGamepadActionable.h"
 #include "game/shell/Timer.h"
 
 namespace Engine {
@@ -21,11 +22,11 @@ class CharacterJumpBooster;
 
 namespace Game::Scripts::Level::UserInterface {
 
-class JumpBoosterButton : public Engine::Behaviour {
+class JumpBoosterButton : public Engine::Behaviour, public InputSystems::IInputGamepadActionable {
  public:
   void Initialize(Scripts::Character::CharacterJumpBooster* booster);
   void TryActivate();
-  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad);
+  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad) override;
 
   bool IsActivated() const { return _isActivated; }
   bool CanActivate() const { return _canActivate; }

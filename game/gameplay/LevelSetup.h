@@ -30,7 +30,7 @@ class LevelSetup : public Engine::Behaviour {
   void Run(LevelInitializer& initializer);
 
   UserInterface::UI* GetUI() const { return _ui.Get(); }
-  void SetUI(UserInterface::UI* ui) { _ui = ui; }
+  void SetUI(UserInterface::UI* ui);
   void SetCameraConnector(Cameras::CameraConnector* connector);
 
   static const bool registered;

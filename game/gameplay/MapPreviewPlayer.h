@@ -13,6 +13,7 @@
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/PathFollower.h"
 #include "engine/rig/VirtualCameraBase.h"
+#include "game/gameplay/IInputGamepadActionable.h"
 
 namespace Engine {
 class Gamepad;
@@ -24,7 +25,7 @@ class MainStarter;
 
 namespace Game::Scripts::Level {
 
-class MapPreviewPlayer : public Engine::Behaviour {
+class MapPreviewPlayer : public Engine::Behaviour, public InputSystems::IInputGamepadActionable {
  public:
   static constexpr int kPreviewPriority = 100;
   static constexpr float kStartDelaySeconds = 1;  // of game time before the cart moves
@@ -34,7 +35,7 @@ class MapPreviewPlayer : public Engine::Behaviour {
   void CompletePlay();
   // The proximity starter rides on the preview camera, so what the flight shows is animated.
   void SetAnimatePoint(Starter::MainStarter* mainStarter);
-  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad);
+  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad) override;
 
   bool IsPlaying() const { return static_cast<bool>(_preview); }
   Engine::Event<>& OnCompletePlay() { return _onCompletePlay; }

@@ -16,6 +16,7 @@
 #include "framework/game/TweenEffects/Pulsing.h"
 #include "game/shell/Currency/ResourceViewInfo.h"
 #include "game/shell/Windows/IWindow.h"
+#include "game/shell/Windows/MainMenuSwitch.h"
 
 namespace Game::Scripts::Windows::Implementations {
 
@@ -43,6 +44,8 @@ class FinishLevelWindow : public Engine::Behaviour, public IWindow<std::type_ind
   Engine::UI::Button* AdsRewardButton() const { return adsRewardButton.Get(); }
   const Engine::Tween& PulsingTween() const { return _pulsingTween; }
 
+  void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
+
   static const bool registered;
 
  protected:
@@ -51,6 +54,7 @@ class FinishLevelWindow : public Engine::Behaviour, public IWindow<std::type_ind
   void OnDestroy() override;
 
  private:
+  MainMenuSwitch _mainMenu;
   void OnCompleteGetReward();
   void OnFailGetReward();
   static void ClaimReward(const Rewards& rewards);

@@ -9,7 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/gameplay/IInputGamepadActionable.h"
 #include "game/shell/Windows/IWindow.h"
+#include "game/shell/Windows/MainMenuSwitch.h"
 
 namespace Engine {
 class Gamepad;
@@ -24,7 +26,9 @@ class GameOverState;
 
 namespace Game::Scripts::Windows::Implementations {
 
-class GameOverWindow : public Engine::Behaviour, public IWindow<std::type_index> {
+class GameOverWindow : public Engine::Behaviour,
+                       public IWindow<std::type_index>,
+                       public InputSystems::IInputGamepadActionable {
  public:
   void Initialize(Level::GameOverState* gameOverState, CheckpointSystem::CheckpointsSystem* checkpointsSystem);
 
@@ -35,11 +39,13 @@ class GameOverWindow : public Engine::Behaviour, public IWindow<std::type_index>
 
   // Makes and enables the gamepad's "ResumeLevel" (south) and "SkipLevel" (north) actions;
   // returns the resume action.
-  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad);
+  std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad) override;
 
   Engine::UI::Button* MainMenuButton() const { return _mainMenuButton.Get(); }
   Engine::UI::Button* ResumeButton() const { return _resumeButton.Get(); }
   Engine::UI::Button* SkipLevelButton() const { return _skipLevelButton.Get(); }
+
+  void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
 
   static const bool registered;
 
@@ -50,6 +56,7 @@ class GameOverWindow : public Engine::Behaviour, public IWindow<std::type_index>
   void OnDestroy() override;
 
  private:
+  MainMenuSwitch _mainMenu;
   void BackToMenu();
   void Resume();
   void Skip();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/shell/Windows/IWindow.h"
+#include "game/shell/Windows/MainMenuSwitch.h"
 
 namespace Game::Scripts::Level {
 class PauseState;
@@ -25,6 +26,8 @@ class PauseWindow : public Engine::Behaviour, public IWindow<std::type_index> {
   Engine::UI::Button* MainMenuButton() const { return _mainMenuButton.Get(); }
   Engine::UI::Button* ResumeButton() const { return _resumeButton.Get(); }
 
+  void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
+
   static const bool registered;
 
  protected:
@@ -33,6 +36,7 @@ class PauseWindow : public Engine::Behaviour, public IWindow<std::type_index> {
   void OnDestroy() override;
 
  private:
+  MainMenuSwitch _mainMenu;
   void BackToMenu();
   void Resume();
 
