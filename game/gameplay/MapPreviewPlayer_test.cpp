@@ -63,7 +63,7 @@ class Preview : public ::testing::Test {
 TEST_F(Preview, FliesTheWholeWayAndGivesTheViewBack) {
   state->Enter();
   EXPECT_TRUE(skip->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(camera->Priority(), MapPreviewPlayer::kPreviewPriority);
+  EXPECT_EQ(camera->Priority(), player->PreviewPriority());
   world.runtime().RunFor(3.0f);
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_NEAR(player->DollyCart()->Position(), 2.0f, 0.1f) << "a second's wait, then a waypoint a second";
