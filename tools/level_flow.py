@@ -23,6 +23,12 @@ into both text tables. The objects:
                                   free_rewards=[("Coins", 50)], ads_rewards=[("Coins", 100), ("Diamonds", 5)])
     level_flow.write_texts(data_folder)
 
+The level's own objects the flow refers to, by default: the camera rig instance "[Cameras]"
+(its connector follows the character), the main starter "Starters" and the bot system
+"BotSystem" (tools/make_bot.py adds it to GameScene; give bots=None to a level without one).
+The checkpoint system is "Level" and the switcher "LevelUI", for the level's own objects that
+need them (a bot system's checkpointsSystem, a timed ad break).
+
 Standard library only; the same arguments give the same objects byte for byte.
 """
 import json
