@@ -47,6 +47,11 @@ void ShowAdsByTimer::Initialize(Windows::WindowsSystem* windowsSystem, TimeToBre
   Cycle().Forget();
 }
 
+void ShowAdsByTimer::Start() {
+  if (_cycleStarted || !_windowsSystem || !_timeToBreakWindow || !_checkpointsSystem) return;
+  Initialize(_windowsSystem.Get(), _timeToBreakWindow.Get(), _checkpointsSystem.Get());
+}
+
 void ShowAdsByTimer::OnEnable() { Listen(true); }
 
 void ShowAdsByTimer::OnDisable() { Listen(false); }

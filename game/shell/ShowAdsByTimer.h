@@ -49,6 +49,8 @@ class ShowAdsByTimer : public Engine::Behaviour {
 
  protected:
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  // A timer whose switcher, window and checkpoint system are set on the scene starts itself.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
