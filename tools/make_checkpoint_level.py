@@ -222,10 +222,10 @@ def scene(data):
                                                      "updateInterval": {"Min": 0.1, "Max": 0.3},
                                                      "customizeItemObjectsData": "LevelLooks", "maxCount": 6}]},
         {"name": "SpawnPoints", "children": [{"name": "PlayerStart", "position": list(start())}]},
-    ] + level_flow.objects(
+    ] + level_flow.with_ad_breaks(level_flow.objects(
         spawn=start(), spawn_yaw=START_YAW, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
         preview_path=preview_path(), preview_look_at=(0, FIRST_TOP + RISE * CHECKPOINTS / 2, 0),
-        free_rewards=FREE_REWARDS, ads_rewards=ADS_REWARDS)
+        free_rewards=FREE_REWARDS, ads_rewards=ADS_REWARDS))
     return {"objects": objects}
 
 
