@@ -141,6 +141,19 @@ TEST_F(RateMePromptTest, TheGameOpensTheDialogTwiceASessionAndTwiceOverAllSessio
   }
 }
 
+TEST_F(RateMePromptTest, TheSessionsOwnTwoHoldEvenWhenTheStoredCountIsCleared) {
+  RateMeService::TryShowRateMe();
+  RateMeModule::ShowDialogue(false, true, false);
+  RateMeService::TryShowRateMe();
+  RateMeModule::ShowDialogue(false, true, false);
+  PlayerPrefs::DeleteKey(RateMeService::ShowCountAllSessionsKey);  // the player cleared the app's data
+  RateMeService::TryShowRateMe();
+  EXPECT_FALSE(DialogUp());
+  EXPECT_EQ(RateMeService::ShowInCurrentSession(), 2);
+  NewRun();
+  EXPECT_TRUE(RateMeService::CanShowRateMe()) << "a new session may ask again";
+}
+
 TEST_F(RateMePromptTest, ASessionWithPromptsLeftStillStopsAtTheAllSessionsCount) {
   RateMeService::SetRateMeInAllSessionsCount(1);
   RateMeService::TryShowRateMe();
