@@ -28,6 +28,8 @@ Standard library only; the same arguments give the same objects byte for byte.
 import json
 import os
 
+import view_effects as effects
+
 REFERENCE_RESOLUTION = [1280, 720]
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
@@ -276,6 +278,7 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
     if with_preview:
         made.append(map_preview(preview_path, preview_look_at))
     made.append(level_ui(with_preview))
+    made += view_effects()
     return made
 
 
@@ -290,3 +293,9 @@ def write_texts(data):
         lines = [json.dumps(row, ensure_ascii=False) for row in rows]
         with open(path, "w", encoding="utf-8") as f:
             f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+
+
+def view_effects(character="Character"):
+    """The view effects over the placed character (tools/view_effects.py): the fader of what hides
+    it from the main camera, its blob shadow, the overview camera's aspect poses and a puff pool."""
+    return effects.objects(character)

@@ -8,8 +8,8 @@
 - CharacterShadow: the blob shadow under the character (the props' round blob texture,
   darkened per renderer), large and dark on the ground, gone 5 m up.
 - CameraAdjuster: the level's overview camera, a view of the whole level, posed for the
-  screen's aspect ratio (16:9, 19.5:9, 2:1, 4:3) or its default pose; its camera stays off
-  until a level's template turns it on.
+  screen's aspect ratio (16:9, 19.5:9, 2:1, 4:3) or back to its default pose high over the
+  level; its camera stays off until a level's template turns it on.
 - PlayerPuffs: a pool of two smoke puffs for the level's own events.
 
 Run as a script it writes the transparent template the fader uses:
@@ -45,6 +45,8 @@ def objects(character, centre=(0, 6, 0), distance=26):
         pose((2, 1), (cx, cy + 7.5, cz - distance * 0.92), (17, 0, 0), 52),
         pose((4, 3), (cx, cy + 10, cz - distance * 1.2), (20, 0, 0), 62),
     ]
+    # The default: high over the level, wide enough for any screen.
+    default = pose((16, 9), (cx, cy + 14, cz - distance * 1.3), (28, 0, 0), 60)
     return [{"name": ROOT, "children": [
         {"name": "ObstructionFader", "components": [
             {"type": "CameraObstructionFader", "target": character, "occluderLayers": SOLID_LAYERS,
@@ -59,11 +61,11 @@ def objects(character, centre=(0, 6, 0), distance=26):
             {"name": "Blob", "rotation": [90, 0, 0], "scale": [1.3, 1.3, 1], "components": [
                 {"type": "MeshFilter", "primitive": "Quad"},
                 {"type": "MeshRenderer", "materials": [SHADOW_MATERIAL]}]}]},
-        {"name": "OverviewCamera", "position": list(poses[0]["cameraPosition"]),
-         "rotation": list(poses[0]["cameraRotation"]), "components": [
-             {"type": "Camera", "enabled": False, "fieldOfView": 55},
+        {"name": "OverviewCamera", "position": list(default["cameraPosition"]),
+         "rotation": list(default["cameraRotation"]), "components": [
+             {"type": "Camera", "enabled": False, "fieldOfView": default["fieldOfView"]},
              {"type": "CameraAdjuster", "aspectRatioPositions": poses,
-              "defaultAspectRatioPosition": poses[0], "mainCamera": overview,
+              "defaultAspectRatioPosition": default, "mainCamera": overview,
               "aspectRatioTolerance": 0.1, "tweenDuration": 0.5}]},
         {"name": "PlayerPuffs", "components": [{"type": "ParticlePool", "particleSystem": PUFF}]},
     ]}]
