@@ -146,19 +146,15 @@ Engine::Routine NetReconnectManager::ReconnectRoutine() {
       Info("ReconnectAndRejoin returned false, trying ConnectUsingSettings...");
       client->ConnectUsingSettings();
     }
+    // A look before each poll's wait and one after the last.
     const int polls = static_cast<int>(std::lround(kTryTimeout / kPollInterval));
-    for (int poll = 0; poll < polls; ++poll) {
+    for (int poll = 0; poll <= polls; ++poll) {
       if (IsConnected()) {
         Info("Connection established!");
         Succeed();
         co_return;
       }
-      co_await Engine::Wait::Seconds(kPollInterval);
-    }
-    if (IsConnected()) {
-      Info("Connection established!");
-      Succeed();
-      co_return;
+      if (poll < polls) co_await Engine::Wait::Seconds(kPollInterval);
     }
     Warn(Engine::TextFormatter::Format("Reconnect attempt {0} failed (timeout)", _reconnectAttempts));
   }
