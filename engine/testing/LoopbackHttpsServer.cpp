@@ -88,7 +88,16 @@ void LoopbackHttpsServer::Get(const std::string& path, Route route) {
     }
     const Response response = route();
     res.status = response.status;
-    res.set_content(response.body, response.contentType.c_str());
+    if (response.declaredLength <= response.body.size()) {
+      res.set_content(response.body, response.contentType.c_str());
+      return;
+    }
+    // Promise more than the body and drop the connection after it: a cut-off download.
+    res.set_content_provider(response.declaredLength, response.contentType.c_str(),
+                             [body = response.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (offset < body.size()) sink.write(body.data() + offset, body.size() - offset);
+                               return offset < body.size();
+                             });
   });
 }
 
