@@ -7,7 +7,6 @@
 #include "audio/bundles/MainManifest.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/core/Application.h"
-#include "framework/core/ConstSettings.h"
 #include "framework/core/LocalizationManager.h"
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/ORBEXSettings.h"
@@ -21,6 +20,18 @@ using Utility::ORBEXDebug;
 using Utility::ORBEXDebugExtensions;
 
 void Log(const std::string& text) { ORBEXDebugExtensions::Log(ORBEXDebug::AssetBundles, text); }
+
+// The digits of a version folder's name read as one number; 1 without any.
+std::uint32_t FolderVersion(const std::string& folder) {
+  std::uint32_t number = 0;
+  bool any = false;
+  for (const char c : folder)
+    if (c >= '0' && c <= '9') {
+      number = number * 10 + static_cast<std::uint32_t>(c - '0');
+      any = true;
+    }
+  return any ? number : 1;
+}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -55,7 +66,7 @@ std::string ManagedBundle::GetURL(Languages::Language language) const {
 Engine::Hash128 ManagedBundle::GetHash() const {
   if (loader && !loader->bundle_hash().IsZero()) return loader->bundle_hash();
   if (versionFolder == globalVersionFolder) return {0, 0, 0, ORBEXSettings::settings().global_assets_version()};
-  return {0, 0, 0, static_cast<std::uint32_t>(ConstSettings::GetVersionNumber(versionFolder))};
+  return {0, 0, 0, FolderVersion(versionFolder)};
 }
 
 bool ManagedBundle::IsCached() const {
@@ -107,7 +118,7 @@ void ManagedBundle::InitHash() {
   } else if (versionFolder == globalVersionFolder) {
     loader->SetHash({0, 0, 0, ORBEXSettings::settings().global_assets_version()});
   } else {
-    loader->SetHash({0, 0, 0, static_cast<std::uint32_t>(ConstSettings::GetVersionNumber(versionFolder))});
+    loader->SetHash({0, 0, 0, FolderVersion(versionFolder)});
   }
 }
 
