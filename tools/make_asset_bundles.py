@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Packs the asset bundles of the sound store from data/bundles/sources/: one bundle per
 language folder (<language>/ -> <language in lower case>.locale) and the language-independent
-bundle (NonLanguage/ -> nonlanguage.locale), plus the main manifest bundle named after the
+bundle (NonLanguage/ -> nonlanguage.locale, which also carries every built-in sound of
+data/resources/Sounds/NonLanguage/, since with the store on the game's named sounds and music
+come from it), plus the main manifest bundle named after the
 platform folder, into data/streaming/<Platform>Bundles/. The archive layout is the engine's
 (engine/bundle/AssetBundle.h); pack() is also used by tools/make_fuzz_corpus.py.
 
@@ -13,6 +15,7 @@ import sys
 
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SOURCES = os.path.join(TOP, "data", "bundles", "sources")
+BUILT_IN_NON_LANGUAGE = os.path.join(TOP, "data", "resources", "Sounds", "NonLanguage")
 STREAMING = os.path.join(TOP, "data", "streaming")
 
 KIND_BYTES, KIND_TEXT, KIND_AUDIO, KIND_IMAGE = 0, 1, 2, 3
@@ -61,7 +64,7 @@ def main(platforms):
         if not os.path.isdir(folder):
             continue
         if entry == "NonLanguage":
-            bundles.append((NON_LANGUAGE, pack(folder_assets(folder))))
+            bundles.append((NON_LANGUAGE, pack(folder_assets(BUILT_IN_NON_LANGUAGE) + folder_assets(folder))))
         else:
             bundles.append((entry.lower() + LOCALIZED_POSTFIX, pack(folder_assets(folder), [NON_LANGUAGE])))
     manifest = "".join("%s\t%s\n" % (name, hashlib.md5(content).hexdigest()) for name, content in bundles)
