@@ -8,7 +8,7 @@
 # which downloads the other language's bundle; the second start finds every version in its
 # download cache and makes no request.
 set -eu
-game=$1 data=$2 work=$3
+game=$(readlink -f "$1") data=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 cp -r "$data" "$work/data"
@@ -33,3 +33,14 @@ for start in first-start second-start; do
   fi
   echo "bundles: the $start passed"
 done
+# The same first start in a window on a virtual display, with its screenshots in WORK.
+if command -v xvfb-run > /dev/null; then
+  if ! (cd "$work" && LC_ALL=en_US.UTF-8 timeout 200 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data "$work/data" \
+        --profile "$work/windowed-profile" --script "$here/windowed.scenario" > "$work/windowed.out" 2>&1) ||
+     ! grep -q "script passed" "$work/windowed.out"; then
+    echo "bundles: the windowed start failed"
+    cat "$work/windowed.out"
+    exit 1
+  fi
+  echo "bundles: the windowed start passed"
+fi
