@@ -4,9 +4,9 @@
 The player's character stands on a lit stage in front of stone pillars under the tower's sky;
 dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the play button that
 opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
-right with the tower's card and a card of a map still to come, and the shop button; the rooms
-menu's template, which the mode menu opens for multiplayer, and the shop page's template
-(tools/make_shop_page.py), which the shop button opens. Every text is a key of the text tables.
+right with the tower's card and the checkpoint level's card (tools/make_checkpoint_level.py),
+and the shop button; the rooms menu's template, which the mode menu opens for multiplayer, and
+the shop page's template (tools/make_shop_page.py), which the shop button opens. Every text is a key of the text tables.
 
 The character is the dressable mannequin (data/resources/Prefabs/Mannequin.json, the level
 character's body and look slots), dressed in the saved look by the menu's CustomizeCharacterService;
@@ -183,6 +183,10 @@ def menu_canvas():
         ], "children": [
             {"name": "Holder", "components": [rect([0, 0], [1, 1])], "children": [
                 text("Title", "menu_title", 64, rect([0, 1], [0, 1], (620, 84), (350, -70)), color="#FFFFFFFF"),
+                # Testers tap the title to reach the hidden diagnostics menu; players see nothing.
+                {"name": "HiddenInformation", "components": [
+                    rect([0, 1], [0, 1], (620, 84), (350, -70)), {"type": "Image", "color": [0, 0, 0, 0]},
+                    {"type": "HiddenInformation"}]},
                 text("Subtitle", "menu_subtitle", 28, rect([0, 1], [0, 1], (620, 40), (350, -130)),
                      color="#FFE9A8FF", style="Normal"),
                 text("DragHint", "menu_drag_hint", 20, rect([0, 0], [0, 0], (420, 30), (230, 30)),
@@ -204,7 +208,7 @@ def menu_canvas():
                         {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
                     ], "children": [text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))]},
                     map_card("Tower", maps, "GameSceneRozudKrelo", "map_tower", "#7FB2E5FF", (0, -80)),
-                    map_card("NextMap", maps, "None", "map_tower", "#9AD18BFF", (0, -250)),
+                    map_card("NextMap", maps, "GameScene", "map_checkpoints", "#9AD18BFF", (0, -250)),
                 ]},
             ]},
         ]},

@@ -30,7 +30,7 @@ SAVE_POINTS = [
     (2, (4.6, 6.0, 12.6), 50),
     (3, (-4.6, 9.2, 12.6), 75),
 ]
-WIN_POINT = (-0.5, 18.8, 14.9)  # on the summit, beside its chest
+WIN_POINT = (0.8, 43.2, 15.0)  # on the hazards band's top landing, the end of the climb
 # brainrot id, where it floats (its middle, a little above a floor)
 PICKUPS = [
     ("Bonko", (0.0, 1.9, 1.0)),
@@ -39,6 +39,8 @@ PICKUPS = [
     ("Spaghetto", (-4.6, 9.6, 12.6)),
     ("Gattone", (-4.6, 12.9, 2.6)),
     ("Pizzarello", (0.2, 19.5, 13.8)),
+    ("Cactusso", (4.8, 26.3, -1.0)),  # the surfaces band's east ledge
+    ("Tostino", (6.3, 36.9, 13.0)),  # the hazards band's midway landing
 ]
 
 

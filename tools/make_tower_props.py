@@ -53,6 +53,8 @@ STAGES = [
     ("Stage0", -1.0, 7.0, ["SpawnerBonko", "SpawnerCapuccio", "SpawnerFrigolino"]),  # ground to Platform4
     ("Stage1", 7.0, 13.4, ["SpawnerSpaghetto", "SpawnerGattone"]),                   # Platform5 to Platform8
     ("Stage2", 13.4, 21.0, ["SpawnerPizzarello"]),                                  # the level objects to the summit
+    ("Stage3", 21.0, 31.1, ["SpawnerCactusso"]),                                    # the surfaces band
+    ("Stage4", 31.1, 46.0, ["SpawnerTostino"]),                                     # the hazards band
 ]
 STAGE_FOOTPRINT = 40  # m: the ground's size
 

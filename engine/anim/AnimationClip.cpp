@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -79,7 +80,9 @@ bool AnimationClip::WriteProperty(GameObject* root, const std::string& path, con
   Transform* target = path.empty() ? root->GetTransform() : root->GetTransform()->Find(path);
   if (!target) return false;
   const auto dot = property.rfind('.');
-  const std::string group = dot == std::string::npos ? property : property.substr(0, dot);
+  // A view: "localEulerAngles" is past the short-string size, and this runs for every curve of
+  // every animator each frame.
+  const std::string_view group = std::string_view(property).substr(0, dot);
   const char axis = dot == std::string::npos || dot + 1 >= property.size() ? '\0' : property[dot + 1];
   const bool isAxis = axis == 'x' || axis == 'y' || axis == 'z';
   if (isAxis && group == "localPosition") {

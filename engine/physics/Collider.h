@@ -8,20 +8,30 @@
 // An enabled collider on an active object is in the world; disabling or destroying it
 // takes it out at once, and its contacts end without exit calls.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
 
 namespace Engine {
 
+class ICollisionListener;
+
 class GameObject;
 class Rigidbody;
 class PhysicsWorld;
 struct PhysicsObject;
+
+// A component that receives a collider's contacts, as the physics world keeps it.
+struct ContactListener {
+  Ref<Component> component;
+  ICollisionListener* listener;
+};
 
 class Collider : public Behaviour {
  public:
@@ -74,8 +84,9 @@ class Collider : public Behaviour {
   int _registrySlot = -1;  // place in the world's collider list
   std::unique_ptr<btCollisionShape> _shape;
   Vector3 _shapeScale{1, 1, 1};
-  // Whether any component that receives this collider's contacts is a listener, and the
-  // component lists it was worked out from (count and newest instance id per object).
+  // The components that receive this collider's contacts, and the component lists they were
+  // worked out from (count and newest instance id per object): every contact of every step
+  // asks, and looking through the objects' components each time costs more than the step.
   struct ListenerKey {
     std::size_t ownCount = 0, bodyCount = 0;
     int ownNewest = 0, bodyNewest = 0;
@@ -84,7 +95,7 @@ class Collider : public Behaviour {
   };
   ListenerKey _listenerKey;
   bool _listenerKeyValid = false;
-  bool _hasListeners = false;
+  std::vector<ContactListener> _listeners;
 };
 
 }  // namespace Engine

@@ -330,3 +330,25 @@ TEST_F(ContactsTest, ListenerAddedOrRemovedDuringAContactIsHeardOrForgotten) {
   Object::DestroyImmediate(late);
   runtime.RunFor(0.1f);  // no call reaches the destroyed listener (a sanitizer run would catch it)
 }
+
+// A platform that grows or shrinks is rebuilt in its new shape every step it changes; what rests
+// on it or stands in it keeps touching the same collider, so it hears no second enter.
+TEST(ContactsTable, ARescaledColliderKeepsItsContacts) {
+  for (bool trigger : {false, true}) {
+    SCOPED_TRACE(trigger ? "a trigger resting in the platform" : "a ball resting on the platform");
+    Runtime local{StepOptions()};
+    auto* platform = MakeBox({0, 0, 0}, {4, 1, 4}, "Platform");
+    Rigidbody* ball = MakeBall({0, trigger ? 0.6f : 1.0f, 0}, 0.5f);
+    ball->SetUseGravity(!trigger);
+    ball->GetComponent<Collider>()->SetIsTrigger(trigger);
+    auto* recorder = ball->GetGameObject()->AddComponent<Recorder>();
+    local.RunFor(0.2f);
+    for (int step = 1; step <= 30; ++step) {
+      platform->GetTransform()->SetLocalScale({1 + 0.02f * static_cast<float>(step), 1, 1});
+      local.Step();
+    }
+    EXPECT_EQ(trigger ? recorder->triggerEnter : recorder->collisionEnter, 1);
+    EXPECT_EQ(trigger ? recorder->triggerExit : recorder->collisionExit, 0);
+    EXPECT_GT(trigger ? recorder->triggerStay : recorder->collisionStay, 30);
+  }
+}

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -378,9 +380,15 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 
 void PhysicsWorld::RefreshCollider(Collider* collider) {
   if (collider->_registrySlot < 0) return;
+  // The same collider in a new shape: what touched it still does, so its pairs carry over and
+  // the next step sees them as staying, not as entering again.
+  std::vector<std::pair<PairKey, PairState>> kept;
+  for (const auto& entry : _pairs)
+    if (entry.first.a == collider || entry.first.b == collider) kept.push_back(entry);
   Unplace(collider);
   collider->_shape.reset();
   Place(collider);
+  _pairs.insert(kept.begin(), kept.end());
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
@@ -628,10 +636,7 @@ void PhysicsWorld::WriteBackBodies() {
 
 namespace {
 
-struct Listener {
-  Ref<Component> component;
-  ICollisionListener* listener;
-};
+using Listener = ContactListener;
 
 void FindListeners(GameObject* object, std::vector<Listener>& out) {
   for (const auto& component : object->Components())
@@ -711,7 +716,9 @@ void PhysicsWorld::CollectContacts() {
   }
 }
 
-bool PhysicsWorld::HasListeners(Collider& collider) {
+bool PhysicsWorld::HasListeners(Collider& collider) { return !ListenersOf(collider).empty(); }
+
+const std::vector<ContactListener>& PhysicsWorld::ListenersOf(Collider& collider) {
   GameObject* own = collider.GetGameObject();
   GameObject* bodyObject = collider.AttachedRigidbody() ? collider.AttachedRigidbody()->GetGameObject() : nullptr;
   if (bodyObject == own) bodyObject = nullptr;
@@ -727,14 +734,13 @@ bool PhysicsWorld::HasListeners(Collider& collider) {
     key.bodyNewest = newest(bodyObject);
     key.bodyObject = bodyObject;
   }
-  if (collider._listenerKeyValid && key == collider._listenerKey) return collider._hasListeners;
-  std::vector<Listener> found;
-  FindListeners(own, found);
-  if (bodyObject) FindListeners(bodyObject, found);
+  if (collider._listenerKeyValid && key == collider._listenerKey) return collider._listeners;
+  collider._listeners.clear();
+  FindListeners(own, collider._listeners);
+  if (bodyObject) FindListeners(bodyObject, collider._listeners);
   collider._listenerKey = key;
   collider._listenerKeyValid = true;
-  collider._hasListeners = !found.empty();
-  return collider._hasListeners;
+  return collider._listeners;
 }
 
 void PhysicsWorld::DeliverEvents() {
@@ -747,10 +753,9 @@ void PhysicsWorld::DeliverEvents() {
       if (!live(event.a) || !live(event.b)) break;
       Collider* self = side == 0 ? event.a.Get() : event.b.Get();
       Collider* other = side == 0 ? event.b.Get() : event.a.Get();
-      listeners.clear();
-      FindListeners(self->GetGameObject(), listeners);
+      // A copy: a callback may add or remove the object's components.
+      listeners = ListenersOf(*self);
       Rigidbody* body = self->AttachedRigidbody();
-      if (body && body->GetGameObject() != self->GetGameObject()) FindListeners(body->GetGameObject(), listeners);
       if (listeners.empty()) continue;
       Ref<Collider> otherRef = other;
       Collision collision;

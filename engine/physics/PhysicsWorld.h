@@ -28,6 +28,7 @@
 namespace Engine {
 
 class Collider;
+struct ContactListener;
 class Rigidbody;
 class CharacterController;
 
@@ -158,6 +159,7 @@ class PhysicsWorld final : public RuntimeSystem {
   void DeliverEvents();
   void ForgetPairsOf(const Collider* collider);
   static bool HasListeners(Collider& collider);
+  static const std::vector<ContactListener>& ListenersOf(Collider& collider);
   void SetDampingFor(Rigidbody& body);
   Rigidbody* FindBodyFor(const Collider& collider) const;
   bool AcceptsForQuery(const Collider* collider, unsigned layerMask, bool hitTriggers) const;

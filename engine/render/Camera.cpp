@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/EnumNames.h"
@@ -32,15 +34,19 @@ const bool Camera::registered = TypeBuilder<Camera>("Camera")
                                     .Field("cullingMask", &Camera::cullingMask)
                                     .Done();
 
+Camera::Camera() { LiveInstances<Camera>::Add(this); }
+
+Camera::~Camera() { LiveInstances<Camera>::Remove(this); }
+
 Camera* Camera::Main() {
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
+  for (Camera* camera : LiveInstances<Camera>::OnActiveObjects())
     if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
+  for (Camera* camera : LiveInstances<Camera>::OnActiveObjects())
     if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;

@@ -18,6 +18,10 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
  public:
+  Camera();
+  ~Camera() override;
+
+  // Both read the runtime's list of cameras, not the whole scene: the game asks every frame.
   static Camera* Main();
   static std::vector<Camera*> AllCameras();
   static int AllCamerasCount() { return static_cast<int>(AllCameras().size()); }

@@ -80,6 +80,55 @@ TEST_F(CameraFixture, MainCameraIsTheTaggedEnabledOneAndAllCamerasAreInDepthOrde
   EXPECT_EQ(Camera::AllCamerasCount(), 1);
 }
 
+// The cameras are listed as they come and go: one made later, one whose object is switched off,
+// one destroyed, one freed.
+TEST_F(CameraFixture, TheListFollowsCamerasMadeSwitchedOffDestroyedAndFreed) {
+  camera->GetGameObject()->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  auto* later = GameObject::Create("Later Camera")->AddComponent<Camera>();
+  later->GetGameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), later);
+  camera->GetGameObject()->SetActive(true);
+  EXPECT_EQ(Camera::Main(), camera) << "the first made comes first";
+  Object::Destroy(camera->GetGameObject());
+  EXPECT_EQ(Camera::Main(), later) << "a camera about to go is passed over";
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{later});
+  Object::DestroyImmediate(later->GetGameObject());
+  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_TRUE(Camera::AllCameras().empty());
+}
+
+// The main camera is the first tagged one in the order of the scene's objects, whenever each
+// camera was made, and cameras leave as soon as they or their objects are going.
+TEST_F(CameraFixture, MainAndAllCamerasFollowTheObjectsOrderAndLifetimes) {
+  GameObject* early = GameObject::Create("Early");
+  GameObject* late = GameObject::Create("Late");
+  late->SetTag("MainCamera");
+  early->SetTag("MainCamera");
+  auto* lateCamera = late->AddComponent<Camera>();
+  auto* earlyCamera = early->AddComponent<Camera>();
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), earlyCamera);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{earlyCamera, lateCamera}));
+
+  early->SetActive(false);
+  EXPECT_EQ(Camera::Main(), lateCamera);
+  early->SetActive(true);
+  EXPECT_EQ(Camera::Main(), earlyCamera);
+
+  Object::Destroy(earlyCamera);
+  EXPECT_EQ(Camera::Main(), lateCamera) << "a camera about to be destroyed is no longer met";
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{lateCamera}));
+
+  Object::Destroy(late);
+  camera->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), camera);
+  runtime.Step();
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{camera}));
+}
+
 TEST_F(CameraFixture, AspectFollowsTheScreenUnlessSet) {
   EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
   Screen::SetSize(100, 100);

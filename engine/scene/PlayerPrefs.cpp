@@ -40,6 +40,8 @@ struct PrefsStore : RuntimeSystem {
   bool dirty = false;
   // Why no save may run: the file could not be read and still stands where a save would go.
   std::string refused;
+  // The store was wiped for a restart: nothing more of this run reaches the file.
+  bool clearedUntilRestart = false;
   std::string saveProblem;
   Event<const std::string&> saveFailed;
 };
@@ -122,6 +124,10 @@ bool PrefsStore::Write() {
     Log::Error("The preferences are not saved: " + refused);
     return fail(refused);
   }
+  if (clearedUntilRestart) {
+    dirty = false;
+    return true;
+  }
   nlohmann::json doc = {{"int", nlohmann::json::object()},
                         {"float", nlohmann::json::object()},
                         {"string", nlohmann::json::object()}};
@@ -171,6 +177,14 @@ void PlayerPrefs::DeleteAll() {
   Store().values.clear();
   Store().dirty = true;
 }
+void PlayerPrefs::DeleteAllUntilRestart() {
+  PrefsStore& store = Store();
+  store.values.clear();
+  store.dirty = true;
+  store.Write();
+  store.clearedUntilRestart = true;
+}
+bool PlayerPrefs::IsClearedUntilRestart() { return Store().clearedUntilRestart; }
 bool PlayerPrefs::Save() { return Store().Write(); }
 std::string PlayerPrefs::SaveProblem() { return Store().saveProblem; }
 bool PlayerPrefs::HasUnsavedChanges() { return Store().dirty; }

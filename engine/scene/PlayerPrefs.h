@@ -25,6 +25,11 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Deletes every key, writes the empty store, and keeps the file empty for the rest of the
+  // run: services that still hold values in memory change them there only, and their saves
+  // succeed without writing. For a full reset that ends with a restart.
+  static void DeleteAllUntilRestart();
+  static bool IsClearedUntilRestart();
   // False (logged) when the values are not on disk: the write failed or the store is refused.
   static bool Save();
   // Why the values in memory are not safely stored ("" when they are): the last save failed,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/InGameAds.h"
@@ -26,6 +27,10 @@ const bool AdPlacement::registered = TypeBuilder<AdPlacement>("AdPlacement")
                                          .Field("meshBendAxis", &AdPlacement::meshBendAxis)
                                          .Field("meshBendDirection", &AdPlacement::meshBendDirection)
                                          .Done();
+
+AdPlacement::AdPlacement() { LiveInstances<AdPlacement>::Add(this); }
+
+AdPlacement::~AdPlacement() { LiveInstances<AdPlacement>::Remove(this); }
 
 bool AdPlacement::IsShowingAd() const {
   return InGameAds::IsStarted() && Enabled() && GetGameObject() && GetGameObject()->ActiveInHierarchy();

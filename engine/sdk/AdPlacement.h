@@ -15,6 +15,9 @@ enum class MeshBendDirection { Positive = 0, Negative = 1 };
 
 class AdPlacement : public Behaviour {
  public:
+  AdPlacement();
+  ~AdPlacement() override;
+
   static const bool registered;
 
   const std::string& PlacementId() const { return _placementId; }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -50,7 +51,7 @@ Sdk::AdPlacement* AdBoard::At(Vector2 screenPoint) {
   const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
   Sdk::AdPlacement* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::infinity();
-  for (Sdk::AdPlacement* placement : Runtime::Current().FindObjectsOfType<Sdk::AdPlacement>()) {
+  for (Sdk::AdPlacement* placement : LiveInstances<Sdk::AdPlacement>::OnActiveObjects()) {
     if (!placement->IsShowingAd()) continue;
     const float distance = HitDistance(ray, Corners(*placement));
     if (distance >= 0 && distance < nearestDistance) {

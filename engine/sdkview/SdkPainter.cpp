@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/PaintList.h"
 #include "engine/render/Texture2D.h"
@@ -121,7 +122,7 @@ void SdkPainter::Paint(PaintList& list) {
   PaintFullscreenAd(screen);
 
   PaintLayer* world = nullptr;
-  for (const Sdk::AdPlacement* placement : Runtime::Current().FindObjectsOfType<Sdk::AdPlacement>()) {
+  for (const Sdk::AdPlacement* placement : LiveInstances<Sdk::AdPlacement>::OnActiveObjects()) {
     if (!placement->IsShowingAd()) continue;
     if (!world) world = &list.AddLayer(PaintSpace::World, kSortingOrder);
     PaintBoard(*world, *placement);

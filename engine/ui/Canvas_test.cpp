@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UITestFixture.h"
 
 namespace Engine::UI {
@@ -90,6 +91,37 @@ TEST_F(CanvasTest, CameraCanvasCoversTheScreenAndOverlaysStayOnTop) {
   GameObject* overlay = MakeCanvas("Overlay", -5);
   MakeImage("Over", overlay, {0, 0}, {60, 60});
   EXPECT_EQ(TopAt({50, 40}), "Over");  // overlays are over every camera's canvases
+}
+
+// Root canvases draw scene canvases first, then by sorting order, then in the order they came.
+TEST_F(CanvasTest, RootCanvasesDrawInModeThenSortingThenArrivalOrder) {
+  struct Made {
+    const char* name;
+    int sortingOrder;
+    bool inWorld;
+  };
+  // clang-format off
+  const Made made[] = {
+      {"OverlayHigh", 5, false},
+      {"WorldLow", -3, true},
+      {"OverlayLowFirst", -1, false},
+      {"WorldHigh", 7, true},
+      {"OverlayLowSecond", -1, false},
+      {"WorldLowSecond", -3, true},
+  };
+  // clang-format on
+  auto* camera = GameObject::Create("Camera")->AddComponent<FlatCamera>();
+  for (const Made& m : made) {
+    auto* canvas = MakeCanvas(m.name, m.sortingOrder)->GetComponent<Canvas>();
+    if (!m.inWorld) continue;
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+  }
+  MakeCanvas("Nested")->GetTransform()->SetParent(GameObject::Find("WorldHigh")->GetTransform(), false);
+  std::vector<std::string> order;
+  for (Canvas* canvas : UISystem::Get().RootCanvasesInDrawOrder()) order.push_back(canvas->GetGameObject()->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"WorldLow", "WorldLowSecond", "WorldHigh", "OverlayLowFirst",
+                                             "OverlayLowSecond", "OverlayHigh"}));
 }
 
 TEST_F(CanvasTest, WorldCanvasIsHitWhereTheCameraSeesIt) {

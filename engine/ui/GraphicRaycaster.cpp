@@ -16,7 +16,13 @@ IUICamera* GraphicRaycaster::EventCamera() const {
   return canvas ? canvas->EventCamera() : nullptr;
 }
 
-void GraphicRaycaster::Visit(Transform* t, Vector2 screenPoint, int& depth, std::vector<RaycastResult>& results) {
+IUICamera* GraphicRaycaster::Probe::Camera(const GraphicRaycaster& raycaster) {
+  if (!cameraFound) camera = raycaster.EventCamera();
+  cameraFound = true;
+  return camera;
+}
+
+void GraphicRaycaster::Visit(Transform* t, Probe& probe, int& depth, std::vector<RaycastResult>& results) {
   GameObject* go = t->GetGameObject();
   if (!go->ActiveInHierarchy()) return;
   if (t != GetTransform()) {
@@ -26,7 +32,8 @@ void GraphicRaycaster::Visit(Transform* t, Vector2 screenPoint, int& depth, std:
   for (Graphic* graphic : go->GetComponents<Graphic>()) {
     if (!graphic->IsActiveAndEnabled()) continue;
     const int graphicDepth = depth++;
-    IUICamera* camera = EventCamera();
+    IUICamera* camera = probe.Camera(*this);
+    const Vector2 screenPoint = probe.screenPoint;
     if (!graphic->IsHitBy(screenPoint, camera)) continue;
     if (camera && _ignoreReversedGraphics) {
       const Vector3 view = camera->ViewRotation() * Vector3{0, 0, 1};
@@ -56,14 +63,15 @@ void GraphicRaycaster::Visit(Transform* t, Vector2 screenPoint, int& depth, std:
     }
     results.push_back(hit);
   }
-  for (Transform* child : t->Children()) Visit(child, screenPoint, depth, results);
+  for (Transform* child : t->Children()) Visit(child, probe, depth, results);
 }
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
   auto* canvas = GetGameObject()->GetComponent<Canvas>();
   if (!canvas || !canvas->IsActiveAndEnabled()) return;
   int depth = 0;
-  Visit(GetTransform(), screenPoint, depth, results);
+  Probe probe{screenPoint};
+  Visit(GetTransform(), probe, depth, results);
 }
 
 }  // namespace Engine::UI

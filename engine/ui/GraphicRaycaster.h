@@ -21,7 +21,15 @@ class GraphicRaycaster : public BaseRaycaster {
   void Awake() override;
 
  private:
-  void Visit(Transform* t, Vector2 screenPoint, int& depth, std::vector<RaycastResult>& results);
+  // What one raycast looks with: the point, and the camera that sees the canvas, found at the
+  // first graphic and kept for the rest of the tree (finding the main camera scans the scene).
+  struct Probe {
+    Vector2 screenPoint;
+    IUICamera* camera = nullptr;
+    bool cameraFound = false;
+    IUICamera* Camera(const GraphicRaycaster& raycaster);
+  };
+  void Visit(Transform* t, Probe& probe, int& depth, std::vector<RaycastResult>& results);
 
   bool _ignoreReversedGraphics = true;
 

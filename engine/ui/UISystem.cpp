@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -42,11 +43,22 @@ std::vector<Canvas*> UISystem::RootCanvasesInDrawOrder() const {
   for (const auto& c : _canvases)
     if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c.Get());
   if (roots.size() < 2) return roots;  // the usual single window: nothing to order
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-    if (a->IsOverlay() != b->IsOverlay()) return !a->IsOverlay();  // overlays over the scene
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    return a->RenderOrder() < b->RenderOrder();
+  // Each canvas's place is read once: a canvas's mode and order look up its parents, and the
+  // sort runs twice a frame over every panel of the scene.
+  struct Place {
+    bool overlay;  // overlays over the scene
+    int sortingOrder;
+    int renderOrder;
+    Canvas* canvas;
+  };
+  std::vector<Place> places;
+  places.reserve(roots.size());
+  for (Canvas* canvas : roots)
+    places.push_back({canvas->IsOverlay(), canvas->SortingOrder(), canvas->RenderOrder(), canvas});
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    return std::tie(a.overlay, a.sortingOrder, a.renderOrder) < std::tie(b.overlay, b.sortingOrder, b.renderOrder);
   });
+  for (std::size_t i = 0; i < places.size(); ++i) roots[i] = places[i].canvas;
   return roots;
 }
 

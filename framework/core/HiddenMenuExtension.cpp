@@ -89,10 +89,10 @@ void HiddenMenuExtensions::CallBuildInfo(std::string& text) {
 }
 
 void HiddenMenuExtensions::CallUtility(const std::function<Engine::Transform*(int)>& rowFor) {
-  int index = 0;
+  int added = 0;
   for (const Entry* e : Collect(HiddenMenuExtension::Utility)) {
-    Engine::Transform* row = rowFor(index++);
-    Guard(*e, [&] { e->parent(row); });
+    Engine::Transform* row = rowFor(added);
+    if (Guard(*e, [&] { e->parent(row); })) ++added;
   }
 }
 
@@ -103,7 +103,7 @@ int HiddenMenuExtensions::CallGUILine(Engine::Transform* column) {
   return lines;
 }
 
-float HiddenMenuExtensions::CallGUIBlock(Engine::Rect content, float height) {
+float HiddenMenuExtensions::CallGUIBlock(Engine::UI::RectTransform* content, float height) {
   for (const Entry* e : Collect(HiddenMenuExtension::GUIBlock)) Guard(*e, [&] { height = e->block(content, height); });
   return height;
 }

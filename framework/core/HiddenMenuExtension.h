@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MathTypes.h"
-
 namespace Engine {
 class Transform;
+}
+namespace Engine::UI {
+class RectTransform;
 }
 
 namespace ORBEX {
@@ -22,7 +23,7 @@ class HiddenMenuExtensions {
  public:
   using BuildInfoFn = std::function<void(std::string& text)>;
   using ParentFn = std::function<void(Engine::Transform* parent)>;
-  using BlockFn = std::function<float(Engine::Rect content, float height)>;
+  using BlockFn = std::function<float(Engine::UI::RectTransform* content, float height)>;
   using ClosedFn = std::function<void()>;
 
   static bool AddBuildInfo(std::string owner, std::string name, int priority, BuildInfoFn fn);
@@ -45,11 +46,12 @@ class HiddenMenuExtensions {
   static std::vector<const Entry*> Collect(HiddenMenuExtension kind);
 
   static void CallBuildInfo(std::string& text);
-  // Calls every utility with the row that `rowFor(index)` gives for its index.
+  // Calls every utility with the row that `rowFor(added)` gives, `added` counting the ones
+  // before it that succeeded: a failed control leaves no gap in the rows.
   static void CallUtility(const std::function<Engine::Transform*(int index)>& rowFor);
   // Returns the number of lines that were added successfully.
   static int CallGUILine(Engine::Transform* column);
-  static float CallGUIBlock(Engine::Rect content, float height);
+  static float CallGUIBlock(Engine::UI::RectTransform* content, float height);
   static void CallOnClosed();
 };
 

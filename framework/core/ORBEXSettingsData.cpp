@@ -68,6 +68,7 @@ const bool ORBEXSettingsData::registered = Engine::TypeBuilder<S>("ORBEXSettings
                                                .Field("static_awake_initialization", &S::static_awake_initialization)
                                                .Field("resized_capture_hotkey", &S::resized_capture_hotkey)
                                                .Field("locking_capture_aspects", &S::locking_capture_aspects)
+                                               .Field("hidden_menu_access_code", &S::hidden_menu_access_code)
                                                .Done();
 
 }  // namespace ORBEX

@@ -62,6 +62,9 @@ class ORBEXSettingsData : public Engine::DataAsset {
   bool static_awake_initialization = true;
   int resized_capture_hotkey = 293;  // F12
   bool locking_capture_aspects = false;
+  // The four digits that open the hidden diagnostics menu. A release build has none, so its
+  // menu stays shut; the developer build's settings give one.
+  std::string hidden_menu_access_code;
 
   // 1 without a custom version; the application's version number for 0; else the custom one.
   std::uint32_t global_assets_version() const;

@@ -134,6 +134,8 @@ void TransitionHandler::ContinueLoad() {
   }
   LogInfo("Start coroutine of Load scene resources");
   _loadStarted = true;
+  // The load may run to its end at once and let go of this handler's last owner.
+  const std::shared_ptr<TransitionHandler> keepAlive = weak_from_this().lock();
   _loadAction = StartKeptAlive(LoadAction());
 }
 

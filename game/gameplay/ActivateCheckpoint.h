@@ -38,6 +38,8 @@ class ActivateCheckpoint final : public Engine::Behaviour {
   void UpdateActivation();
 
   int Id() const { return _id; }
+  // Where a character saved here starts again: the spawn point, else the save point itself.
+  Engine::Transform* SpawnTransform() const { return _spawnPosition ? _spawnPosition.Get() : GetTransform(); }
   bool IsAdsCheckpoint() const { return isAdsCheckpoint; }
   // True while any of its buttons is still offered.
   bool IsOffered() const;

@@ -43,14 +43,36 @@ void ConveyorPlatform::OnCollisionStay(const Engine::Collision& collision) {
       std::none_of(collision.contacts.begin(), collision.contacts.end(),
                    [this](const Engine::ContactPoint& contact) { return contact.normal.y >= minTopNormalY; }))
     return;
-  ApplyConveyorStep(body);
+  CarryOnce(body);
 }
 
 void ConveyorPlatform::OnTriggerStay(Engine::Collider* other) {
-  // A trigger of the rider's own (a foot sensor) overlapping a solid platform is not a ride.
-  if (!other || other->IsTrigger()) return;
+  if (!other) return;
+  // A trigger of the rider's own (a foot sensor) overlapping a solid platform is a ride only
+  // when it stands over the top, not when it brushes a side.
+  if (other->IsTrigger() && !StandsOnTop(other)) return;
   Engine::Rigidbody* body = SurfaceBody::OfCollider(other);
-  if (IsValidBody(body)) ApplyConveyorStep(body);
+  if (IsValidBody(body)) CarryOnce(body);
+}
+
+bool ConveyorPlatform::StandsOnTop(const Engine::Collider* footSensor) const {
+  const auto* own = GetComponent<Engine::Collider>();
+  if (!requireTopContact || !own || own->IsTrigger()) return false;
+  const Engine::Bounds bounds = own->WorldBounds();
+  const Vector3 low = bounds.Min(), high = bounds.Max();
+  const Vector3 foot = footSensor->WorldCenter();
+  return foot.y >= high.y && foot.x >= low.x && foot.x <= high.x && foot.z >= low.z && foot.z <= high.z;
+}
+
+void ConveyorPlatform::CarryOnce(Engine::Rigidbody* body) {
+  const double step = Engine::Time::FixedTime();
+  if (step != _carriedAt) {
+    _carriedAt = step;
+    _carried.clear();
+  }
+  if (std::find(_carried.begin(), _carried.end(), body) != _carried.end()) return;
+  _carried.push_back(body);
+  ApplyConveyorStep(body);
 }
 
 Vector3 ConveyorPlatform::TravelDirection() const {

@@ -4,6 +4,8 @@
 // body brushing its side is left alone; as a trigger volume it acts on every body inside. The
 // carry is a physics move of the body's position, not a change of its velocity, so it adds to
 // whatever the body's own controller does in the same step.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MathTypes.h"
@@ -37,7 +39,15 @@ class ConveyorPlatform : public Engine::Behaviour, public Engine::ICollisionList
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 
  private:
+  // A character's foot sensor over the top: the character stands there, its capsule a little
+  // above the belt (the sensor reaches below it and heard the landing first).
+  bool StandsOnTop(const Engine::Collider* footSensor) const;
+  // Once per body and physics step, whether its capsule or its foot sensor told of it.
+  void CarryOnce(Engine::Rigidbody* body);
+
   float conveyorSpeed = 4;
+  double _carriedAt = -1;
+  std::vector<const Engine::Rigidbody*> _carried;
 
   static const bool registered;
 };

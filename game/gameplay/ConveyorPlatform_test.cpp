@@ -98,6 +98,24 @@ TEST_F(ConveyorPlatformTest, ASolidBeltLeavesABodyAtItsSideAloneWhileAVolumeMove
   }
 }
 
+// A landing is heard by the character's foot sensor, which reaches below its capsule, and the
+// character then stands where it was heard, its capsule a little over the belt's top.
+TEST_F(ConveyorPlatformTest, CarriesTheCharacterOnceItsJumpHasLandedOnTheBelt) {
+  Belt();
+  Hero hero = MakeHero("Hero", {0, 0, -4});
+  ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 100));
+  Steps(10);
+  hero.movement->Jump();
+  Steps(5);
+  ASSERT_FALSE(hero.movement->IsGrounded());
+  ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 200));
+  Steps(10);
+  const Vector3 start = hero.body->Position();
+  Steps(25);
+  EXPECT_NEAR(hero.body->Position().z - start.z, 2, 0.1f) << "half a second at 4 units/s";
+  EXPECT_NEAR(hero.body->Position().x - start.x, 0, 1e-3f);
+}
+
 TEST_F(ConveyorPlatformTest, CarriesThePlayersCharacterButNotAnotherPlayersCopy) {
   Block("Floor", {0, -0.5f, 0}, {20, 1, 20});
   Belt({0, 0, 0}, true)->GetTransform()->SetPosition({0, 1, 0});  // a volume the characters stand in

@@ -1,8 +1,14 @@
 #include "game/gameplay/Finish.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/LocalCharacter.h"
+#include "game/shell/Analytics/CustomAnalyticsService.h"
 
-namespace Game::Scripts::Level {
+namespace Game::Scripts::CheckpointSystem {
+
+const bool Finish::registered = Engine::TypeBuilder<Finish>("Finish").Base<Engine::Behaviour>().Done();
 
 namespace {
 
@@ -24,4 +30,11 @@ Events& Current() {
 
 Engine::Event<>& Finish::OnCharacterFinish() { return Current().OnCharacterFinish; }
 
-}  // namespace Game::Scripts::Level
+void Finish::OnTriggerEnter(Engine::Collider* other) {
+  // Another player's copy crossing the line ends nothing of this device's run.
+  if (!other || !Level::LocalCharacter::Of(other->GetGameObject())) return;
+  OnCharacterFinish().Invoke();
+  CustomAnalytics::CustomAnalyticsService::SendCompleteMap();
+}
+
+}  // namespace Game::Scripts::CheckpointSystem

@@ -1,13 +1,24 @@
 #pragma once
-// Finish: the finish line of a level built on the scene-placed flow; reaching it is a class-wide
-// event, so whatever chases the character can stop for good.
+// Finish: the goal of a level built on the scene-placed flow. When this device's own character
+// enters its trigger it raises the class-wide OnCharacterFinish, so whatever chases the
+// character can stop for good, and reports the completed map. Other players' copies cross it
+// without finishing this device's run.
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/physics/ICollisionListener.h"
 
-namespace Game::Scripts::Level {
+namespace Game::Scripts::CheckpointSystem {
 
-class Finish {
+class Finish : public Engine::Behaviour, public Engine::ICollisionListener {
  public:
   static Engine::Event<>& OnCharacterFinish();
+
+  void OnTriggerEnter(Engine::Collider* other) override;
+
+  static const bool registered;
+
+ protected:
+  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 };
 
-}  // namespace Game::Scripts::Level
+}  // namespace Game::Scripts::CheckpointSystem

@@ -15,6 +15,8 @@ using Engine::Vector3;
 namespace {
 
 constexpr float kTiny = 1e-5f;
+// A trigger zone is no floor: a character jumping over one must not count as standing on it.
+constexpr auto kSolidOnly = Engine::QueryTriggerInteraction::Ignore;
 
 Vector3 NormalizedOrZero(Vector3 v) {
   const float length = Engine::Vector::Magnitude(v);
@@ -101,9 +103,9 @@ void GroundChecker::CheckRays() {
   for (int i = 0; i < 4; ++i) {
     const Vector3 d = Engine::Rotation::Euler(tilts[i]) * g;
     const Vector3 outward = NormalizedOrZero(Engine::Vector::ProjectOnPlane(d, g));
-    if (Engine::Physics::Raycast(centre + outward * offsetDistance, d, rayDistance, mask)) ++hits;
+    if (Engine::Physics::Raycast(centre + outward * offsetDistance, d, rayDistance, mask, kSolidOnly)) ++hits;
   }
-  if (Engine::Physics::Raycast(centre, gravity, centerRayDistance, mask)) ++hits;
+  if (Engine::Physics::Raycast(centre, gravity, centerRayDistance, mask, kSolidOnly)) ++hits;
   countHitsGround = hits;
   _lastCheckTime = Engine::Time::GameTime();
 }
@@ -113,7 +115,7 @@ Vector3 GroundChecker::AdjustMoveToGround(Vector3 moveDirection, Vector3 gravity
   if (!enable) return moveDirection;
   const Vector3 origin = basePosition - gravityDir * 0.5f + moveDirection * speed * deltaTime * probeAheadMultiplier;
   Engine::RaycastHit hit;
-  if (!Engine::Physics::Raycast(origin, gravityDir, hit, slopeRayDistance, RayMask())) return moveDirection;
+  if (!Engine::Physics::Raycast(origin, gravityDir, hit, slopeRayDistance, RayMask(), kSolidOnly)) return moveDirection;
   return NormalizedOrZero(Engine::Vector::ProjectOnPlane(moveDirection, hit.normal));
 }
 

@@ -139,6 +139,8 @@ TEST_F(GroundCheckerTest, TriggersAndOtherCharactersAreNeverGround) {
   other->SetLayer(kCharacterLayer);
   Place({0, 0.6f, 0});
   EXPECT_EQ(checker->ContactCount(), 0);
+  EXPECT_EQ(checker->RayHits(), 0) << "rays pass through trigger zones, also where queries hit triggers";
+  EXPECT_FALSE(checker->IsGrounded());
   Place({0, -9.4f, 0});
   EXPECT_EQ(checker->ContactCount(), 0);
   EXPECT_EQ(checker->RayHits(), 0) << "rays pass through characters";

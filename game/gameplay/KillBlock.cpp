@@ -1,8 +1,8 @@
 #include "game/gameplay/KillBlock.h"
 
 #include "audio/core/Vibration.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/Character.h"
@@ -15,15 +15,7 @@ const bool KillBlock::registered = Engine::TypeBuilder<KillBlock>("KillBlock")
                                        .Field("dmgNumber", &KillBlock::dmgNumber)
                                        .Done();
 
-Engine::Event<bool>& KillBlock::OnKill() {
-  static Engine::Event<bool> onKill;
-  static const bool resets = [] {
-    Engine::Runtime::AddResetHook([] { onKill.Clear(); });
-    return true;
-  }();
-  (void)resets;
-  return onKill;
-}
+Engine::Event<bool>& KillBlock::OnKill() { return Engine::ClassEvent<KillBlock, struct KillTag, bool>(); }
 
 void KillBlock::OnTriggerEnter(Engine::Collider* other) {
   if (!other || !LocalCharacter::OnCharacterLayer(other->GetGameObject())) return;

@@ -31,7 +31,7 @@ void LavaObject::OnEnable() {
   TimeToBreakState::OnTimeToBreakEnded().Add({this, &LavaObject::ActivateMove});
   PauseState::OnTimeToBreakStarted().Add({this, &LavaObject::DeactivateMove});
   PauseState::OnTimeToBreakEnded().Add({this, &LavaObject::ActivateMove});
-  Finish::OnCharacterFinish().Add({this, &LavaObject::CharacterFinish});
+  CheckpointSystem::Finish::OnCharacterFinish().Add({this, &LavaObject::CharacterFinish});
 }
 
 void LavaObject::OnDisable() {
@@ -42,7 +42,7 @@ void LavaObject::OnDisable() {
   TimeToBreakState::OnTimeToBreakEnded().RemoveTarget(this);
   PauseState::OnTimeToBreakStarted().RemoveTarget(this);
   PauseState::OnTimeToBreakEnded().RemoveTarget(this);
-  Finish::OnCharacterFinish().RemoveTarget(this);
+  CheckpointSystem::Finish::OnCharacterFinish().RemoveTarget(this);
 }
 
 void LavaObject::SetToCharacterPosition() {

@@ -26,7 +26,7 @@ class LavaObject : public Engine::Behaviour {
   void SetToCharacterPosition();
   void CharacterFinish();
 
-  void SetUp(CheckpointsSystem* checkpoints, Engine::Transform* follow) {
+  void SetUp(CheckpointSystem::CheckpointsSystem* checkpoints, Engine::Transform* follow) {
     checkpointsSystem = checkpoints;
     target = follow;
   }
@@ -41,7 +41,7 @@ class LavaObject : public Engine::Behaviour {
  private:
   void SetY(float y);
 
-  Engine::Ref<CheckpointsSystem> checkpointsSystem;
+  Engine::Ref<CheckpointSystem::CheckpointsSystem> checkpointsSystem;
   Engine::Ref<Engine::Transform> target;
   float speed = kDefaultSpeed;
   float maxDistance = kDefaultMaxDistance;

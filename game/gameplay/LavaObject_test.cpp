@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ namespace {
 // on a clock of a tenth of a second per frame.
 struct LavaRig {
   LavaRig() {
-    checkpoints = Engine::GameObject::Create("Checkpoints")->AddComponent<CheckpointsSystem>();
+    checkpoints = Engine::GameObject::Create("Checkpoints")->AddComponent<CheckpointSystem::CheckpointsSystem>();
     target = Engine::GameObject::Create("Climber")->GetTransform();
     target->SetPosition({3, 10, 4});
     Engine::GameObject* object = Engine::GameObject::Create("Lava");
@@ -38,7 +39,7 @@ struct LavaRig {
   float Y() const { return lava->GetTransform()->Position().y; }
 
   Engine::Testing::TestWorld world{TenthSeconds()};
-  CheckpointsSystem* checkpoints = nullptr;
+  CheckpointSystem::CheckpointsSystem* checkpoints = nullptr;
   Engine::Transform* target = nullptr;
   LavaObject* lava = nullptr;
 };
@@ -47,7 +48,7 @@ TEST(LavaObject, WaitsForTheFirstCheckpointThenRisesTwoUnitsASecondAndSnapsFiveB
   LavaRig rig;
   rig.Run(3);
   EXPECT_FLOAT_EQ(rig.Y(), 0.0f) << "no checkpoint yet";
-  rig.checkpoints->SetCurrentCheckpointIndex(1);
+  rig.checkpoints->Initialize(std::make_shared<CheckpointSystem::CheckpointData>(1));
   rig.Run(1);  // y 0 is below the floor of 10 - 5: one frame snaps, the rest rise
   EXPECT_NEAR(rig.Y(), 5.0f + 0.9f * 2, 1e-4f);
   rig.Run(1);
@@ -84,7 +85,7 @@ TEST(LavaObject, PausesAdBreaksAndDeathHoldItUntilTheirEndOrTheNextCheckpointCha
   // clang-format on
   for (const Case& c : cases) {
     LavaRig rig;
-    rig.checkpoints->SetCurrentCheckpointIndex(1);
+    rig.checkpoints->Initialize(std::make_shared<CheckpointSystem::CheckpointData>(1));
     rig.lava->GetTransform()->SetPosition({1, 5, 2});
     c.hold();
     rig.target->SetPosition({3, 30, 4});  // the character respawns higher up while it is held
@@ -101,9 +102,9 @@ TEST(LavaObject, PausesAdBreaksAndDeathHoldItUntilTheirEndOrTheNextCheckpointCha
 
 TEST(LavaObject, TheFinishStopsItForGoodAndADisabledLavaHearsNothing) {
   LavaRig rig;
-  rig.checkpoints->SetCurrentCheckpointIndex(1);
+  rig.checkpoints->Initialize(std::make_shared<CheckpointSystem::CheckpointData>(1));
   rig.lava->GetTransform()->SetPosition({1, 5, 2});
-  Finish::OnCharacterFinish().Invoke();
+  CheckpointSystem::Finish::OnCharacterFinish().Invoke();
   EXPECT_FALSE(rig.lava->Enabled());
   PauseState::OnTimeToBreakEnded().Invoke();
   LevelEvents::OnCharacterChangeResetCheckpoint().Invoke();
@@ -114,7 +115,7 @@ TEST(LavaObject, TheFinishStopsItForGoodAndADisabledLavaHearsNothing) {
 
 TEST(LavaObject, WithoutATargetItStaysAndWithoutACheckpointSystemItNeedsNoCheckpoint) {
   LavaRig rig;
-  rig.checkpoints->SetCurrentCheckpointIndex(1);
+  rig.checkpoints->Initialize(std::make_shared<CheckpointSystem::CheckpointData>(1));
   rig.lava->SetUp(rig.checkpoints, nullptr);
   rig.Run(2);
   EXPECT_FLOAT_EQ(rig.Y(), 0.0f);

@@ -1,33 +1,11 @@
 #include "game/gameplay/PauseState.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ClassEvent.h"
 
 namespace Game::Scripts::Level {
 
-namespace {
+Engine::Event<>& PauseState::OnTimeToBreakStarted() { return Engine::ClassEvent<PauseState, struct StartedTag>(); }
 
-struct Events {
-  Engine::Event<> OnTimeToBreakStarted;
-  Engine::Event<> OnTimeToBreakEnded;
-};
-
-Events& Current() {
-  static Events events;
-  static const bool resets = [] {
-    Engine::Runtime::AddResetHook([] {
-      events.OnTimeToBreakStarted.Clear();
-      events.OnTimeToBreakEnded.Clear();
-    });
-    return true;
-  }();
-  (void)resets;
-  return events;
-}
-
-}  // namespace
-
-Engine::Event<>& PauseState::OnTimeToBreakStarted() { return Current().OnTimeToBreakStarted; }
-
-Engine::Event<>& PauseState::OnTimeToBreakEnded() { return Current().OnTimeToBreakEnded; }
+Engine::Event<>& PauseState::OnTimeToBreakEnded() { return Engine::ClassEvent<PauseState, struct EndedTag>(); }
 
 }  // namespace Game::Scripts::Level

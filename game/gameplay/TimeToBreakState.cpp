@@ -1,33 +1,15 @@
 #include "game/gameplay/TimeToBreakState.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ClassEvent.h"
 
 namespace Game::Scripts::Level {
 
-namespace {
-
-struct Events {
-  Engine::Event<> OnTimeToBreakStarted;
-  Engine::Event<> OnTimeToBreakEnded;
-};
-
-Events& Current() {
-  static Events events;
-  static const bool resets = [] {
-    Engine::Runtime::AddResetHook([] {
-      events.OnTimeToBreakStarted.Clear();
-      events.OnTimeToBreakEnded.Clear();
-    });
-    return true;
-  }();
-  (void)resets;
-  return events;
+Engine::Event<>& TimeToBreakState::OnTimeToBreakStarted() {
+  return Engine::ClassEvent<TimeToBreakState, struct StartedTag>();
 }
 
-}  // namespace
-
-Engine::Event<>& TimeToBreakState::OnTimeToBreakStarted() { return Current().OnTimeToBreakStarted; }
-
-Engine::Event<>& TimeToBreakState::OnTimeToBreakEnded() { return Current().OnTimeToBreakEnded; }
+Engine::Event<>& TimeToBreakState::OnTimeToBreakEnded() {
+  return Engine::ClassEvent<TimeToBreakState, struct EndedTag>();
+}
 
 }  // namespace Game::Scripts::Level

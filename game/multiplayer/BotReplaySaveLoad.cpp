@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -51,6 +57,39 @@ std::vector<BotReplay> BotReplaySaveLoad::LoadAllReplaysFromResources() {
   }
   UnloadResources(assets);
   Engine::Log::Info(fmt::format("Loaded {} replays from Resources", replays.size()));
+  return replays;
+}
+
+std::vector<BotReplay> BotReplaySaveLoad::LoadAllRecordedReplays() {
+  const std::filesystem::path folder =
+      std::filesystem::path(GetPersistentPath(ORBEX::Scenes::GameScene, 0)).parent_path();
+  std::vector<std::pair<int, std::filesystem::path>> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t prefix = std::string_view(FILE_NAME).size();
+    const std::size_t suffix = std::string_view(FILE_FORMAT).size();
+    if (name.size() <= prefix + suffix || name.rfind(FILE_NAME, 0) != 0 ||
+        name.compare(name.size() - suffix, suffix, FILE_FORMAT) != 0)
+      continue;
+    const std::string number = name.substr(prefix, name.size() - prefix - suffix);
+    int index = 0;
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), index);
+    if (fault == std::errc() && end == number.data() + number.size()) files.emplace_back(index, entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<BotReplay> replays;
+  for (const auto& [index, path] : files) {
+    try {
+      replays.push_back(BotReplayReadWriteFileBytes::ReadSingleFile(path.string()));
+    } catch (const std::exception& e) {
+      Engine::Log::Error(fmt::format("Skipped a recorded replay: {}", e.what()));
+    } catch (...) {
+      Engine::Log::UnknownException("reading the recorded replay " + path.string());
+    }
+  }
+  if (!files.empty())
+    Engine::Log::Info(fmt::format("Loaded {} recorded replays from {}", replays.size(), folder.string()));
   return replays;
 }
 

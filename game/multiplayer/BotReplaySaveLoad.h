@@ -2,8 +2,9 @@
 // BotReplaySaveLoad: where replays live. The recorder writes one-replay files numbered by the
 // preference "BotReplay" into <persistent data>/GameScene/BotReplay_<n>.bytes (GameScene
 // whatever level was played); the bots read the several-replay files shipped under the
-// resource folder BotReplays/GameScene. A shipped file that cannot be read is logged and
-// skipped: the others still give their bots.
+// resource folder BotReplays/GameScene, and the files recorded on this device too, so a run
+// just recorded shows as a bot on the next start, before it is combined into a shipped file.
+// A file that cannot be read is logged and skipped: the others still give their bots.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class BotReplaySaveLoad {
   static bool SaveRecordToFileBin(const BotReplay& replay);
   // Every shipped replay, file by file in path order.
   static std::vector<BotReplay> LoadAllReplaysFromResources();
+  // Every run recorded on this device, by file number.
+  static std::vector<BotReplay> LoadAllRecordedReplays();
   // Lets go of the loaded assets named BotReplay_*.
   static void UnloadResources(const std::vector<std::shared_ptr<Engine::TextAsset>>& assets);
 };

@@ -96,6 +96,29 @@ TEST(BotReplaySaveLoad, ShippedFilesAreReadInPathOrderAndABadOneIsLoggedAndSkipp
   EXPECT_EQ(replays[3].checkPointIndex, 7);
 }
 
+TEST(BotReplaySaveLoad, RecordedFilesAreReadByNumberAndABadOneIsLoggedAndSkipped) {
+  Engine::Testing::TestWorld world;
+  Engine::Testing::LogCapture log;
+  EXPECT_TRUE(BotReplaySaveLoad::LoadAllRecordedReplays().empty()) << "no folder yet";
+  const auto path = [](int n) { return BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes::GameScene, n); };
+  ASSERT_TRUE(Codec::WriteSingleFile(path(10), Recorded(10, 2)));
+  ASSERT_TRUE(Codec::WriteSingleFile(path(2), Recorded(2, 2)));
+  ASSERT_TRUE(Codec::WriteSingleFile(path(3), Recorded(3, 2)));
+  std::filesystem::resize_file(path(3), 20);
+  const std::string folder = std::filesystem::path(path(0)).parent_path().string();
+  // Not recorded files: another name, another ending, no number.
+  for (const char* other : {"/notes.bytes", "/BotReplay_4.txt", "/BotReplay_.bytes", "/BotReplay_5b.bytes"})
+    ASSERT_TRUE(Codec::WriteSingleFile(folder + other, Recorded(99, 1)));
+
+  const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllRecordedReplays();
+  ASSERT_EQ(replays.size(), 2u);
+  EXPECT_EQ(replays[0].checkPointIndex, 2) << "2 before 10: by number, not by name";
+  EXPECT_EQ(replays[1].checkPointIndex, 10);
+  const auto errors = log.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(path(3)), std::string::npos) << errors[0];
+}
+
 TEST(BotReplaySaveLoad, NoShippedFilesGiveNoReplays) {
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture log;

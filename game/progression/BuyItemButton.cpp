@@ -23,7 +23,7 @@ void BuyItemButton::Awake() {
 
 void BuyItemButton::OnDisable() {
   StopListening();
-  _currentCustomizeItemButton = nullptr;
+  _currentCustomizeItemButton.Reset();
 }
 
 void BuyItemButton::SetCustomizeItemButtonToBuy(CustomizeItemButton* customizeItemButton) {

@@ -23,7 +23,7 @@ class BuyItemButton : public Engine::Behaviour {
  public:
   void SetCustomizeItemButtonToBuy(CustomizeItemButton* customizeItemButton);
   void BuyCurrentCustomizeItemButton();
-  CustomizeItemButton* Offered() const { return _currentCustomizeItemButton; }
+  CustomizeItemButton* Offered() const { return _currentCustomizeItemButton.Get(); }
   Engine::Event<const ICustomData&>& OnItemIsBuying() { return _onItemIsBuying; }
 
   Engine::Ref<Engine::UI::Text> priceText;
@@ -40,7 +40,7 @@ class BuyItemButton : public Engine::Behaviour {
   void ItemUnlocked();
   void StopListening();
 
-  CustomizeItemButton* _currentCustomizeItemButton = nullptr;
+  Engine::Ref<CustomizeItemButton> _currentCustomizeItemButton;  // the area's button may go first
   bool _listening = false;
   Engine::Event<const ICustomData&> _onItemIsBuying;
 };

@@ -75,7 +75,12 @@ Engine::Component* AssetProvider::CreateInjected(const Engine::GameObjectTemplat
 
 Engine::Task<Engine::Component*> AssetProvider::CreateInjected(std::string path, Engine::Transform* parent,
                                                                WantedComponent wanted) {
+  const bool parented = parent != nullptr;
+  const Engine::Ref<Engine::Transform> parentRef(parent);
   co_await Engine::Tasks::NextFrame();
+  // A scene change while it loaded may have freed the parent; its child would have gone with it.
+  if (parented && !parentRef)
+    throw Engine::Exception("AssetProvider: the parent of " + path + " was destroyed while it loaded");
   auto prefab = LoadPrefab(path);
   Engine::GameObject* object = _container->InstantiateInjected([&] { return Engine::Instantiate(*prefab, parent); });
   // Without a parent it goes with the container: it survives scene loads.

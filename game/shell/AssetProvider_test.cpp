@@ -99,3 +99,14 @@ TEST_F(AssetFixture, AMissingTemplateOrComponentFailsTheTaskNamingThePathAndTheC
   auto given = assets->InstantiateContainer<Absent>(*prefab, Engine::Vector3(0), {});
   EXPECT_EQ(FailureOf(given), "Компонент типа Absent не найден на экземпляре переданного префаба");
 }
+
+// A scene change while a copy loads frees the parent it was asked under: the task fails and
+// builds nothing under the freed parent.
+TEST_F(AssetFixture, AParentDestroyedWhileTheCopyLoadsFailsTheTask) {
+  Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+  auto creating = assets->InstantiateContainer<GreetingProbe>("Prefabs/Probe", holder->GetTransform());
+  Engine::Object::DestroyImmediate(holder);
+  world.runtime().RunFrames(2);
+  EXPECT_EQ(FailureOf(creating), "AssetProvider: the parent of Prefabs/Probe was destroyed while it loaded");
+  EXPECT_EQ(Engine::GameObject::Find("Probe(Clone)"), nullptr);
+}

@@ -10,6 +10,7 @@
 #include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/MainStarter.h"
+#include "game/multiplayer/BotInstructionsRecorder.h"
 #include "game/shell/CharacterUi.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/IFadeService.h"
@@ -84,6 +85,8 @@ Engine::Task<> GameSceneLoopState::InitializeWorld(std::uint64_t entry) {
   co_await ui;
   if (entry != _entry || !character) co_return;
   character->Initialize();
+  // A level that carries the replay recorder records this character's runs.
+  if (auto* recorder = BotSystem::BotInstructionsRecorder::Instance()) recorder->SetCharacter(character.Get());
   // Level objects near the character start and tick; the rest of the tower stays idle.
   if (auto* starter = Engine::Runtime::Current().FindObjectOfType<Starter::MainStarter>()) {
     starter->SetPointTo(character->GetTransform());

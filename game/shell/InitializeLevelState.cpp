@@ -8,7 +8,8 @@
 namespace Game::Scripts::Infrastructure::States {
 
 Engine::Task<> InitializeLevelState::Enter() {
-  if (ORBEX::SceneLoader::GetCurrentScene() == ORBEX::Scenes::GameSceneRozudKrelo)
+  const ORBEX::Scenes scene = ORBEX::SceneLoader::GetCurrentScene();
+  if (scene == ORBEX::Scenes::GameSceneRozudKrelo || scene == ORBEX::Scenes::GameScene)
     _stateMachine.Enter<GameSceneLoopState>();
   else _stateMachine.Enter<GameLoopState>();
   co_return;

@@ -1,6 +1,7 @@
 #pragma once
-// InitializeLevelState: after a level load, sets up the tower level (GameSceneLoopState) or,
-// for every other scene, only lifts the curtain (GameLoopState).
+// InitializeLevelState: after a level load, sets up a level the player climbs, the tower or the
+// checkpoint level (GameSceneLoopState), or, for every other scene, only lifts the curtain
+// (GameLoopState).
 #include "game/shell/IState.h"
 
 namespace Game::Scripts::Infrastructure::States {
