@@ -1,85 +1,66 @@
 // Scenario steps and conditions of the bundle store, for runs whose settings switch the store
-// on with a loopback storage root (tests/bundles/run.sh):
-//   bundles serve               serves the streaming folder's bundles of this platform over
-//                               HTTPS on the storage root's port, and trusts its certificate
-//   bundles requests N          (condition) the server has answered N requests
+// on with a loopback storage root served by the bundle scenarios' own server process
+// (tests/bundles/run.sh), which keeps the test helpers out of the game:
+//   bundles server FOLDER       trusts the certificate the server wrote to FOLDER and counts
+//                               the requests it logs there from now on
+//   bundles requests N          (condition) the server has answered N requests since
 //   bundle loaded INDEX         (condition) managed bundle INDEX is held
 //   bundle sound NAME           (condition) the current sound tables give a clip NAME
 //   bundle language NAME        (condition) NAME is the ready language of the bundle storage
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
+#include <string>
 
 #include "audio/bundles/BundlesManager.h"
 #include "audio/bundles/LocalizationBundles.h"
 #include "engine/automation/ScenarioRunner.h"
-#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/HttpClient.h"
-#include "engine/testing/LoopbackHttpsServer.h"
 #include "framework/core/LocalizationManager.h"
-#include "framework/core/ORBEXSettings.h"
 
 namespace ORBEX::AssetBundles {
 namespace {
 
-namespace fs = std::filesystem;
 using Engine::Automation::ScenarioRunner;
 using Engine::Automation::Words;
 
-struct Served {
-  std::unique_ptr<Engine::Testing::LoopbackHttpsServer> server;
-  std::vector<std::string> paths;
+struct Watched {
+  std::string requestLog;
+  int before = 0;  // requests logged before the step
 };
 
-Served& S() {
-  static Served served;
-  return served;
+Watched& W() {
+  static Watched watched;
+  return watched;
 }
 
 const bool resetWithRuntime = [] {
-  Engine::Runtime::AddResetHook([] { S() = Served{}; });
+  Engine::Runtime::AddResetHook([] { W() = Watched{}; });
   return true;
 }();
 
-int PortOf(const std::string& root) {
-  const auto colon = root.rfind(':');
-  if (root.rfind("https://127.0.0.1:", 0) != 0 || colon == std::string::npos) return 0;
-  return std::atoi(root.c_str() + colon + 1);
+int LoggedRequests(const std::string& path) {
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) lines += !line.empty();
+  return lines;
 }
 
-Engine::Routine Serve(ScenarioRunner& runner, Words args) {
-  const int port = PortOf(ORBEXSettings::settings().global_bundle_storage_path);
-  if (args.size() != 1 || args[0] != "serve" || port <= 0) {
-    runner.Fail(port <= 0 ? "bundles serve: the storage root is not https://127.0.0.1:PORT/"
-                          : ScenarioRunner::Expected("bundles serve"));
+Engine::Routine Server(ScenarioRunner& runner, Words args) {
+  if (args.size() != 2 || args[0] != "server") {
+    runner.Fail(ScenarioRunner::Expected("bundles server FOLDER"));
     co_return;
   }
-  const std::string platform = PathInfo::GetPlatformFolderName();
-  const std::string version = ORBEXSettings::settings().global_assets_version_folder();
-  const std::string prefix = "/" + platform + "/" + (version.empty() ? "" : version + "/");
-  auto server = std::make_unique<Engine::Testing::LoopbackHttpsServer>();
-  std::vector<std::string> paths;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(Engine::Application::StreamingAssetsPath() + "/" + platform, ec)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string path = prefix + entry.path().filename().string();
-    server->Get(path, [body = bytes.str()] {
-      return Engine::Testing::LoopbackHttpsServer::Response{200, body, "application/octet-stream"};
-    });
-    paths.push_back(path);
-  }
-  try {
-    server->Start(port);
-  } catch (const std::exception& e) {
-    runner.Fail(std::string("bundles serve: ") + e.what());
+  std::ifstream in(args[1] + "/certificate.pem");
+  std::ostringstream pem;
+  pem << in.rdbuf();
+  if (!in || pem.str().empty()) {
+    runner.Fail("bundles server: no certificate at " + args[1] + "/certificate.pem");
     co_return;
   }
-  Engine::Runtime::Current().GetSystem<Engine::HttpClient>().SetTrustedCertificates(server->CertificatePem());
-  S() = Served{std::move(server), std::move(paths)};
+  Engine::Runtime::Current().GetSystem<Engine::HttpClient>().SetTrustedCertificates(pem.str());
+  W().requestLog = args[1] + "/requests.log";
+  W().before = LoggedRequests(W().requestLog);
 }
 
 bool Requests(ScenarioRunner&, const Words& args, std::string& seen) {
@@ -87,9 +68,11 @@ bool Requests(ScenarioRunner&, const Words& args, std::string& seen) {
     seen = "expected: bundles requests N";
     return false;
   }
-  int count = 0;
-  if (S().server)
-    for (const auto& path : S().paths) count += S().server->Requests(path);
+  if (W().requestLog.empty()) {
+    seen = "no bundle server (bundles server FOLDER first)";
+    return false;
+  }
+  const int count = LoggedRequests(W().requestLog) - W().before;
   seen = std::to_string(count) + " bundle requests";
   return std::to_string(count) == args[1];
 }
@@ -123,7 +106,7 @@ bool BundleCondition(ScenarioRunner&, const Words& args, std::string& seen) {
 }
 
 const bool registered = [] {
-  ScenarioRunner::AddStep("bundles", Serve);
+  ScenarioRunner::AddStep("bundles", Server);
   ScenarioRunner::AddCondition("bundles", Requests);
   ScenarioRunner::AddCondition("bundle", BundleCondition);
   return true;

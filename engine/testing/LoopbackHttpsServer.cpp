@@ -113,9 +113,8 @@ void LoopbackHttpsServer::Post(const std::string& path, PostRoute route) {
   });
 }
 
-void LoopbackHttpsServer::Start(int port) {
-  _port = port > 0 && _impl->server->bind_to_port("127.0.0.1", port) ? port : 0;
-  if (port <= 0) _port = _impl->server->bind_to_any_port("127.0.0.1");
+void LoopbackHttpsServer::Start() {
+  _port = _impl->server->bind_to_any_port("127.0.0.1");
   if (_port <= 0) throw std::runtime_error("LoopbackHttpsServer: no free loopback port");
   _thread = std::thread([this] { _impl->server->listen_after_bind(); });
   while (!_impl->server->is_running()) std::this_thread::yield();

@@ -33,8 +33,7 @@ class LoopbackHttpsServer {
 
   void Get(const std::string& path, Route route);
   void Post(const std::string& path, PostRoute route);
-  // On `port`, or on any free one for 0; throws when the port cannot be had.
-  void Start(int port = 0);
+  void Start();
   // "https://127.0.0.1:<port>" + path.
   std::string Url(const std::string& path) const;
   const std::string& CertificatePem() const { return _certificatePem; }
