@@ -1,7 +1,7 @@
 // Feeds bytes to the asset bundle reader and, as text, to the main manifest reader. Whatever
 // the bundle reader accepts must give every asset's bytes inside the archive and decode (or
-// refuse) each sound; whatever the manifest reader accepts must write back and read again to
-// the same list.
+// refuse) each sound and image; whatever the manifest reader accepts must write back and read
+// again to the same list.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::string error;
   if (auto bundle = AssetBundle::Read(input, "fuzz.locale", error)) {
-    for (const auto& entry : bundle->Entries())
+    for (const auto& entry : bundle->Entries()) {
       if (bundle->Bytes(entry).size() != entry.size) std::abort();
+      std::shared_ptr<Sprite> sprite;
+      if (entry.kind == AssetKind::Image) bundle->TryLoadSprite(entry.name, sprite);
+    }
     bundle->LoadAllAudioClips();
   } else if (error.empty()) {
     std::abort();

@@ -94,6 +94,11 @@ bool ManagedBundle::TryLoadAsset(const std::string& assetName, Engine::AudioClip
   return bundle && bundle->TryLoadAudioClip(assetName, result);
 }
 
+bool ManagedBundle::TryLoadAsset(const std::string& assetName, std::shared_ptr<Engine::Sprite>& result) const {
+  result.reset();
+  return bundle && bundle->TryLoadSprite(assetName, result);
+}
+
 const LoadAssetBundlePtr& ManagedBundle::PrepareLoader(const std::string& url) {
   if (!loader) {
     loader = std::make_shared<LoadAssetBundle>(url.empty() ? ToString() : url);

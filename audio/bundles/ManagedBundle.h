@@ -46,6 +46,7 @@ class ManagedBundle : public ManagedBundleSettings,
   bool IsCached(Languages::Language language, const Engine::Hash128& hash) const;
   bool IsNeedPrepareLoad() const;
   bool TryLoadAsset(const std::string& assetName, Engine::AudioClipPtr& result) const;
+  bool TryLoadAsset(const std::string& assetName, std::shared_ptr<Engine::Sprite>& result) const;
 
   const LoadAssetBundlePtr& PrepareLoader(const std::string& url);
   LoadAssetBundlePtr GetLoader() { return PrepareLoader(""); }

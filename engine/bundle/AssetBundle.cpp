@@ -233,10 +233,35 @@ std::vector<AudioClipPtr> AssetBundle::LoadAllAudioClips() {
   return clips;
 }
 
+bool AssetBundle::TryLoadSprite(std::string_view assetName, std::shared_ptr<Sprite>& sprite) {
+  sprite.reset();
+  const Entry* entry = Find(assetName);
+  if (!entry || _unloaded || entry->kind != AssetKind::Image) return false;
+  for (const auto& [taken, loaded] : _sprites)
+    if (taken == assetName) {
+      sprite = loaded;
+      return true;
+    }
+  const std::string_view bytes = Bytes(*entry);
+  auto texture = std::make_shared<Texture2D>(1, 1, entry->name);
+  if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+    Log::Error("AssetBundle '" + Name() + "': the image '" + entry->name + "' does not decode");
+    return false;
+  }
+  sprite = Sprite::Create(texture, Rect{0, 0, float(texture->Width()), float(texture->Height())});
+  if (!sprite) return false;
+  sprite->SetName(entry->name);
+  _sprites.emplace_back(entry->name, sprite);
+  return true;
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-  if (unloadAllLoadedObjects)
+  if (unloadAllLoadedObjects) {
     for (auto& [name, clip] : _clips) Object::DestroyImmediate(clip.get());
+    for (auto& [name, sprite] : _sprites) Object::DestroyImmediate(sprite.get());
+  }
   _clips.clear();
+  _sprites.clear();
   std::string().swap(_bytes);
   _unloaded = true;
 }

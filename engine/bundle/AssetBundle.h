@@ -22,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/bundle/Hash128.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -63,9 +64,13 @@ class AssetBundle final : public Object {
   // Decoded once; later calls give the same clip. A clip that does not decode is logged.
   bool TryLoadAudioClip(std::string_view assetName, AudioClipPtr& clip);
   std::vector<AudioClipPtr> LoadAllAudioClips();
+  // An image asset (PNG or JPG) as a sprite of the whole image with a centred pivot; decoded
+  // once, later calls give the same sprite. An image that does not decode is logged.
+  bool TryLoadSprite(std::string_view assetName, std::shared_ptr<Sprite>& sprite);
 
-  // Frees the archive. With unloadAllLoadedObjects the clips taken from it are destroyed as
-  // well, so handles to them read as gone; without, they stay with whoever holds them.
+  // Frees the archive. With unloadAllLoadedObjects the clips and sprites taken from it are
+  // destroyed as well, so handles to them read as gone; without, they stay with whoever holds
+  // them.
   void Unload(bool unloadAllLoadedObjects);
   bool IsUnloaded() const { return _unloaded; }
 
@@ -78,6 +83,7 @@ class AssetBundle final : public Object {
   std::vector<std::string> _dependencies;
   std::size_t _dataStart = 0;
   std::vector<std::pair<std::string, AudioClipPtr>> _clips;
+  std::vector<std::pair<std::string, std::shared_ptr<Sprite>>> _sprites;
   bool _unloaded = false;
 };
 

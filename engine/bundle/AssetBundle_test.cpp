@@ -114,6 +114,38 @@ TEST(AssetBundle, RefusesRepeatedNames) {
   EXPECT_NE(error.find("twice"), std::string::npos) << error;
 }
 
+TEST(AssetBundle, ImagesComeOutAsWholeSpritesOnceAndGoWithAFullUnload) {
+  Testing::TestWorld world;
+  Testing::LogCapture log;
+  Texture2D picture(4, 2);
+  picture.Fill({1, 0, 0, 1});
+  const auto png = picture.EncodeToPNG();
+  const auto bytes = AssetBundleWriter()
+                         .Add("flag", AssetKind::Image, std::string(png.begin(), png.end()))
+                         .Add("smudge", AssetKind::Image, "not a png")
+                         .Add("hello", AssetKind::AudioClip, Testing::TestWav())
+                         .Write();
+  std::string error;
+  auto bundle = AssetBundle::Read(bytes, "b", error);
+  ASSERT_TRUE(bundle) << error;
+  std::shared_ptr<Sprite> sprite, again;
+  ASSERT_TRUE(bundle->TryLoadSprite("flag", sprite));
+  EXPECT_EQ(sprite->Name(), "flag");
+  EXPECT_EQ(sprite->TextureRect().width, 4);
+  EXPECT_EQ(sprite->TextureRect().height, 2);
+  EXPECT_EQ(sprite->NormalizedPivot(), Vector2(0.5f, 0.5f));
+  EXPECT_EQ(sprite->GetTexture()->GetPixel(1, 1), Color(1, 0, 0, 1));
+  ASSERT_TRUE(bundle->TryLoadSprite("flag", again));
+  EXPECT_EQ(sprite, again) << "an image is decoded once";
+  EXPECT_FALSE(bundle->TryLoadSprite("hello", again)) << "a sound is not an image";
+  EXPECT_FALSE(again);
+  EXPECT_FALSE(bundle->TryLoadSprite("smudge", again));
+  EXPECT_TRUE(log.Contains("the image 'smudge' does not decode"));
+  bundle->Unload(true);
+  EXPECT_FALSE(sprite->Life()->alive);
+  EXPECT_FALSE(bundle->TryLoadSprite("flag", again));
+}
+
 TEST(AssetBundle, ASoundThatDoesNotDecodeIsLoggedNotTaken) {
   Testing::TestWorld world;
   Testing::LogCapture log;
