@@ -7,6 +7,8 @@
 //   bundle loaded INDEX         (condition) managed bundle INDEX is held
 //   bundle sound NAME           (condition) the current sound tables give a clip NAME
 //   bundle language NAME        (condition) NAME is the ready language of the bundle storage
+//   bundle downloading INDEX    (condition) managed bundle INDEX's loader is part way through
+//   bundle sprite PATH NAME     (condition) the image at PATH is shown with the sprite NAME
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,8 +16,10 @@
 #include "audio/bundles/BundlesManager.h"
 #include "audio/bundles/LocalizationBundles.h"
 #include "engine/automation/ScenarioRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/HttpClient.h"
+#include "engine/ui/Image.h"
 #include "framework/core/LocalizationManager.h"
 
 namespace ORBEX::AssetBundles {
@@ -77,10 +81,34 @@ bool Requests(ScenarioRunner&, const Words& args, std::string& seen) {
   return std::to_string(count) == args[1];
 }
 
-bool BundleCondition(ScenarioRunner&, const Words& args, std::string& seen) {
-  if (args.size() != 2) {
-    seen = "expected: bundle loaded INDEX | bundle sound NAME | bundle language NAME";
+constexpr const char* bundleUsage =
+    "expected: bundle loaded INDEX | bundle sound NAME | bundle language NAME | bundle downloading INDEX | "
+    "bundle sprite PATH NAME";
+
+bool SpriteCondition(const Words& args, std::string& seen) {
+  auto* go = Engine::GameObject::Find(args[1]);
+  auto* image = go ? go->GetComponent<Engine::UI::Image>() : nullptr;
+  if (!image) {
+    seen = "no image at " + args[1];
     return false;
+  }
+  const auto& sprite = image->GetSprite();
+  const bool shown = image->Enabled() && go->ActiveInHierarchy();
+  seen = std::string(shown ? "shown" : "hidden") + " with " + (sprite ? "the sprite " + sprite->Name() : "no sprite");
+  return shown && sprite && sprite->Name() == args[2];
+}
+
+bool BundleCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() == 3 && args[0] == "sprite") return SpriteCondition(args, seen);
+  if (args.size() != 2) {
+    seen = bundleUsage;
+    return false;
+  }
+  if (args[0] == "downloading") {
+    const auto bundle = BundlesManager::GetBundle(std::atoi(args[1].c_str()));
+    const float progress = bundle ? bundle->progress() : 0.0f;
+    seen = !bundle ? "no managed bundle " + args[1] : "progress " + std::to_string(progress);
+    return bundle && bundle->loader && progress > 0.0f && progress < 1.0f;
   }
   if (args[0] == "loaded") {
     const auto bundle = BundlesManager::GetBundle(std::atoi(args[1].c_str()));
@@ -101,7 +129,7 @@ bool BundleCondition(ScenarioRunner&, const Words& args, std::string& seen) {
     seen = "target " + Languages::Name(storage->target_lang) + ", loaded " + Languages::Name(storage->loaded_lang);
     return storage->IsLanguageReady() && Languages::Name(storage->loaded_lang) == args[1];
   }
-  seen = "expected: bundle loaded INDEX | bundle sound NAME | bundle language NAME";
+  seen = bundleUsage;
   return false;
 }
 

@@ -2,13 +2,15 @@
 // game never carries the test helpers. It serves every file under FOLDER over HTTPS on a free
 // loopback port at its path relative to FOLDER (the streaming folder's layout is the storage
 // root's), with a fresh self-signed certificate.
-//   bundle-server FOLDER WORK
+//   bundle-server FOLDER WORK [SLOW_FILE SECONDS]
+// The files named SLOW_FILE are sent over SECONDS, so a download can be seen part way.
 // Writes WORK/certificate.pem for the game to trust, then appends each request's path to
 // WORK/requests.log before answering it, and prints "bundle-server: listening on ROOT" once
 // it listens. Runs until SIGTERM or SIGINT.
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -21,11 +23,13 @@ namespace fs = std::filesystem;
 using Engine::Testing::LoopbackHttpsServer;
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: bundle-server FOLDER WORK\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: bundle-server FOLDER WORK [SLOW_FILE SECONDS]\n");
     return 2;
   }
   const fs::path folder = argv[1], work = argv[2];
+  const std::string slowFile = argc == 5 ? argv[3] : "";
+  const double slowSeconds = argc == 5 ? std::atof(argv[4]) : 0.0;
   // Blocked before the server's threads start, so they inherit the mask and sigwait below
   // is the only one to hear the stop.
   sigset_t stopSignals;
@@ -45,12 +49,15 @@ int main(int argc, char** argv) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     const std::string path = "/" + fs::relative(entry.path(), folder).generic_string();
-    server.Get(path, [&, path, body = bytes.str()] {
+    const double pace = entry.path().filename() == slowFile ? slowSeconds : 0.0;
+    server.Get(path, [&, path, pace, body = bytes.str()] {
       {
         std::lock_guard lock(logMutex);
         log << path << std::endl;
       }
-      return LoopbackHttpsServer::Response{200, body, "application/octet-stream"};
+      LoopbackHttpsServer::Response response{200, body, "application/octet-stream"};
+      response.paceSeconds = pace;
+      return response;
     });
     ++files;
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sound bundles downloaded from a loopback storage root: a copy of the data with the bundle
 # store switched on (and the main manifest checked), the bundle server (BundleServer.cpp)
-# serving the copy's streaming bundles over HTTPS, and two starts on one profile. The
+# serving the copy's streaming bundles over HTTPS (the Russian one slowly, over 3 s, so its
+# progress shows), and two starts on one profile. The
 # downloads run on real sockets, so the games run on the real clock.
 #   run.sh GAME BUNDLE_SERVER DATA WORK
 # The first start downloads the manifest and both sound bundles and switches the language,
@@ -13,7 +14,7 @@ netplay_init "$(readlink -f "$1")" "$(readlink -f "$2")" "$(readlink -f "$3")" "
 here=$(cd "$(dirname "$0")" && pwd)
 copy_data
 mkdir -p "$work/bundle-server" || exit 1
-timeout -k 5 "$processLimit" "$server" "$data/streaming" "$work/bundle-server" > "$work/bundle-server.out" 2>&1 &
+timeout -k 5 "$processLimit" "$server" "$data/streaming" "$work/bundle-server" russian.locale 3 > "$work/bundle-server.out" 2>&1 &
 serverPid=$!
 pids+=("$serverPid")
 await_line "$work/bundle-server.out" "listening on https://127.0.0.1:" 10 "$serverPid" ||
