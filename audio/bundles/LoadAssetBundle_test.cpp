@@ -120,6 +120,58 @@ TEST_F(LoadAssetBundleTest, ADownloadWithoutProgressIsAbortedAfterTheTimeOutAndF
   ReleaseStall();
 }
 
+// Retries and time-outs count unscaled time: with the game paused (time scale 0) a failed
+// download is still retried 3 s later and a stalled one still given up. On the virtual clock
+// the frames outrun the socket, so the stall watch (the time-out and 5 s without a byte) ends
+// it; on the real clock the request's own time-out comes first.
+TEST_F(LoadAssetBundleTest, RetriesAndTimeOutsRunWhileTheGameIsPausedOnEitherClock) {
+  ServeStalled("/store/AndroidBundles/slow-virtual.locale");
+  ServeStalled("/store/AndroidBundles/slow-real.locale");
+  server.Get("/store/AndroidBundles/broken.locale", [] { return Response{500, "down"}; });
+  struct Case {
+    bool virtualClock;
+    const char* stalled;
+    const char* error;  // a part of the counted error
+    double after;       // s of unscaled time until the stalled download is given up
+    double slack;       // s: how late that may be on a loaded machine
+    double retryLimit;  // s: the most the retry may take; the virtual frames outrun the sockets
+  };
+  // clang-format off
+  const Case cases[] = {
+    {true,  "slow-virtual.locale", "Timeout",   6.0, 0.5, 1e9},
+    {false, "slow-real.locale",    "timed out", 1.0, 2.0, 5.0},
+  };
+  // clang-format on
+  int brokenBefore = 0;
+  for (const auto& c : cases) {
+    virtualClock = c.virtualClock;
+    LaunchStore();  // a long time-out: the virtual clock's frames must not outrun the answer
+    Engine::Time::SetTimeScale(0);
+    auto broken = Loader("broken.locale");
+    broken->AllowUpdateApp(false).SetWaitNetworkReachable(false);
+    double start = Engine::Time::UnscaledTime();
+    auto heard = Run(broken);
+    ASSERT_EQ(heard.size(), 1u) << c.stalled;
+    EXPECT_EQ(server.Requests("/store/AndroidBundles/broken.locale") - brokenBefore, 2) << c.stalled;
+    brokenBefore = server.Requests("/store/AndroidBundles/broken.locale");
+    EXPECT_EQ(broken->last_error(), "HTTP 500|Code:500") << c.stalled;
+    EXPECT_GE(Engine::Time::UnscaledTime() - start, 3.0) << c.stalled;
+    EXPECT_LT(Engine::Time::UnscaledTime() - start, c.retryLimit) << c.stalled;
+
+    ORBEXSettings::settings().asset_bundle_request_timeout = 1;
+    auto stalled = Loader(c.stalled);
+    stalled->AllowRestartAfterError(0);
+    start = Engine::Time::UnscaledTime();
+    heard = Run(stalled);
+    ASSERT_EQ(heard.size(), 1u) << c.stalled;
+    EXPECT_FALSE(heard[0]);
+    EXPECT_NE(stalled->last_error().find(c.error), std::string::npos) << c.stalled << ": " << stalled->last_error();
+    EXPECT_GE(Engine::Time::UnscaledTime() - start, c.after) << c.stalled;
+    EXPECT_LT(Engine::Time::UnscaledTime() - start, c.after + c.slack) << c.stalled;
+    EXPECT_EQ(Engine::Time::GameTime(), 0.0) << "the game stayed paused";
+  }
+}
+
 TEST_F(LoadAssetBundleTest, TheAlternativeRootReplacesOnlyALeadingStorageRoot) {
   LaunchStore();
   BundlesManager::settings()->global_bundle_storage_alernativePath = "https://mirror.example/";
