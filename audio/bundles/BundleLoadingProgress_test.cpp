@@ -7,8 +7,10 @@
 #include "audio/bundles/LanguageBundleProgress.h"
 #include "audio/bundles/LocalizationBundles.h"
 #include "audio/bundles/LocalizationBundlesStorage.h"
+#include "audio/bundles/MainManifest.h"
 #include "audio/bundles/UpdateAssetBundlesButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/LocalizationManager.h"
 
@@ -62,6 +64,21 @@ TEST_F(BundleComponentsTest, TheBarFollowsTheBundleAndReportsDoneTheNextFrame) {
   ASSERT_TRUE(StepUntil([&] { return bundle->isLoaded(); }));
   runtime->Step();
   EXPECT_EQ(text->GetText(), " ");
+}
+
+// Only the first click refreshes: it forces a new manifest download, which moves the
+// manifest's cache counter; later clicks leave the counter where it is.
+TEST_F(BundleComponentsTest, TheUpdateButtonRefreshesTheManifestOnTheFirstClickOnly) {
+  LaunchStore("", {}, R"("manifest_state": 6)");  // the server has no manifest: it is not found
+  auto* button = Make<UpdateAssetBundlesButton>();
+  ASSERT_TRUE(button->valid);
+  Engine::UI::PointerEventData click;
+  for (int clicks = 1; clicks <= 3; ++clicks) {
+    button->OnPointerClick(click);
+    ASSERT_TRUE(StepUntil([] { return MainManifest::GetState() == MainManifest::State::NotFound; }));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(MainManifest::lastManifestCachePref), 1) << "after click " << clicks;
+    EXPECT_FALSE(button->valid);
+  }
 }
 
 // The bundle storage reads the language bundles from the streaming folder; each carries two
