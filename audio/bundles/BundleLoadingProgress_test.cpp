@@ -12,6 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/HiddenMenuExtension.h"
 #include "framework/core/LocalizationManager.h"
 
 namespace ORBEX::AssetBundles {
@@ -64,6 +67,23 @@ TEST_F(BundleComponentsTest, TheBarFollowsTheBundleAndReportsDoneTheNextFrame) {
   ASSERT_TRUE(StepUntil([&] { return bundle->isLoaded(); }));
   runtime->Step();
   EXPECT_EQ(text->GetText(), " ");
+}
+
+// The hidden menu's line of buttons gets "Update bundles"; with the store off a click finds no
+// manifest and reloads nothing.
+TEST_F(BundleComponentsTest, TheHiddenMenuLineGetsAnUpdateBundlesButton) {
+  Launch();
+  auto* lines = Engine::GameObject::Create("Lines");
+  Engine::UI::RectTransform::Ensure(lines);
+  EXPECT_GE(HiddenMenuExtensions::CallGUILine(lines->GetTransform()), 1);
+  Engine::UI::Button* update = nullptr;
+  for (auto* button : lines->GetComponentsInChildren<Engine::UI::Button>()) {
+    auto* label = button->GetGameObject()->GetComponentInChildren<Engine::UI::Text>();
+    if (label && label->GetText() == "Update bundles") update = button;
+  }
+  ASSERT_TRUE(update) << "no Update bundles button on the line";
+  update->OnClick().Invoke();
+  EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
 }
 
 // Only the first click refreshes: it forces a new manifest download, which moves the

@@ -148,8 +148,14 @@ void BundlesManager::PrepareNext(Engine::AssetBundlePtr) {
 int BundlesManager::prepareNowIndex() { return R().prepareNowIndex; }
 
 void BundlesManager::AddReloadBundlesToHiddenMenu(Engine::Transform* parent) {
-  CanvasConstructor::AddButton(dynamic_cast<Engine::UI::RectTransform*>(parent), "Update bundles",
-                               [] { UpdateAndReloadAllBundles(); });
+  // The menu hands over the line's transform; the button is placed in its rect.
+  auto* line = parent ? parent->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  if (!line) {
+    ORBEXDebugExtensions::Error(ORBEXDebug::AssetBundles,
+                                "Update bundles: the hidden menu's line has no rect to hold the button");
+    return;
+  }
+  CanvasConstructor::AddButton(line, "Update bundles", [] { UpdateAndReloadAllBundles(); });
 }
 
 }  // namespace ORBEX::AssetBundles
