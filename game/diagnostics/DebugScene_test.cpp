@@ -78,7 +78,22 @@ TEST_F(DebugSceneTest, GroupsAndButtonsShowTheirNamesWithTheWordsSplit) {
 
   auto* rebuilder = GameObject::Find("DebugCanvas")->GetComponent<DevSceneLayourRebuilder>();
   ASSERT_NE(rebuilder, nullptr);
-  EXPECT_EQ(rebuilder->Groups().size(), 3u) << "the nested group's too, though it starts inside a shut one";
+  EXPECT_EQ(rebuilder->Groups().size(), 3u) << "every group of the scene";
+}
+
+TEST(DevSceneLayourRebuilder, AGroupUnderAShutParentIsCollectedToo) {
+  Engine::Testing::TestWorld world;
+  GameObject* shut = GameObject::Create("Shut");
+  shut->AddComponent<Engine::UI::RectTransform>();
+  GameObject* inner = GameObject::Create("Inner");
+  inner->GetTransform()->SetParent(shut->GetTransform(), false);
+  auto* group = inner->AddComponent<DebugDropDownGroup>();
+  shut->SetActive(false);
+  GameObject::Create("Layout")->AddComponent<DevSceneLayourRebuilder>();
+  world.runtime().RunFrames(2);
+  auto* rebuilder = GameObject::Find("Layout")->GetComponent<DevSceneLayourRebuilder>();
+  ASSERT_EQ(rebuilder->Groups().size(), 1u);
+  EXPECT_EQ(rebuilder->Groups()[0].Get(), group);
 }
 
 TEST_F(DebugSceneTest, AHeaderOpensAndShutsItsGroupAndTheGroupsBelowFollow) {
