@@ -2,7 +2,7 @@
 """Writes the developer overlay, data/resources/DevTools/DevToolsUI.json.
 
 The overlay is a canvas above every window: a draggable handle near the top that slides a
-panel of developer buttons open and shut to its right (the panel hangs on the handle, so it
+panel of developer buttons, the time-scale slider and the bot recorder's switch open and shut to its right (the panel hangs on the handle, so it
 moves with it), a frame-rate and a memory counter at the bottom-right corner, clear of the
 test overlay at the left edge and of the console's buttons at the top, and the log console with
 its panel, off until the panel's "Console" button turns it on. The buttons are large enough
@@ -118,9 +118,32 @@ def time_scale_row(rows):
     ]}
 
 
+def record_bots_row(rows):
+    """The bot recorder's switch: on, every climb between checkpoints is recorded as a ghost run."""
+    path = f"{PANEL_PATH}/RecordBots"
+    y = -(GAP + rows * (BUTTON_SIZE[1] + GAP))
+    return {"name": "RecordBots", "components": [
+        rect([0, 1], [0, 1], (PANEL_WIDTH - 2 * GAP, BUTTON_SIZE[1]), (GAP, y), pivot=(0, 1)),
+        {"type": "Image", "color": "#00000000"},  # the whole row takes the press
+        {"type": "Toggle", "isOn": False, "graphic": f"{path}/Box/Check", "targetGraphic": f"{path}/Box",
+         "onValueChanged": [{"target": PANEL_PATH, "component": "PanelFunctional", "method": "RecordBotsToggle"}]},
+    ], "children": [
+        {"name": "Box", "components": [
+            rect([0, 0.5], [0, 0.5], (48, 48), (28, 0)),
+            {"type": "Image", "sprite": "UI/Skin/Toggle", "imageType": "Sliced"},
+        ], "children": [
+            {"name": "Check", "components": [
+                rect([0, 0], [1, 1], (-10, -10)),
+                {"type": "Image", "sprite": "UI/Skin/IconCheck", "color": "#6FD08CFF", "raycastTarget": False},
+            ]},
+        ]},
+        {"name": "Label", "components": [rect([0, 0], [1, 1], (-72, 0), (36, 0)), label("Record bots", 24, "MiddleLeft")]},
+    ]}
+
+
 def overlay():
     rows = (len(BUTTONS) + COLUMNS - 1) // COLUMNS
-    panel_height = GAP + (rows + 1) * (BUTTON_SIZE[1] + GAP)
+    panel_height = GAP + (rows + 2) * (BUTTON_SIZE[1] + GAP)
     return {"name": ROOT, "components": [
         rect([0, 0], [1, 1]),
         {"type": "Canvas", "sortingOrder": 30000},
@@ -163,7 +186,8 @@ def overlay():
                 {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced", "color": PANEL},
                 {"type": "RectMask2D"},
                 {"type": "PanelFunctional"},
-            ], "children": [button(i, *b) for i, b in enumerate(BUTTONS)] + [time_scale_row(rows)]},
+            ], "children": [button(i, *b) for i, b in enumerate(BUTTONS)] + [time_scale_row(rows),
+                                                                              record_bots_row(rows + 1)]},
         ]},
     ]}
 

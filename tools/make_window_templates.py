@@ -398,6 +398,13 @@ def hud():
             {"type": "Button", "targetGraphic": "CharacterUi/Settings"},
             {"type": "UiButtonInput", "buttonId": "setting"},
         ], "children": [label("window_settings", 24)]},
+        # The double jump comes with every character, so the offer hides itself at start.
+        {"name": "DoubleJumpOffer", "components": [
+            rect([0, 0], [0, 0], (220, 64), (134, 136)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D08A1EFF"},
+            {"type": "Button", "targetGraphic": "CharacterUi/DoubleJumpOffer"},
+            {"type": "DoubleJumpAdsOffer", "button": "CharacterUi/DoubleJumpOffer"},
+        ], "children": [label("hud_double_jump", 24)]},
     ]
     return root
 

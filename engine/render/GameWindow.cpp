@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "engine/core/Application.h"
+#include "engine/core/HardwareInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/GraphicsMemory.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -69,6 +71,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
     Close();
     return false;
   }
+  HardwareInfo::SetGraphicsMemorySize(GraphicsMemory::QueryCurrentContext());
   Vector2Int size = DrawableSize();
   Screen::SetSize(size.x, size.y);
   Runtime& runtime = Runtime::Current();

@@ -9,6 +9,7 @@
 //   console N                   the messages the log console holds (its button's number)
 //   console-text TEXT           the console's panel shows TEXT
 //   mover at-checkpoint         the character stands at the level's current checkpoint
+//   bot-recording on|off        the bot recorder's recording mode (the overlay's Record bots switch)
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "game/diagnostics/InitializeDevCanvasOnLoad.h"
 #include "game/diagnostics/TestHelper.h"
 #include "game/gameplay/Character.h"
+#include "game/multiplayer/BotInstructionsRecorder.h"
 
 namespace DevTools {
 namespace {
@@ -149,6 +151,15 @@ bool MoverCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return distance < 0.5f;
 }
 
+bool BotRecordingCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+    seen = "expected: bot-recording on|off";
+    return false;
+  }
+  seen = Game::Scripts::BotSystem::BotInstructionsRecorder::GlobalRecording() ? "on" : "off";
+  return seen == args[0];
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("devtools", DevToolsStep);
   ScenarioRunner::AddStep("test-helper", TestHelperStep);
@@ -158,6 +169,7 @@ const bool registered = [] {
   ScenarioRunner::AddCondition("console", ConsoleCondition);
   ScenarioRunner::AddCondition("console-text", ConsoleTextCondition);
   ScenarioRunner::AddCondition("mover", MoverCondition);
+  ScenarioRunner::AddCondition("bot-recording", BotRecordingCondition);
   return true;
 }();
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HardwareInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -150,8 +152,13 @@ float HiddenWindow::WriteInformation(float height) {
   std::ostringstream info;
   info << Engine::Application::Identifier() << ": <b>" << Engine::Application::Version() << "</b>\n";
   info << "Engine: <b>" << Engine::Application::ProductName() << "</b> Framework: <b>" << kFrameworkVersion << "</b>\n";
-  info << "Core: " << Engine::SystemInfo::ProcessorCount() << "x " << Engine::SystemInfo::OperatingSystem()
-       << " RAM: " << Engine::SystemInfo::SystemMemorySize() << "\n";
+  // A figure the system does not give reads "unknown": headless runs have no GL context.
+  const int mhz = Engine::HardwareInfo::ProcessorFrequency();
+  const int gpu = Engine::HardwareInfo::GraphicsMemorySize();
+  info << "Core: " << Engine::SystemInfo::ProcessorCount() << "x"
+       << (mhz > 0 ? std::to_string(mhz) + "hz" : std::string("unknown")) << " "
+       << Engine::SystemInfo::OperatingSystem() << " RAM: " << Engine::SystemInfo::SystemMemorySize()
+       << " GPU: " << (gpu > 0 ? std::to_string(gpu) : std::string("unknown")) << "\n";
   std::string text = info.str();
   HiddenMenuExtensions::CallBuildInfo(text);
   if (!text.empty() && text.back() == '\n') text.pop_back();

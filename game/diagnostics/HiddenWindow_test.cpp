@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HardwareInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -248,4 +249,30 @@ TEST(HiddenMenuClearData, AsksFirstAndLeavesNothingForServicesToWriteBack) {
   Engine::PlayerPrefs::Reload();
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Progress")) << "the store read at the next start is empty";
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Coins"));
+}
+
+TEST(HiddenMenuInformation, TheCoreLineNamesTheClockAndTheGraphicsMemoryOrSaysUnknown) {
+  const int mhz = Engine::HardwareInfo::ProcessorFrequency();
+  const std::string clock = mhz > 0 ? std::to_string(mhz) + "hz " : std::string("unknown ");
+  // clang-format off
+  const struct { int reported; std::string gpu; } cases[] = {
+      {2048, " GPU: 2048"},
+      {-1,   " GPU: unknown"},
+      {0,    " GPU: unknown"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reported);
+    MenuWorld menu;
+    Engine::HardwareInfo::SetGraphicsMemorySize(c.reported);
+    menu.OpenMenu();
+    GameObject* band = GameObject::Find("SimpleCanvas/HiddenMenu/RectView/Content/Information");
+    ASSERT_NE(band, nullptr);
+    auto* text = band->GetComponentInChildren<Engine::UI::Text>();
+    ASSERT_NE(text, nullptr);
+    const std::string core = "Core: " + std::to_string(Engine::SystemInfo::ProcessorCount()) + "x" + clock +
+                             Engine::SystemInfo::OperatingSystem() +
+                             " RAM: " + std::to_string(Engine::SystemInfo::SystemMemorySize()) + c.gpu;
+    EXPECT_NE(text->GetText().find(core), std::string::npos) << text->GetText();
+  }
 }

@@ -19,6 +19,7 @@ const bool Character::registered = [] {
       .Field("stateMachine", &Character::stateMachine)
       .Field("_characterAnimator", &Character::_characterAnimator)
       .Field("_characterSounder", &Character::_characterSounder)
+      .Field("_characterInputEffects", &Character::_characterInputEffects)
       .Done();
 }();
 
@@ -65,6 +66,12 @@ void Character::Start() {
     _characterMovement->OnSucceededSecondJump().Add(
         {_characterSounder.Get(), &Scripts::Character::CharacterSounder::PlaySecondJump});
   }
+  if (auto* effects = _characterInputEffects.Get(); effects && _characterMovement && _groundChecker) {
+    using Scripts::Character::CharacterInputEffects;
+    _characterMovement->OnSucceededJump().Add({effects, &CharacterInputEffects::ExecuteJumpEffect});
+    _groundChecker->OnLandingToGround().Add({effects, &CharacterInputEffects::ExecuteJumpEffect});
+    _characterMovement->OnSucceededSecondJump().Add({effects, &CharacterInputEffects::ExecuteJumpEffect});
+  }
   _wired = true;
 }
 
@@ -78,6 +85,13 @@ void Character::OnDestroy() {
     if (auto* movement = _characterMovement.Get()) {
       movement->OnSucceededJump().RemoveTarget(sounder);
       movement->OnSucceededSecondJump().RemoveTarget(sounder);
+    }
+  }
+  if (auto* effects = _characterInputEffects.Get()) {
+    if (auto* checker = _groundChecker.Get()) checker->OnLandingToGround().RemoveTarget(effects);
+    if (auto* movement = _characterMovement.Get()) {
+      movement->OnSucceededJump().RemoveTarget(effects);
+      movement->OnSucceededSecondJump().RemoveTarget(effects);
     }
   }
 }
@@ -104,6 +118,9 @@ void Character::Update() {
   const bool grounded = _groundChecker->IsGrounded();
   if (_characterSounder) _characterSounder->PlayMovingSound(grounded, moving);
   if (_characterAnimator) _characterAnimator->UpdateAnimation(grounded, moving);
+  // The ribbon follows the button, moving or not.
+  if (_characterInputEffects)
+    _characterInputEffects->SetActiveSprintEffect(_inputService && _inputService->GetButton("sprint"));
 }
 
 void Character::FixedUpdate() {

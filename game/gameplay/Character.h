@@ -1,6 +1,6 @@
 #pragma once
 // Character: the player character's root. It owns the gravity, ground check, movement, health,
-// animation and sounds on its object, feeds them the input service's stick, sprint and jump, and
+// animation, sounds and input effects on its object, feeds them the input service's stick, sprint and jump, and
 // runs them per frame and per physics step. Only the local player's character is initialised:
 // the other players' copies are never, so every call that reaches the modules does nothing on them.
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/CharacterAnimator.h"
 #include "game/gameplay/CharacterGravity.h"
+#include "game/gameplay/CharacterInputEffects.h"
 #include "game/gameplay/CharacterMovement.h"
 #include "game/gameplay/CharacterSounder.h"
 #include "game/gameplay/CharacterStateMachine.h"
@@ -52,6 +53,7 @@ class Character : public Engine::Behaviour {
     characterGravity = gravity;
     rb = body;
   }
+  void SetInputEffects(Scripts::Character::CharacterInputEffects* effects) { _characterInputEffects = effects; }
   void SetStateModules(Scripts::Character::CharacterStateMachine* health,
                        Scripts::Character::CharacterAnimator* animator, Scripts::Character::CharacterSounder* sounder) {
     stateMachine = health;
@@ -66,6 +68,7 @@ class Character : public Engine::Behaviour {
   Scripts::Character::CharacterStateMachine* StateMachine() const { return stateMachine.Get(); }
   Scripts::Character::CharacterAnimator* CharacterAnimator() const { return _characterAnimator.Get(); }
   Scripts::Character::CharacterSounder* CharacterSounder() const { return _characterSounder.Get(); }
+  Scripts::Character::CharacterInputEffects* InputEffects() const { return _characterInputEffects.Get(); }
   Engine::Rigidbody* Body() const { return rb.Get(); }
   // The health module's death, raised again here once the character is initialised, so what
   // knows only the character (the scene-placed level, the replay recorder) hears it.
@@ -88,6 +91,7 @@ class Character : public Engine::Behaviour {
   Engine::Ref<Scripts::Character::CharacterStateMachine> stateMachine;
   Engine::Ref<Scripts::Character::CharacterAnimator> _characterAnimator;
   Engine::Ref<Scripts::Character::CharacterSounder> _characterSounder;
+  Engine::Ref<Scripts::Character::CharacterInputEffects> _characterInputEffects;
 
   std::shared_ptr<Infrastructure::IStaticDataService> _staticDataService;
   std::shared_ptr<Infrastructure::IInputService> _inputService;

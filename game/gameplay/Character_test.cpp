@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -91,11 +93,12 @@ class ScriptedInput final : public Infrastructure::IInputService {
   void AddOnButtonPressed(ButtonHandler handler) override { _pressed.Add(std::move(handler)); }
   void RemoveOnButtonPressed(const ButtonHandler& handler) override { _pressed.Remove(handler); }
   Engine::Vector2 GetAxis(const std::string& id) override { return id == "move" ? stick : Engine::Vector2{0, 0}; }
-  bool GetButton(const std::string&) override { return false; }
+  bool GetButton(const std::string& id) override { return id == "sprint" && sprint; }
   bool GetButtonDown(const std::string&) override { return false; }
   void Press(const std::string& id) { _pressed.Invoke(id); }
 
   Engine::Vector2 stick{0, 0};
+  bool sprint = false;
 
  private:
   Engine::Event<const std::string&> _pressed;
@@ -151,9 +154,28 @@ class CharacterPlayTest : public ::testing::Test {
         {Clip("run_loop"), {Clip("jump")}, Clip("second_jump"), {Clip("landing")}, Clip("huge_landing"), Clip("death")},
         source);
 
+    // Long-lived dust, so every puff stays counted: each adds one burst.
+    GameObject* dust = GameObject::Create("JumpParticles");
+    dust->GetTransform()->SetParent(hero->GetTransform(), false);
+    jumpParticles = dust->AddComponent<Engine::ParticleSystem>();
+    jumpParticles->SetPlayOnAwake(false);
+    jumpParticles->SetLoop(false);
+    jumpParticles->SetDuration(0.05f);
+    jumpParticles->SetStartLifetime(30.0f);
+    jumpParticles->SetRateOverTime(0);
+    jumpParticles->SetMaxParticles(200);
+    jumpParticles->SetBursts({{0, kPuff}});
+    GameObject* ribbon = GameObject::Create("SprintTrail");
+    ribbon->GetTransform()->SetParent(hero->GetTransform(), false);
+    sprintTrail = ribbon->AddComponent<Engine::TrailRenderer>();
+    sprintTrail->SetEmitting(false);
+    auto* effects = hero->AddComponent<Scripts::Character::CharacterInputEffects>();
+    effects->SetEffects(jumpParticles, sprintTrail);
+
     character = hero->AddComponent<Character>();
     character->SetModules(checker, movement, gravity, body);
     character->SetStateModules(health, characterAnimator, sounder);
+    character->SetInputEffects(effects);
     character->Construct(std::make_shared<StatsOnly>(), input);
     character->Initialize();
   }
@@ -176,6 +198,7 @@ class CharacterPlayTest : public ::testing::Test {
   bool Grounded() const { return character->GroundChecker()->IsGrounded(); }
 
   static constexpr int kCharacterLayer = 6;
+  static constexpr int kPuff = 5;
   Engine::Testing::TestWorld world;
   Engine::Testing::LogCapture log;
   std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
@@ -183,6 +206,8 @@ class CharacterPlayTest : public ::testing::Test {
   Engine::Animator* animator = nullptr;
   Scripts::Character::CharacterAnimator* characterAnimator = nullptr;
   Engine::AudioSource* source = nullptr;
+  Engine::ParticleSystem* jumpParticles = nullptr;
+  Engine::TrailRenderer* sprintTrail = nullptr;
 };
 
 TEST_F(CharacterPlayTest, WalkingJumpingAndLandingDriveTheAnimatorAndTheSounds) {
@@ -235,6 +260,57 @@ TEST_F(CharacterPlayTest, WithoutControlTheRunLoopPausesAndTheStickIsIgnored) {
   const Engine::Vector3 at = character->GetTransform()->Position();
   Frames(30);
   EXPECT_NEAR(Engine::Vector::Distance(character->GetTransform()->Position(), at), 0.0f, 0.05f);
+}
+
+TEST_F(CharacterPlayTest, AJumpAnAirJumpAndALandingEachPuffDustAndSprintShowsTheRibbon) {
+  ASSERT_TRUE(RunUntil([&] { return Grounded(); }));
+  Frames(20);
+  const int settled = jumpParticles->ParticleCount();  // the first touch-down is a landing too
+  EXPECT_LE(settled, kPuff);
+
+  input->Press("jump");
+  ASSERT_TRUE(RunUntil([&] { return !Grounded(); }));
+  Frames(6);
+  EXPECT_EQ(jumpParticles->ParticleCount(), settled + kPuff) << "the jump";
+  input->Press("jump");  // the one air jump
+  Frames(6);
+  EXPECT_EQ(jumpParticles->ParticleCount(), settled + 2 * kPuff) << "the air jump";
+  ASSERT_TRUE(RunUntil([&] { return Grounded(); }, 240));
+  Frames(6);
+  EXPECT_EQ(jumpParticles->ParticleCount(), settled + 3 * kPuff) << "the landing";
+  Frames(30);
+  EXPECT_EQ(jumpParticles->ParticleCount(), settled + 3 * kPuff) << "standing puffs nothing";
+
+  // clang-format off
+  const struct { bool sprint; Engine::Vector2 stick; bool ribbon; const char* why; } steps[] = {
+      {true,  {0, 0},    true,  "sprint held standing still"},
+      {true,  {0, 1},    true,  "sprinting"},
+      {false, {0, 1},    false, "walking"},
+      {false, {0, 0},    false, "standing"},
+  };
+  // clang-format on
+  for (const auto& step : steps) {
+    input->sprint = step.sprint;
+    input->stick = step.stick;
+    Frames(3);
+    EXPECT_EQ(sprintTrail->Emitting(), step.ribbon) << step.why;
+  }
+}
+
+TEST(CharacterInputEffects, AnEffectMissingFromTheTemplateLeavesTheOtherWorking) {
+  Engine::Testing::TestWorld world;
+  GameObject* hero = GameObject::Create("Hero");
+  auto* trail = hero->AddComponent<Engine::TrailRenderer>();
+  trail->SetEmitting(false);
+  auto* effects = hero->AddComponent<Scripts::Character::CharacterInputEffects>();
+  effects->SetEffects(nullptr, trail);
+  effects->ExecuteJumpEffect();
+  effects->SetActiveSprintEffect(true);
+  EXPECT_TRUE(trail->Emitting());
+  effects->SetEffects(nullptr, nullptr);
+  effects->SetActiveSprintEffect(false);
+  effects->ExecuteJumpEffect();
+  EXPECT_TRUE(trail->Emitting()) << "no longer its trail";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/progression/BrainrotService.h"
 #include "game/progression/ChestService.h"
 #include "game/progression/CustomizeCharacterService.h"
+#include "game/progression/DailyRewardService.h"
 #include "game/progression/InventoryService.h"
 #include "game/progression/LevelService.h"
 #include "game/progression/RandomService.h"
@@ -200,6 +201,10 @@ void BootstrapInstaller::InstallBindings(DiContainer& container) {
       .NonLazy();
   // 34
   container.Bind<ICustomizeCharacterService, CustomizeCharacterService>().WithArguments<IStaticDataService>();
+  // 35: the progress-based daily reward; nothing in the game takes it yet
+  container.BindInterfacesAndSelfTo<DailyRewardService, IDailyRewardService>()
+      .WithArguments<IPlayerProgressService, IStaticDataService, ITimeTrackService, ISaveLoadService>()
+      .NonLazy();
 
   // Both may be fired before anyone listens.
   auto bus = container.Resolve<SignalBus>();

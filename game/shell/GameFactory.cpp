@@ -9,6 +9,7 @@
 #include "engine/net/NetworkSession.h"
 #include "engine/scene/Resources.h"
 #include "engine/task/Tasks.h"
+#include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/ICharacterService.h"
 #include "game/shell/IAssetProvider.h"
@@ -57,10 +58,17 @@ Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCharacter(En
   co_return character;
 }
 
-Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCamera(Engine::Vector3,
-                                                                           ::Game::Scripts::Level::Character*) {
-  CannotCreate(kCamerasPath, "CameraConnector");
-  co_return nullptr;
+Engine::Task<::Game::Scripts::Level::Character*> GameFactory::CreateCamera(
+    Engine::Vector3 at, ::Game::Scripts::Level::Character* character) {
+  if (!Engine::Resources::Exists(kCamerasPath)) CannotCreate(kCamerasPath, "CameraConnector");
+  auto creating = _assetProvider->InstantiateContainer<Cameras::CameraConnector>(kCamerasPath, at,
+                                                                                 Engine::IdentityRotation());
+  Cameras::CameraConnector* connector = co_await creating;  // fails naming the path without one
+  if (!connector) CannotCreate(kCamerasPath, "CameraConnector");
+  // Without a character the rig still registers the level's cameras; it just follows nothing.
+  connector->Initialize(character ? character->GetTransform() : nullptr,
+                        character ? character->CharacterGravity() : nullptr);
+  co_return character;
 }
 
 }  // namespace Game::Scripts::Infrastructure::Factories::Game
