@@ -22,6 +22,9 @@ import json
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from scene_level import bot_system  # noqa: E402  (the levels' shared pieces)
+
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
 RES = DATA / "resources"
 
@@ -84,12 +87,6 @@ def bot():
         "children": [c for c in root["children"] if c["name"] in ("Model", "Slots")] + [name_label()],
     }
     return {"objects": [renamed(body, "Character", "Bot")]}
-
-
-def bot_system():
-    return {"name": "BotSystem", "components": [
-        {"type": "BotSystem", "botPrefab": "Prefabs/Bot", "randomEquipCharacter": "LevelLooks",
-         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": True}]}
 
 
 def add_to_level():
