@@ -9,7 +9,9 @@ namespace Game::Scripts::Infrastructure::States {
 
 Engine::Task<> InitializeLevelState::Enter() {
   const ORBEX::Scenes scene = ORBEX::SceneLoader::GetCurrentScene();
-  if (scene == ORBEX::Scenes::GameSceneRozudKrelo || scene == ORBEX::Scenes::GameScene)
+  using ORBEX::Scenes;
+  if (scene == Scenes::GameSceneRozudKrelo || scene == Scenes::GameScene || scene == Scenes::GameSceneEase ||
+      scene == Scenes::GameSceneDynamic || scene == Scenes::GameScenePortal)
     _stateMachine.Enter<GameSceneLoopState>();
   else _stateMachine.Enter<GameLoopState>();
   co_return;
