@@ -95,7 +95,7 @@ def add_to_level():
     lines = [line for line in path.read_text(encoding="utf-8").split("\n") if '"name": "BotSystem"' not in line]
     end = max(i for i, line in enumerate(lines) if line.strip() == "]}")
     lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
-    lines.insert(end, "    " + json.dumps(bot_system(), ensure_ascii=False))
+    lines.insert(end, "    " + json.dumps(bot_system("GameScene"), ensure_ascii=False))
     path.write_text("\n".join(lines), encoding="utf-8")
     json.loads(path.read_text(encoding="utf-8"))
 

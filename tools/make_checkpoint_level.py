@@ -102,7 +102,7 @@ def scene(data):
         {"name": "Checkpoints", "children": [checkpoint(i) for i in range(CHECKPOINTS)]},
         finish(),
         bait_pickup(),
-    ] + scene_level.systems(CHECKPOINTS, start())
+    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, start())
     return objects
 
 

@@ -168,7 +168,7 @@ def scene(data):
                                              for i in range(CHECKPOINTS)]},
         scene_level.finish(FINISH, 90),
         dressing(),
-    ] + scene_level.systems(CHECKPOINTS, START) + [scene_level.bot_system()]
+    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, START) + [scene_level.bot_system(SCENE_NAME)]
 
 
 def main():

@@ -99,7 +99,7 @@ def scene(data):
                                              for i in range(CHECKPOINTS)]},
         scene_level.finish(spot(CHECKPOINTS), turn(CHECKPOINTS - 1)),
         scenery(),
-    ] + scene_level.systems(CHECKPOINTS, start()) + [scene_level.bot_system()]
+    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, start()) + [scene_level.bot_system(SCENE_NAME)]
 
 
 def main():

@@ -163,7 +163,7 @@ def scene(data):
                                              for i, top in enumerate(pads())]},
         scene_level.finish(finish_top(), yaw(ISLANDS[-1][0]) + 90),
         spire(),
-    ] + scene_level.systems(CHECKPOINTS, START) + [scene_level.bot_system()]
+    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, START) + [scene_level.bot_system(SCENE_NAME)]
 
 
 def main():

@@ -128,13 +128,14 @@ def infrastructure(data):
     return [next(o for o in tower if o.get("name", o.get("template")) == name) for name in COPIED_FROM_TOWER]
 
 
-def systems(checkpoints, start, starter_radius=9):
-    """The objects that run a level of `checkpoints` checkpoints whose player starts at `start`."""
+def systems(scene_name, checkpoints, start, starter_radius=9):
+    """The objects that run the level `scene_name` of `checkpoints` checkpoints whose player starts
+    at `start`; its recorder files the runs under the level's name."""
     return [
         {"name": "Level", "components": [
             {"type": "CheckpointsSystem", "_checkpoints": [f"Checkpoints/Checkpoint{i}" for i in range(checkpoints)]},
             {"type": "LevelContext", "CheckpointSystem": "Level"}]},
-        {"name": "BotInstructionsRecorder", "components": [{"type": "BotInstructionsRecorder"}]},
+        {"name": "BotInstructionsRecorder", "components": [{"type": "BotInstructionsRecorder", "scene": scene_name}]},
         {"name": "Starters", "components": [{"type": "MainStarter", "starterPoint": "StarterPoint",
                                              "radius": starter_radius}]},
         {"name": "StarterPoint", "position": list(start),
@@ -149,11 +150,13 @@ def systems(checkpoints, start, starter_radius=9):
     ]
 
 
-def bot_system():
-    """Up to five ghost bots around the player's checkpoint, dressed from the level's looks."""
+def bot_system(scene_name):
+    """Up to five ghost bots around the player's checkpoint, dressed from the level's looks,
+    replaying the runs shipped and recorded for the level `scene_name`."""
     return {"name": "BotSystem", "components": [
         {"type": "BotSystem", "botPrefab": "Prefabs/Bot", "randomEquipCharacter": "LevelLooks",
-         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": True}]}
+         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": True,
+         "scene": scene_name}]}
 
 
 def write_json(path, value, lines=True):

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/game/Scenes.h"
 #include "game/gameplay/Character.h"
 #include "game/multiplayer/BotReplay.h"
 
@@ -45,6 +46,9 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   const std::vector<BotRecordData>& RecordedInputs() const { return _recordedInputs; }
   void SetCharacter(Level::Character* character) { _character = character; }
   void SetRecordInterval(float seconds) { _recordInterval = seconds; }
+  // The level whose runs it records: their files go into that scene's folder.
+  void SetScene(ORBEX::Scenes scene) { _scene = scene; }
+  ORBEX::Scenes Scene() const { return _scene; }
 
   static const bool registered;
 
@@ -69,6 +73,7 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   int _recordCheckpointIndex = -1;
   bool _deathSubscribed = false;
   bool _lastSaveCanBeTakenBack = false;
+  ORBEX::Scenes _scene = ORBEX::Scenes::GameScene;
 };
 
 }  // namespace Game::Scripts::BotSystem

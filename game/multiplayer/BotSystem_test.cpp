@@ -67,12 +67,13 @@ class BotSystemTest : public ::testing::Test {
   void Ship(const std::string& file, const std::vector<BotReplay>& replays) {
     world.WriteData(kShipped + file, AsText(Codec::EncodeMultiple(replays)));
   }
-  BotSystem* Start(int record, const char* names = "BotSystem/Names") {
+  BotSystem* Start(int record, const char* names = "BotSystem/Names", ORBEX::Scenes scene = ORBEX::Scenes::GameScene) {
     checkpoints->Initialize(std::make_shared<CheckpointData>(record));
     Engine::GameObject* object = Engine::GameObject::Create("BotSystem");
     system = object->AddComponent<BotSystem>();
     system->SetUp(Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/TestBot"), nullptr, checkpoints,
                   names ? Engine::Resources::Load<Engine::TextAsset>(names) : nullptr);
+    system->SetScene(scene);
     system->Play();
     return system;
   }
@@ -211,6 +212,33 @@ TEST_F(BotSystemTest, UnreadableFilesAreSkippedAndTheOthersStillGiveBots) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("BotReplay_0"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find(second), std::string::npos) << errors[1];
+}
+
+TEST_F(BotSystemTest, ALevelsBotsReplayOnlyTheRunsShippedAndRecordedForItsOwnScene) {
+  using ORBEX::Scenes;
+  Ship("BotReplay_0.bytes", {RunFrom(1, 50, 1)});
+  world.WriteData("resources/BotReplays/GameSceneEase/BotReplay_0.bytes",
+                  AsText(Codec::EncodeMultiple({RunFrom(1, 50, 7), RunFrom(2, 50, 7)})));
+  ASSERT_TRUE(BotReplaySaveLoad::SaveRecordToFileBin(RunFrom(1, 50, 2)));
+  ASSERT_TRUE(BotReplaySaveLoad::SaveRecordToFileBin(RunFrom(1, 50, 8), Scenes::GameSceneEase));
+  // clang-format off
+  struct Case { Scenes scene; std::multiset<float> marks; };
+  const std::vector<Case> cases = {
+    {Scenes::GameScene,       {1, 2}},
+    {Scenes::GameSceneEase,   {7, 7, 8}},
+    {Scenes::GameScenePortal, {}},        // nothing shipped or recorded for it: no bots
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ORBEX::SceneName(c.scene));
+    Start(1, "BotSystem/Names", c.scene);
+    std::multiset<float> marks;
+    for (const auto& replay : system->Replays()) marks.insert(replay->recordDatas[0].transformData.position.x);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(system->BotsInPlay().size(), c.marks.size());
+    Engine::GameObject::Destroy(system->GetGameObject());
+    world.runtime().RunFrames(1);
+  }
 }
 
 TEST_F(BotSystemTest, ALevelWithoutASetUpStartsItsBotsAFrameAfterTheSceneStarts) {
