@@ -94,6 +94,25 @@ def bait_pickup():
                 {"type": "ParticleSystemRenderer", "materials": ["Materials/LevelObjects/Lantern"]}]}]}]}
 
 
+# The bots' recorded runs: metres off each platform's centre towards the outside (negative:
+# towards the pillar) and seconds of walking before the jump.
+RUNS = [("middle", 0.0, 0.25), ("outer", 0.7, 0.2), ("inner", -0.6, 0.3), ("late", 0.35, 0.35)]
+
+
+def climb(outwards, jump_after):
+    """The scripted climb from the ground to the finish, a jump a platform, `outwards` m off each
+    platform's centre."""
+    lines = []
+    for index in range(CHECKPOINTS + 1):
+        (x, top, z), _ = spot(index)
+        radial = math.hypot(x, z)
+        lines += scene_level.hop(scene_level.over((x + x / radial * outwards, top, z + z / radial * outwards)),
+                                 jump_after)
+        if index < CHECKPOINTS:
+            lines += scene_level.reached(index)
+    return lines
+
+
 def scene(data):
     objects = scene_level.infrastructure(data) + [
         solid("Ground", "Cube", (0, -0.5, 0), (40, 1, 40), "Materials/Tower/Ground"),

@@ -155,6 +155,42 @@ def dressing():
     return {"name": "Dressing", "children": rails + gantry}
 
 
+# The bots' recorded runs: metres to the side of the way's middle line (to the right, looking
+# along the way).
+RUNS = [("middle", 0.0), ("right", 0.6), ("left", -0.6), ("slightly", 0.3)]
+
+
+def climb(side):
+    """The scripted climb from the yard floor to the finish: hops between the pads and onto each
+    moving piece, waiting for the shuttle and the lift at their ends."""
+    def on_way(top, rise=1.0):  # up the first stretch (along +z) the right is -x; then (along +x) -z
+        x, y, z = top
+        return (x - side, y + rise, z) if z < 39 or x < 1 else (x, y + rise, z - side)
+
+    def waits_at(deck, point):
+        x, y, z = point
+        return [f"until near Movers/{deck}/Deck {x} {y} {z} within 0.05 timeout 12"]
+
+    s = scene_level
+    lines = s.hop(on_way(PADS[0]), 0.2) + s.reached(0)
+    # The belt carries the climber on; a hop off its end onto pad 1.
+    belt_end = FORWARD_BELT["centre"][2] + FORWARD_BELT["length"] / 2 - 0.9
+    lines += s.walk(on_way((0, 0.4, belt_end))) + s.hop(on_way(PADS[1]), 0.1) + s.reached(1)
+    lines += waits_at("Shuttle", SHUTTLE["from"]) + s.hop(on_way(SHUTTLE["from"], 1.2), 0.2)
+    lines += waits_at("Shuttle", SHUTTLE["to"]) + s.hop(on_way(PADS[2]), 0.2) + s.reached(2)
+    lines += s.hop(on_way(TURNTABLE["centre"], 1.1), 0.25) + s.hop(on_way(PADS[3]), 0.25) + s.reached(3)
+    lines += s.hop(on_way(BRIDGE["centre"], 1.2), 0.25) + s.hop(on_way(PADS[4]), 0.2) + s.reached(4)
+    lines += waits_at("Lift", LIFT["from"]) + s.hop(on_way(LIFT["from"], 1.2), 0.2)
+    lines += waits_at("Lift", LIFT["to"]) + s.hop(on_way(PADS[5]), 0.2) + s.reached(5)
+    # Up the belt that runs back, then a hop off its far end onto pad 6.
+    belt_end = BACK_BELT["centre"][0] + BACK_BELT["length"] / 2 - 0.4
+    lines += s.walk(on_way((belt_end, 6.8, 39)), timeout=6) + s.hop(on_way(PADS[6]), 0.1) + s.reached(6)
+    for x, y, z in PLATES:
+        lines += s.hop(on_way((x, y + 0.15, z)), 0.1 if x > PLATES[0][0] else 0.2)
+    lines += s.hop(on_way(FINISH), 0.1)
+    return lines
+
+
 def scene(data):
     pads = [pad(i, top) for i, top in enumerate(PADS)] + [pad(CHECKPOINTS, FINISH)]
     movers = ([mover("Shuttle", SHUTTLE, (3, 0.4, 3), MAT + "Shuttle"), mover("Lift", LIFT, (3, 0.4, 3), MAT + "Lift")]

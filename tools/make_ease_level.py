@@ -91,6 +91,22 @@ def scenery():
     return {"name": "Scenery", "children": trees + beds}
 
 
+# The bots' recorded runs: metres off each terrace's centre across the rows, and seconds of
+# walking before each hop.
+RUNS = [("middle", 0.0, 0.3), ("near", -1.0, 0.25), ("far", 1.0, 0.35), ("late", 0.5, 0.45)]
+
+
+def climb(across, jump_after):
+    """The scripted climb from the meadow to the finish, a hop a terrace."""
+    lines = []
+    for index in range(CHECKPOINTS + 1):
+        x, top, z = spot(index)
+        lines += scene_level.hop(scene_level.over((x, top, z + across)), jump_after)
+        if index < CHECKPOINTS:
+            lines += scene_level.reached(index)
+    return lines
+
+
 def scene(data):
     return scene_level.infrastructure(data) + [
         solid("Ground", "Cube", (0, -0.5, 5), (50, 1, 50), MAT + "Meadow"),

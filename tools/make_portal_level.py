@@ -151,6 +151,39 @@ def spire():
                                                                (-0.6, 25, 1.5)])]}
 
 
+# The bots' recorded runs: metres to the side of each island's middle line, and seconds of
+# walking before each hop.
+RUNS = [("middle", 0.0, 0.2), ("right", 0.7, 0.2), ("left", -0.7, 0.25), ("late", 0.3, 0.3)]
+
+
+def climb(side, jump_after):
+    """The scripted climb from the shore to the finish: hops up each island's pads to its landing,
+    a walk through its portal, then on from where the next island's portal puts the climber out."""
+    lines = []
+    checkpoint = 0
+    for island, (way, _, _) in enumerate(ISLANDS):
+        _, pad_tops, landing = layout(island)
+        right = (way[1], -way[0])  # looking along the way
+
+        def aside(top, ahead=0.0):
+            x, y, z = top
+            return (x + right[0] * side + way[0] * ahead, y + 1.0, z + right[1] * side + way[1] * ahead)
+
+        for top in pad_tops:
+            lines += scene_level.hop(aside(top), jump_after) + scene_level.reached(checkpoint)
+            checkpoint += 1
+        lines += scene_level.hop(aside(landing), jump_after)
+        if island + 1 < len(ISLANDS):
+            # Through the ring: the portal takes the climber on before the walk ends.
+            ahead = aside(landing, 1.2)
+            x, y, z = put_out(island + 1)
+            character = scene_level.CHARACTER
+            lines += [f"steer {character} {r(ahead[0])} {r(ahead[1])} {r(ahead[2])}",
+                      f"until near {character} {x} {y} {z} within 1.5 timeout 3",
+                      f"steer {character} stop", f"until grounded {character} timeout 3"]
+    return lines
+
+
 def scene(data):
     floors, portals = islands()
     return scene_level.infrastructure(data) + [

@@ -212,3 +212,32 @@ def write_materials(data, folder, colours, transparent=()):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(json.dumps(material) + "\n")
+
+
+# Scripted climbs: the scenario lines that walk the player's character with the move stick and
+# jump, for the bots' recorded runs (tools/make_bot_replays.py) and the levels' scenarios.
+CHARACTER = "Character(Clone)"
+
+
+def walk(point, timeout=4):
+    """Walks to `point` without a jump."""
+    x, y, z = point
+    return [f"steer {CHARACTER} {r(x)} {r(y)} {r(z)}", f"until not steering {CHARACTER} timeout {timeout}"]
+
+
+def hop(point, jump_after, timeout=4):
+    """Walks towards `point`, jumps `jump_after` s into the walk and lands there."""
+    x, y, z = point
+    return [f"steer {CHARACTER} {r(x)} {r(y)} {r(z)}", f"wait {jump_after}", "key down Space", "frames 2",
+            "key up Space", f"until not steering {CHARACTER} timeout {timeout}",
+            f"until grounded {CHARACTER} timeout 3"]
+
+
+def reached(checkpoint):
+    return [f"until checkpoint-record {checkpoint} timeout 1"]
+
+
+def over(top):
+    """The point a metre over a floor's top centre: where a climb aims."""
+    x, y, z = top
+    return (x, y + 1.0, z)

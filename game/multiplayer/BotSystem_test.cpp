@@ -286,22 +286,35 @@ TEST_F(BotSystemTest, BotsAreNamedFromTheListOneNameALine) {
   }
 }
 
-TEST(ShippedBotRuns, EveryCheckpointOfTheLevelHasRunsForItsBots) {
+TEST(ShippedBotRuns, EveryCheckpointOfEachLevelHasRunsForItsBots) {
   Engine::RuntimeOptions options;
   options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
   Engine::Runtime runtime(options);
   Engine::Testing::LogCapture log;
-  const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources();
-  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
-  std::map<int, int> runsFrom;
-  for (const BotReplay& replay : replays) {
-    ++runsFrom[replay.checkPointIndex];
-    ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
-    for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
-      EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time) << "checkpoint " << replay.checkPointIndex;
+  // clang-format off
+  struct Level { ORBEX::Scenes scene; int checkpoints; };
+  const Level levels[] = {
+    {ORBEX::Scenes::GameScene,        13},
+    {ORBEX::Scenes::GameSceneEase,    11},
+    {ORBEX::Scenes::GameSceneDynamic,  7},
+    {ORBEX::Scenes::GameScenePortal,   8},
+  };
+  // clang-format on
+  for (const Level& level : levels) {
+    SCOPED_TRACE(ORBEX::SceneName(level.scene));
+    const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources(level.scene);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    std::map<int, int> runsFrom;
+    for (const BotReplay& replay : replays) {
+      ++runsFrom[replay.checkPointIndex];
+      ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
+      for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
+        EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time)
+            << "checkpoint " << replay.checkPointIndex;
+    }
+    for (int id = 0; id < level.checkpoints; ++id) EXPECT_GE(runsFrom[id], 2) << "checkpoint " << id;
+    EXPECT_EQ(runsFrom.size(), static_cast<std::size_t>(level.checkpoints)) << "runs only from the level's checkpoints";
   }
-  for (int id = 0; id <= 12; ++id) EXPECT_GE(runsFrom[id], 2) << "checkpoint " << id;
-  EXPECT_EQ(runsFrom.size(), 13u) << "runs only from the level's checkpoints";
 }
 
 }  // namespace
