@@ -31,7 +31,7 @@ SCENE_NAME = "GameSceneDynamic"
 TEXTS = {"map_dynamic": ("Moving Works", "Движущийся цех")}
 MAT = "Materials/Dynamic/"
 COLOURS = {
-    "Yard": (0.42, 0.44, 0.48), "Steel": (0.62, 0.68, 0.75), "Column": (0.36, 0.4, 0.46),
+    "Yard": (0.66, 0.63, 0.56), "Tile": (0.56, 0.54, 0.5), "Crate": (0.78, 0.56, 0.3), "Wall": (0.5, 0.36, 0.3), "Steel": (0.62, 0.68, 0.75), "Column": (0.36, 0.4, 0.46),
     "Belt": (0.2, 0.22, 0.26), "Stripe": (0.98, 0.78, 0.12), "Shuttle": (0.25, 0.62, 0.95),
     "Turntable": (0.95, 0.45, 0.2), "Bridge": (0.62, 0.42, 0.95), "Lift": (0.3, 0.8, 0.55),
     "Plate": (0.95, 0.32, 0.45), "Rail": (0.28, 0.3, 0.34),
@@ -152,7 +152,16 @@ def dressing():
     gantry = [solid(f"GantryLeg{n}", "Cube", (18, 4.5, 39 + dz), (0.3, 9, 0.3), MAT + "Column", collider=False)
               for n, dz in enumerate((-2, 2))]
     gantry.append(solid("GantryBeam", "Cube", (18, 9.1, 39), (0.4, 0.3, 4.6), MAT + "Stripe", collider=False))
-    return {"name": "Dressing", "children": rails + gantry}
+    # Floor tiles along the way, stacks of crates and a brick wall round the yard, off the way.
+    tiles = [solid(f"Tile{n}", "Cube", (x, 0.01, z), (w, 0.02, d), MAT + "Tile", collider=False)
+             for n, (x, z, w, d) in enumerate([(0, 19, 6, 46), (27, 39, 56, 6)])]
+    crates = [solid(f"Crate{n}", "Cube", (x, h / 2, z), (h, h, h), MAT + "Crate", rotation=(0, turn, 0))
+              for n, (x, z, h, turn) in enumerate([(-6, 8, 1.2, 10), (-7.2, 9.4, 0.9, 35), (-6.3, 8.4, 0.7, 60),
+                                                    (7, 24, 1.4, 20), (8.2, 22.6, 1.0, 5), (14, 46, 1.2, 40),
+                                                    (30, 45, 1.5, 15), (31.4, 46.2, 0.8, 50), (44, 31, 1.3, 25)])]
+    walls = [solid(f"Wall{n}", "Cube", centre, size, MAT + "Wall") for n, (centre, size) in enumerate([
+        ((25, 1.5, 54), (80, 3, 1)), ((-14, 1.5, 20), (1, 3, 70)), ((64, 1.5, 20), (1, 3, 70))])]
+    return {"name": "Dressing", "children": rails + gantry + tiles + crates + walls}
 
 
 # The bots' recorded runs: metres to the side of the way's middle line (to the right, looking
