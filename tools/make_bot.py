@@ -7,8 +7,8 @@ over its head and the Bot component that plays recorded runs back. It is derived
 data/resources/Prefabs/Character.json, so run this again after changing that.
 
 The checkpoint level (data/scenes/GameScene.json) gets its bot system as its last object: up to
-five bots around the player's checkpoint, dressed from the level's look catalogue, started a
-frame after the scene starts. Run this again after tools/make_checkpoint_level.py, which writes
+five bots around the player's checkpoint, dressed from the level's look catalogue, started by
+the level's initializer when the play begins (after the map preview). Run this again after tools/make_checkpoint_level.py, which writes
 the scene afresh.
 
 The nicknames (data/resources/BotSystem/Nicknames.txt) are one a line: the names the level's

@@ -52,7 +52,11 @@ def scenario(level, run):
     character = scene_level.CHARACTER
     lines = ["until log \"GameStateMachine: enter GameLoopState\" timeout 5", "until scene MainMenu timeout 5",
              "recording on", f"switch {level.SCENE_NAME}", f"until scene {level.SCENE_NAME} timeout 5",
-             f"until object {character} timeout 3", f"until grounded {character} timeout 2"]
+             f"until object {character} timeout 3",
+             # A fresh run opens with the camera flight over the level; its skip button cuts to the climb.
+             "until object LevelUI/Gameplay/SkipPreview timeout 2", "until not object FadeScreen(Clone) timeout 6",
+             "until not object FakeFadeScreen(Clone) timeout 6", "click LevelUI/Gameplay/SkipPreview",
+             f"until grounded {character} timeout 2"]
     lines += level.climb(*run[1:])
     # The stretch from the last checkpoint to the finish has no checkpoint to end it.
     lines += ["press R", "frames 2", "expect recorder idle", "quit"]

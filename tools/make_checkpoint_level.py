@@ -8,6 +8,10 @@ coins starter lends it a coin while the player is near) and, from checkpoint 10 
 pedestals where the bait starter shows look items of the level's catalogue. The level records
 the player's runs between checkpoints when recording mode is on.
 
+The level plays on the scene-placed flow (tools/level_flow.py): its character is placed at the
+start, a camera flight round the pillar shows the climb on a fresh run, and its HUD and windows
+(game over, pause, finish with its coin and diamond rewards) are part of the scene.
+
 - data/scenes/GameScene.json: the scene (its infrastructure objects, the camera rig, the
   particle player and the look catalogue, are copied from the tower's scene).
 - data/resources/Prefabs/Props/CheckpointCoin.json: the coin the checkpoints are lent.
@@ -23,6 +27,7 @@ import json
 import math
 import os
 
+import level_flow
 import scene_level
 from scene_level import r, solid
 
@@ -35,6 +40,11 @@ RISE = 1.0                # m from one platform top to the next: one jump
 FIRST_TOP = 0.4           # m: the top of the start platform
 PLATFORM = (3.0, 0.4, 3.0)
 TEXTS = {"map_checkpoints": ("Checkpoint Spiral", "Спираль чекпоинтов")}
+START_YAW = 0.0           # the player starts facing +z, toward the pillar
+PREVIEW_POINTS = 6        # waypoints of the camera flight round the pillar
+PREVIEW_RADIUS = 17.0     # m from the pillar's axis
+FREE_REWARDS = [("Coins", 50)]
+ADS_REWARDS = [("Coins", 100), ("Diamonds", 5)]
 
 
 def spot(index):
@@ -121,8 +131,21 @@ def scene(data):
         {"name": "Checkpoints", "children": [checkpoint(i) for i in range(CHECKPOINTS)]},
         finish(),
         bait_pickup(),
-    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, start())
+    ] + scene_level.systems(SCENE_NAME, start()) + level_flow.objects(
+        spawn=start(), spawn_yaw=START_YAW, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
+        preview_path=preview_path(), preview_look_at=(0, FIRST_TOP + RISE * CHECKPOINTS / 2, 0),
+        free_rewards=FREE_REWARDS, ads_rewards=ADS_REWARDS)
     return objects
+
+
+def preview_path():
+    """The camera flight: from low in front of the start up round the pillar to above the finish."""
+    points = []
+    for n in range(PREVIEW_POINTS):
+        angle = math.radians(-30 + 300 * n / (PREVIEW_POINTS - 1))
+        height = 2.5 + (FIRST_TOP + RISE * CHECKPOINTS + 4 - 2.5) * n / (PREVIEW_POINTS - 1)
+        points.append((PREVIEW_RADIUS * math.sin(angle), height, -PREVIEW_RADIUS * math.cos(angle)))
+    return points
 
 
 def main():
@@ -133,6 +156,7 @@ def main():
     scene_level.write_scene(data, SCENE_NAME, scene(data))
     scene_level.write_level_data(data, SCENE_NAME, start())
     scene_level.write_texts(data, TEXTS)
+    level_flow.write_texts(data)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 
+import level_flow
 import scene_level
 from scene_level import CHARACTER_LAYER_MASK, r, solid
 
@@ -58,6 +59,11 @@ BACK_BELT = {"centre": (28.7, 6.6, 39), "length": 9, "speed": 1.5}
 PLATES = [(39.5, 7.25, 39), (43, 7.25, 39), (46.5, 7.25, 39)]  # centres at their lowest
 PLATE_BOB = 1.0           # m up and down
 PLATE_SECONDS = 1.5       # each way
+FREE_REWARDS = [("Coins", 50)]
+ADS_REWARDS = [("Coins", 100), ("Diamonds", 5)]
+# The camera flight: behind the start, along the left of the way and round over the finish.
+PREVIEW_PATH = [(-6, 4, -10), (-9, 6, 10), (-8, 9, 30), (6, 12, 48), (30, 14, 50), (56, 14, 44)]
+PREVIEW_LOOK_AT = (18, 3, 28)
 
 
 def pad(index, top):
@@ -213,7 +219,10 @@ def scene(data):
                                              for i in range(CHECKPOINTS)]},
         scene_level.finish(FINISH, 90),
         dressing(),
-    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, START) + [scene_level.bot_system(SCENE_NAME)]
+    ] + scene_level.systems(SCENE_NAME, START) + [scene_level.bot_system(SCENE_NAME)] + level_flow.objects(
+        spawn=START, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
+        preview_path=PREVIEW_PATH, preview_look_at=PREVIEW_LOOK_AT, free_rewards=FREE_REWARDS,
+        ads_rewards=ADS_REWARDS)
 
 
 def main():
@@ -224,6 +233,7 @@ def main():
     scene_level.write_scene(data, SCENE_NAME, scene(data))
     scene_level.write_level_data(data, SCENE_NAME, START)
     scene_level.write_texts(data, TEXTS)
+    level_flow.write_texts(data)
 
 
 if __name__ == "__main__":

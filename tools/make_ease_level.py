@@ -19,6 +19,7 @@ Standard library only; the output is the same byte for byte on every run:
 import argparse
 import math
 
+import level_flow
 import scene_level
 from scene_level import r, solid
 
@@ -37,6 +38,9 @@ RISE = 0.6                # m from one terrace top to the next: a small hop
 FIRST_TOP = 0.4           # m: the top of the start terrace
 TERRACE = (4.0, 0.4, 4.0)
 ROW = 4                   # terraces a row; the rows turn at their ends
+START_YAW = 90.0          # the player starts facing +x, up the first row
+FREE_REWARDS = [("Coins", 30)]
+ADS_REWARDS = [("Coins", 60), ("Diamonds", 3)]
 
 
 def spot(index):
@@ -115,7 +119,16 @@ def scene(data):
                                              for i in range(CHECKPOINTS)]},
         scene_level.finish(spot(CHECKPOINTS), turn(CHECKPOINTS - 1)),
         scenery(),
-    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, start()) + [scene_level.bot_system(SCENE_NAME)]
+    ] + scene_level.systems(SCENE_NAME, start()) + [scene_level.bot_system(SCENE_NAME)] + level_flow.objects(
+        spawn=start(), spawn_yaw=START_YAW, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
+        preview_path=preview_path(), preview_look_at=(0, 3.5, STEP), free_rewards=FREE_REWARDS,
+        ads_rewards=ADS_REWARDS)
+
+
+def preview_path():
+    """The camera flight: low over the meadow in front of the first row, round the garden's
+    side and up over the finish."""
+    return [(-16, 3, -9), (-2, 4, -13), (14, 6, -9), (19, 8, 5), (12, 11, 19), (-4, 13, 21)]
 
 
 def main():
@@ -126,6 +139,7 @@ def main():
     scene_level.write_scene(data, SCENE_NAME, scene(data))
     scene_level.write_level_data(data, SCENE_NAME, start())
     scene_level.write_texts(data, TEXTS)
+    level_flow.write_texts(data)
 
 
 if __name__ == "__main__":

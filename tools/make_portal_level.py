@@ -19,7 +19,9 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_portal_level.py [--data DIR]   (DIR defaults to data)
 """
 import argparse
+import math
 
+import level_flow
 import scene_level
 from make_tower_lower_floors import ring
 from scene_level import r, solid
@@ -40,6 +42,9 @@ EXIT_SLAB = 6.0    # m: the slab the exit portal stands on, long enough for its 
 PORTAL_HEIGHT = 1.3  # m: a ring's centre over its floor
 SPIRE = (5.0, 5.0)   # x, z of the crystal spire the islands wind round
 START = (0.0, 1.0, -4.5)
+FREE_REWARDS = [("Coins", 50)]
+ADS_REWARDS = [("Coins", 100), ("Diamonds", 5)]
+PREVIEW_RADIUS = 26.0     # m: the camera flight's circles round the spire
 
 # Each island: its way (a unit step in x and z), where its first floor starts and its height.
 # The first island has no exit portal: its first pad is the start.
@@ -196,7 +201,20 @@ def scene(data):
                                              for i, top in enumerate(pads())]},
         scene_level.finish(finish_top(), yaw(ISLANDS[-1][0]) + 90),
         spire(),
-    ] + scene_level.systems(SCENE_NAME, CHECKPOINTS, START) + [scene_level.bot_system(SCENE_NAME)]
+    ] + scene_level.systems(SCENE_NAME, START) + [scene_level.bot_system(SCENE_NAME)] + level_flow.objects(
+        spawn=START, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
+        preview_path=preview_path(), preview_look_at=(SPIRE[0], 14, SPIRE[1]), free_rewards=FREE_REWARDS,
+        ads_rewards=ADS_REWARDS)
+
+
+def preview_path():
+    """The camera flight: round the spire once, rising from the shore to above the last island."""
+    points = []
+    for n in range(7):
+        angle = math.radians(200 + 300 * n / 6)
+        points.append((SPIRE[0] + PREVIEW_RADIUS * math.sin(angle), 4 + 26 * n / 6,
+                       SPIRE[1] + PREVIEW_RADIUS * math.cos(angle)))
+    return points
 
 
 def main():
@@ -207,6 +225,7 @@ def main():
     scene_level.write_scene(data, SCENE_NAME, scene(data))
     scene_level.write_level_data(data, SCENE_NAME, START)
     scene_level.write_texts(data, TEXTS)
+    level_flow.write_texts(data)
 
 
 if __name__ == "__main__":

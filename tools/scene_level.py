@@ -1,10 +1,12 @@
 """The pieces every level built of numbered checkpoints placed in its scene shares.
 
 A level script (tools/make_checkpoint_level.py, tools/make_ease_level.py, ...) lays out its own
-platforms and calls these for the rest: the infrastructure copied from the tower's scene, the
-checkpoints with their pads, pennants and coin holders, the finish arch, the systems that tie
-them together (checkpoint system, recorder, starters, spawn point, bots), the coin template, the
-level's static data and its entry in the level catalogue, its text keys and its materials.
+platforms, adds the scene-placed flow's objects (tools/level_flow.py: the initializer, the
+checkpoint system, the placed character, the windows and HUD) and calls these for the rest: the
+infrastructure copied from the tower's scene, the checkpoints with their pads, pennants and coin
+holders, the finish arch, the recorder, starters and spawn point, the bots, the coin template,
+the level's static data and its entry in the level catalogue, its text keys and its materials,
+and the steps of its scripted climbs.
 
 Standard library only; every writer puts out the same bytes for the same input.
 """
@@ -128,13 +130,11 @@ def infrastructure(data):
     return [next(o for o in tower if o.get("name", o.get("template")) == name) for name in COPIED_FROM_TOWER]
 
 
-def systems(scene_name, checkpoints, start, starter_radius=9):
-    """The objects that run the level `scene_name` of `checkpoints` checkpoints whose player starts
-    at `start`; its recorder files the runs under the level's name."""
+def systems(scene_name, start, starter_radius=9):
+    """The level's own running objects beside the flow's (tools/level_flow.py): the recorder,
+    which files the runs under the level's name, and the starters round a point that starts at
+    `start` and rides on the character."""
     return [
-        {"name": "Level", "components": [
-            {"type": "CheckpointsSystem", "_checkpoints": [f"Checkpoints/Checkpoint{i}" for i in range(checkpoints)]},
-            {"type": "LevelContext", "CheckpointSystem": "Level"}]},
         {"name": "BotInstructionsRecorder", "components": [{"type": "BotInstructionsRecorder", "scene": scene_name}]},
         {"name": "Starters", "components": [{"type": "MainStarter", "starterPoint": "StarterPoint",
                                              "radius": starter_radius}]},
@@ -152,10 +152,11 @@ def systems(scene_name, checkpoints, start, starter_radius=9):
 
 def bot_system(scene_name):
     """Up to five ghost bots around the player's checkpoint, dressed from the level's looks,
-    replaying the runs shipped and recorded for the level `scene_name`."""
+    replaying the runs shipped and recorded for the level `scene_name`; the level's initializer
+    starts them when the play begins (after the map preview)."""
     return {"name": "BotSystem", "components": [
         {"type": "BotSystem", "botPrefab": "Prefabs/Bot", "randomEquipCharacter": "LevelLooks",
-         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": True,
+         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": False,
          "scene": scene_name}]}
 
 
@@ -191,13 +192,16 @@ def write_level_data(data, scene_name, start):
 
 
 def write_texts(data, texts):
-    """Puts `texts` (key: (English, Russian)) into both text tables, replacing what was there."""
+    """Puts `texts` (key: (English, Russian)) into both text tables: a key already there keeps its
+    place with the new text, so the levels' scripts may run in any order; a new key goes last."""
     for file, column in (("Textenglish", 0), ("Textrussian", 1)):
         path = os.path.join(data, "resources/LanguageText", file + ".json")
         with open(path, encoding="utf-8") as f:
             table = json.load(f)
-        rows = [row for row in table["data"] if row["key"] not in texts]
-        rows += [{"key": key, "text": names[column]} for key, names in texts.items()]
+        rows = [{"key": row["key"], "text": texts[row["key"]][column]} if row["key"] in texts else row
+                for row in table["data"]]
+        present = {row["key"] for row in rows}
+        rows += [{"key": key, "text": names[column]} for key, names in texts.items() if key not in present]
         lines = [json.dumps(row, ensure_ascii=False) for row in rows]
         with open(path, "w", encoding="utf-8") as f:
             f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
@@ -216,7 +220,7 @@ def write_materials(data, folder, colours, transparent=()):
 
 # Scripted climbs: the scenario lines that walk the player's character with the move stick and
 # jump, for the bots' recorded runs (tools/make_bot_replays.py) and the levels' scenarios.
-CHARACTER = "Character(Clone)"
+CHARACTER = "Character"  # the character placed in the scene
 
 
 def walk(point, timeout=4):

@@ -44,7 +44,13 @@ void Character::Initialize() {
   if (_characterSounder) _characterSounder->Initialize();
   _groundChecker->Initialize(stats.GroundCheckerStat);
   _characterMovement->Initialize(characterGravity.Get(), _groundChecker.Get(), rb.Get(), stats.MovementStat);
-  if (stateMachine) stateMachine->Initialize(this);
+  if (stateMachine) {
+    stateMachine->Initialize(this);
+    if (_deathHeard != stateMachine) {
+      stateMachine->OnDeath().Add({this, &Character::RaiseDeath});
+      _deathHeard = stateMachine;
+    }
+  }
   _initialize = true;
 }
 
@@ -63,6 +69,7 @@ void Character::Start() {
 }
 
 void Character::OnDestroy() {
+  if (auto* health = _deathHeard.Get()) health->OnDeath().RemoveTarget(this);
   if (!_wired) return;
   if (_inputService) _inputService->RemoveOnButtonPressed({this, &Character::HandleButtonPressed});
   // The modules may go first in the same teardown; whatever is left lets go of the sounder.

@@ -67,7 +67,8 @@ class Character : public Engine::Behaviour {
   Scripts::Character::CharacterAnimator* CharacterAnimator() const { return _characterAnimator.Get(); }
   Scripts::Character::CharacterSounder* CharacterSounder() const { return _characterSounder.Get(); }
   Engine::Rigidbody* Body() const { return rb.Get(); }
-  // Never raised here: death is the health module's OnDeath (StateMachine()->OnDeath()).
+  // The health module's death, raised again here once the character is initialised, so what
+  // knows only the character (the scene-placed level, the replay recorder) hears it.
   Engine::Event<>& OnDeath() { return _onDeath; }
 
  protected:
@@ -78,6 +79,8 @@ class Character : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void RaiseDeath() { _onDeath.Invoke(); }
+
   Engine::Ref<Scripts::Character::GroundChecker> _groundChecker;
   Engine::Ref<Scripts::Character::CharacterMovement> _characterMovement;
   Engine::Ref<Scripts::Character::CharacterGravity> characterGravity;
@@ -92,6 +95,7 @@ class Character : public Engine::Behaviour {
   bool _canControl = true;
   bool _wired = false;
   Engine::Event<> _onDeath;
+  Engine::Ref<Scripts::Character::CharacterStateMachine> _deathHeard;
 
   static const bool registered;
 };

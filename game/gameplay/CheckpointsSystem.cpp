@@ -63,6 +63,15 @@ Checkpoint* CheckpointsSystem::GetCurrentCheckpointOrNull() {
   return nullptr;
 }
 
+void CheckpointsSystem::SetNextCheckpointAsVisited() {
+  for (const Engine::Ref<Checkpoint>& checkpoint : _checkpoints)
+    if (checkpoint && checkpoint->ID() > _checkpointData->ID) {
+      _checkpointData->ID = checkpoint->ID();
+      _onCheckpointsChanged.Invoke();
+      return;
+    }
+}
+
 void CheckpointsSystem::HandlePlayerEnterInCheckpoint(Checkpoint* checkpoint) {
   if (!checkpoint) return;
   const int id = checkpoint->ID();

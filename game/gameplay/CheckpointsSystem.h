@@ -36,8 +36,10 @@ class CheckpointsSystem : public Engine::Behaviour {
   // The record's checkpoint; when it names none, the first checkpoint, and the record becomes
   // its ID. Null only in a level without checkpoints.
   Checkpoint* GetCurrentCheckpointOrNull();
-  // The game-over skip: the record moves one on.
-  void SetNextCheckpointAsVisited() { ++_checkpointData->ID; }
+  // The game-over skip: the record moves on to the next checkpoint there is, and stays at the
+  // last one (a record past every checkpoint would name none, and play would restart at the
+  // first).
+  void SetNextCheckpointAsVisited();
   void HandlePlayerEnterInCheckpoint(Checkpoint* checkpoint);
 
   const std::vector<Engine::Ref<Checkpoint>>& Checkpoints() const { return _checkpoints; }

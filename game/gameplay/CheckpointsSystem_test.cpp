@@ -130,7 +130,7 @@ TEST_F(Checkpoints, TheRecordKeepsTheHighestAndAnalyticsHearEachCheckpointOnce) 
   }));
   // clang-format on
   level.system->SetNextCheckpointAsVisited();
-  EXPECT_EQ(level.system->CurrentCheckpointIndex(), 8) << "a skip moves the record one on";
+  EXPECT_EQ(level.system->CurrentCheckpointIndex(), 7) << "a skip at the last checkpoint stays there";
 }
 
 // Each entered checkpoint ends the running recording, saved when it came from another
@@ -204,7 +204,8 @@ TEST_F(Checkpoints, WithoutARecordNothingIsReached) {
   EXPECT_FALSE(level.At(0)->IsActivated());
 }
 
-// The finish reports the completed map once and raises its class-wide event each time.
+// The finish ends the run once: the character's second collider (or a step back and in again)
+// neither raises the event nor reports the map a second time.
 TEST_F(Checkpoints, TheFinishRaisesItsEventAndReportsTheMapOnce) {
   CheckpointLevel level(2);
   int finished = 0;
@@ -215,7 +216,7 @@ TEST_F(Checkpoints, TheFinishRaisesItsEventAndReportsTheMapOnce) {
   EXPECT_EQ(finished, 0) << "no character";
   finish->OnTriggerEnter(player->GetComponent<Engine::BoxCollider>());
   finish->OnTriggerEnter(player->GetComponent<Engine::BoxCollider>());
-  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(finished, 1);
   EXPECT_EQ(level.sent, (std::vector<std::string>{"CompleteMap message:None"}));
 }
 

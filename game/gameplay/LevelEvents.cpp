@@ -1,39 +1,31 @@
 #include "game/gameplay/LevelEvents.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ClassEvent.h"
 
 namespace Game::Scripts::Level {
 
-namespace {
+Engine::Event<>& LevelEvents::OnCharacterDeath() { return Engine::ClassEvent<LevelEvents, struct DeathTag>(); }
 
-struct Events {
-  Engine::Event<> OnCharacterDeath;
-  Engine::Event<> OnCharacterChangeResetCheckpoint;
-  Engine::Event<> OnCharacterChangeFastNextCheckpoint;
-};
-
-Events& Current() {
-  static Events events;
-  static const bool resets = [] {
-    Engine::Runtime::AddResetHook([] {
-      events.OnCharacterDeath.Clear();
-      events.OnCharacterChangeResetCheckpoint.Clear();
-      events.OnCharacterChangeFastNextCheckpoint.Clear();
-    });
-    return true;
-  }();
-  (void)resets;
-  return events;
+Engine::Event<>& LevelEvents::OnCharacterChangeCheckpoint() {
+  return Engine::ClassEvent<LevelEvents, struct ChangeCheckpointTag>();
 }
 
-}  // namespace
-
-Engine::Event<>& LevelEvents::OnCharacterDeath() { return Current().OnCharacterDeath; }
-
-Engine::Event<>& LevelEvents::OnCharacterChangeResetCheckpoint() { return Current().OnCharacterChangeResetCheckpoint; }
+Engine::Event<>& LevelEvents::OnCharacterChangeResetCheckpoint() {
+  return Engine::ClassEvent<LevelEvents, struct ResetCheckpointTag>();
+}
 
 Engine::Event<>& LevelEvents::OnCharacterChangeFastNextCheckpoint() {
-  return Current().OnCharacterChangeFastNextCheckpoint;
+  return Engine::ClassEvent<LevelEvents, struct FastNextCheckpointTag>();
+}
+
+void LevelEvents::InvokeCharacterDeath() { OnCharacterDeath().Invoke(); }
+
+void LevelEvents::InvokeCharacterChangeResetCheckpoint() { OnCharacterChangeResetCheckpoint().Invoke(); }
+
+void LevelEvents::InvokeCharacterChangeFastNextCheckpoint() { OnCharacterChangeFastNextCheckpoint().Invoke(); }
+
+void LevelEvents::InvokeAction(const Engine::Delegate<void()>& action) {
+  if (action) action();
 }
 
 }  // namespace Game::Scripts::Level

@@ -1,5 +1,7 @@
 #pragma once
 // LevelsData: the records of the levels a player has opened from the map-selection panel.
+// Current() is the records of this run, which a scene-placed level reads its checkpoint from
+// and writes its progress back to; a runtime reset starts them afresh.
 #include <vector>
 
 #include "game/menu/LevelData.h"
@@ -10,6 +12,7 @@ class LevelsData {
  public:
   // The level's record; a level without one gets a fresh record, kept for the next call.
   LevelData& GetLevelDataByScene(ORBEX::Scenes scene);
+  static LevelsData& Current();
 
   std::vector<LevelData> Levels;
 };

@@ -9,10 +9,8 @@ namespace Game::Scripts::Infrastructure::States {
 
 Engine::Task<> InitializeLevelState::Enter() {
   const ORBEX::Scenes scene = ORBEX::SceneLoader::GetCurrentScene();
-  using ORBEX::Scenes;
-  if (scene == Scenes::GameSceneRozudKrelo || scene == Scenes::GameScene || scene == Scenes::GameSceneEase ||
-      scene == Scenes::GameSceneDynamic || scene == Scenes::GameScenePortal)
-    _stateMachine.Enter<GameSceneLoopState>();
+  // The scene-placed levels set themselves up from their own initializer.
+  if (scene == ORBEX::Scenes::GameSceneRozudKrelo) _stateMachine.Enter<GameSceneLoopState>();
   else _stateMachine.Enter<GameLoopState>();
   co_return;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// InitializeLevelState: after a level load, sets up a level the player climbs, the tower or the
-// checkpoint level (GameSceneLoopState), or, for every other scene, only lifts the curtain
-// (GameLoopState).
+// InitializeLevelState: after a level load, sets up the tower (GameSceneLoopState), or, for
+// every other scene, only lifts the curtain (GameLoopState): the menu, and the levels built on
+// the scene-placed flow, whose own initializer sets them up.
 #include "game/shell/IState.h"
 
 namespace Game::Scripts::Infrastructure::States {

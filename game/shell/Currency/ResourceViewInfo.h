@@ -5,6 +5,7 @@
 namespace GameResources {
 
 struct ResourceViewInfo {
+  using IsDataStruct = void;
   ResourceType resourceType = ResourceType::None;
   int resourceCount = 0;
   bool operator==(const ResourceViewInfo&) const = default;

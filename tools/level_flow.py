@@ -1,0 +1,292 @@
+"""The scene objects of the scene-placed level flow, for the level scripts that build such levels.
+
+A level script builds its own world (platforms, numbered checkpoints, the finish, the starters)
+and adds what `objects()` returns to its scene; `write_texts()` puts the flow's window texts
+into both text tables. The objects:
+
+- "LevelFlow": the level initializer (it initialises the character placed in the scene, plays
+  the map preview on a fresh run and starts the play), its set-up (the wiring of states,
+  windows and HUD before play, with the map selection's record of the level) and the
+  game-over state.
+- "Level": the checkpoint system over the level's checkpoints and the level context.
+- "Character": the player's character, an instance of the character template at the spawn.
+- "MapPreview" (when the level gives a preview path): the camera flight over the level, a
+  dolly cart and a camera following one waypoint path while looking at a point of the level.
+- "LevelUI": an overlay canvas with the window switcher and its five windows in the UI skin
+  (gameplay HUD, game over, pause, finish with its rewards, time to break). The HUD holds the
+  coin counter, the checkpoint progress bar, the pause button, the jump-booster button, the
+  skip-preview button and the touch controls.
+
+    import level_flow
+    objects += level_flow.objects(spawn=(0, 1, -6), checkpoints=["Checkpoints/Checkpoint0", ...],
+                                  preview_path=[(0, 3, -14), ...], preview_look_at=(0, 6, 0),
+                                  free_rewards=[("Coins", 50)], ads_rewards=[("Coins", 100), ("Diamonds", 5)])
+    level_flow.write_texts(data_folder)
+
+Standard library only; the same arguments give the same objects byte for byte.
+"""
+import json
+import os
+
+REFERENCE_RESOLUTION = [1280, 720]
+UI = "LevelUI"
+GAMEPLAY = f"{UI}/Gameplay"
+WHITE = [1, 1, 1, 1]
+GOLD = "#FFC83DFF"
+GREEN = "#3FA760FF"
+BLUE = "#4F7FBFFF"
+GREY = "#5A6478FF"
+RED = "#C9473FFF"
+
+# key: (English, Russian)
+TEXTS = {
+    "level_game_over": ("Game over", "Игра окончена"),
+    "level_resume": ("Resume", "Продолжить"),
+    "level_skip_checkpoint": ("Skip checkpoint", "Пропустить чекпоинт"),
+    "level_main_menu": ("Main menu", "Главное меню"),
+    "level_pause": ("Pause", "Пауза"),
+    "level_finish": ("Level complete!", "Уровень пройден!"),
+    "level_reward": ("Your reward", "Ваша награда"),
+    "level_ads_reward": ("Watch an ad for more", "Больше за рекламу"),
+    "level_home": ("Home", "Домой"),
+    "level_time_to_break": ("Ad break in", "Реклама через"),
+    "level_skip_preview": ("Skip", "Пропустить"),
+    "level_booster": ("Jump boost", "Прыжок+"),
+}
+
+# The speed of the preview flight over its way, in waypoints a second: slow over the start and
+# the top, quicker between.
+PREVIEW_SPEED_CURVE = [[0, 0.5], [0.4, 0.9], [1, 0.5]]
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
+    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "sizeDelta": list(size)}
+    if tuple(position) != (0, 0):
+        made["anchoredPosition"] = list(position)
+    if pivot is not None:
+        made["pivot"] = list(pivot)
+    return made
+
+
+def text(key, size, color=WHITE, align="MiddleCenter", localized=True, rich=False):
+    shown = TEXTS[key][0] if localized else key
+    parts = [{"type": "Text", "text": shown, "fontSize": size, "fontStyle": "Bold", "alignment": align,
+              "color": color, "raycastTarget": False, "horizontalOverflow": "Overflow"}]
+    if rich:
+        parts[0]["supportRichText"] = True
+    if localized:
+        parts.append({"type": "LanguageTextKey", "text_key": key})
+    return parts
+
+
+def button(path, name, key, size, position, color, anchor=(0.5, 0.5)):
+    return {"name": name, "components": [
+        rect(anchor, anchor, size, position),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": color},
+        {"type": "Button", "targetGraphic": f"{path}/{name}"},
+    ], "children": [{"name": "Label", "components": [rect([0, 0], [1, 1], (-16, 0))] + text(key, 26)}]}
+
+
+def panel(name, component, title_key, frame_size, content, fields=None, active=False):
+    """A window over a dimmed screen: a skinned frame with its title bar and its content."""
+    window = {"type": component}
+    window.update(fields or {})
+    made = {"name": name, "components": [rect([0, 0], [1, 1]), window], "children": [
+        {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.6]}]},
+        {"name": "Frame", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], frame_size),
+            {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"}], "children": [
+            {"name": "TitleBar", "components": [
+                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
+                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
+             "children": [{"name": "Title", "components": [rect([0, 0], [1, 1], (-40, 0))] + text(title_key, 28)}]},
+            {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -112), (0, -32))], "children": content},
+        ]},
+    ]}
+    if not active:
+        made["active"] = False
+    return made
+
+
+def game_over_window():
+    path = f"{UI}/GameOver/Frame/Content"
+    return panel("GameOver", "GameOverWindow", "level_game_over", (560, 380), [
+        button(path, "Resume", "level_resume", (380, 66), (0, 80), GREEN),
+        button(path, "Skip", "level_skip_checkpoint", (380, 66), (0, 0), BLUE),
+        button(path, "MainMenu", "level_main_menu", (380, 66), (0, -80), GREY),
+    ], {"_mainMenuButton": f"{path}/MainMenu", "_resumeButton": f"{path}/Resume", "_skipLevelButton": f"{path}/Skip",
+        "_gameOverState": "LevelFlow", "_checkpointsSystem": "Level"})
+
+
+def pause_window():
+    path = f"{UI}/Pause/Frame/Content"
+    return panel("Pause", "PauseWindow", "level_pause", (520, 300), [
+        button(path, "Resume", "level_resume", (360, 66), (0, 40), GREEN),
+        button(path, "MainMenu", "level_main_menu", (360, 66), (0, -44), GREY),
+    ], {"_mainMenuButton": f"{path}/MainMenu", "_resumeButton": f"{path}/Resume"})
+
+
+def finish_window():
+    path = f"{UI}/Finish/Frame/Content"
+    return panel("Finish", "FinishLevelWindow", "level_finish", (640, 440), [
+        {"name": "Heading", "components": [rect([0, 1], [1, 1], (0, 40), (0, -4), pivot=(0.5, 1))] +
+            text("level_reward", 26)},
+        {"name": "Reward", "components": [
+            rect([0.5, 1], [0.5, 1], (420, 64), (0, -82)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#101830D9",
+             "raycastTarget": False}], "children": [
+            {"name": "Text", "components": [rect([0, 0], [1, 1], (-20, 0))] +
+                text("", 36, GOLD, localized=False, rich=True)}]},
+        {"name": "AdsReward", "components": [
+            rect([0.5, 0], [0.5, 0], (420, 70), (0, 130)),
+            {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": BLUE},
+            {"type": "Button", "targetGraphic": f"{path}/AdsReward"}], "children": [
+            {"name": "Label", "components": [rect([0, 0.5], [1, 1], (-16, 0))] + text("level_ads_reward", 22)},
+            {"name": "Text", "components": [rect([0, 0], [1, 0.55], (-16, 0))] +
+                text("", 26, GOLD, localized=False, rich=True)}]},
+        button(path, "Home", "level_home", (300, 64), (0, 44), GREEN, anchor=(0.5, 0)),
+    ], {"rewardInfoText": f"{path}/Reward/Text", "rewardAdsInfoText": f"{path}/AdsReward/Text",
+        "homeButton": f"{path}/Home", "adsRewardButton": f"{path}/AdsReward", "winSound": "Sounds/NonLanguage/STGR_Success_Energetic_Happy"})
+
+
+def time_to_break_window():
+    path = f"{UI}/TimeToBreak/Frame/Content"
+    return panel("TimeToBreak", "TimeToBreakWindow", "level_time_to_break", (460, 300), [
+        {"name": "Countdown", "components": [rect([0.5, 0.5], [0.5, 0.5], (200, 140))] +
+            text("3", 96, GOLD, localized=False)},
+    ], {"countdownText": f"{path}/Countdown"})
+
+
+def progress_bar():
+    path = f"{GAMEPLAY}/Progress"
+    return {"name": "Progress", "components": [
+        rect([0.5, 1], [0.5, 1], (480, 40), (0, -44)),
+        {"type": "Image", "sprite": "UI/Skin/SliderTrack", "imageType": "Sliced", "color": "#1B2233E6",
+         "raycastTarget": False},
+        {"type": "CheckpointsProgressBar", "_progressBar": f"{path}/Fill", "_text": f"{path}/Text",
+         "_checkpointsSystem": "Level"}], "children": [
+        {"name": "Fill", "components": [
+            rect([0, 0], [1, 1], (-8, -8)),
+            {"type": "Image", "color": GOLD, "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
+             "raycastTarget": False}]},
+        {"name": "Text", "components": [rect([0, 0], [1, 1])] + text("0/0 (0%)", 24, localized=False)},
+    ]}
+
+
+def booster_button():
+    path = f"{GAMEPLAY}/Booster"
+    return {"name": "Booster", "components": [
+        rect([1, 0.5], [1, 0.5], (150, 150), (-100, 40)),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#7A4FBFFF"},
+        {"type": "Button", "targetGraphic": path},
+        {"type": "JumpBoosterButton", "_button": path, "_progressBar": f"{path}/Fill",
+         "timerRestartText": f"{path}/Restart", "_characterJumpBooster": "Character"}], "children": [
+        {"name": "Fill", "components": [
+            rect([0, 0], [1, 1], (-10, -10)),
+            {"type": "Image", "color": [1, 1, 1, 0.35], "imageType": "Filled", "fillMethod": "Vertical",
+             "fillAmount": 0, "raycastTarget": False}]},
+        {"name": "Label", "components": [rect([0, 0.5], [1, 1], (-12, 0))] + text("level_booster", 24)},
+        {"name": "Restart", "active": False, "components": [rect([0, 0], [1, 0.5])] +
+            text("15.0", 34, GOLD, localized=False)},
+    ]}
+
+
+def gameplay_window(with_preview):
+    children = [
+        {"template": "Prefabs/UI/TouchControls", "name": "TouchControls"},
+        {"template": "Prefabs/UI/CoinsView", "name": "Coins",
+         "overrides": {"": {"RectTransform": {"anchoredPosition": [24, -24]}}}},
+        progress_bar(),
+        button(GAMEPLAY, "PauseButton", "level_pause", (170, 64), (-109, -56), BLUE, anchor=(1, 1)),
+        booster_button(),
+    ]
+    if with_preview:
+        children.append(dict(button(GAMEPLAY, "SkipPreview", "level_skip_preview", (240, 70), (0, 80), RED,
+                                    anchor=(0.5, 0)), active=False))
+    return {"name": "Gameplay", "components": [rect([0, 0], [1, 1]), {"type": "GameplayWindow"}],
+            "children": children}
+
+
+def level_ui(with_preview):
+    ui = {"type": "UI", "CheckpointsProgressBar": f"{GAMEPLAY}/Progress", "JumpBoosterButton": f"{GAMEPLAY}/Booster",
+          "WindowsSystem": UI, "pauseButton": f"{GAMEPLAY}/PauseButton"}
+    if with_preview:
+        ui["skipMapPreviewButton"] = f"{GAMEPLAY}/SkipPreview"
+    return {"name": UI, "components": [
+        rect([0, 0], [1, 1]),
+        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
+         "matchWidthOrHeight": 0.5},
+        {"type": "GraphicRaycaster"},
+        {"type": "WindowsSystem", "_gameplayWindow": GAMEPLAY, "_gameOverWindow": f"{UI}/GameOver",
+         "_pauseWindow": f"{UI}/Pause", "_finishLevelWindow": f"{UI}/Finish",
+         "_timeToBreakWindow": f"{UI}/TimeToBreak"},
+        ui,
+    ], "children": [gameplay_window(with_preview), game_over_window(), pause_window(), finish_window(),
+                    time_to_break_window()]}
+
+
+def map_preview(path_points, look_at):
+    return {"name": "MapPreview", "active": False, "components": [
+        {"type": "MapPreviewPlayer", "dollyCart": "MapPreview/Cart", "virtualCamera": "MapPreview/Camera",
+         "speedCurve": PREVIEW_SPEED_CURVE, "speedMultiplier": 1}], "children": [
+        {"name": "Path", "components": [{"type": "WaypointPath", "_waypoints": [
+            {"position": [round(v, 3) for v in point]} for point in path_points]}]},
+        {"name": "Cart", "components": [{"type": "DollyCart", "enabled": False, "_path": "MapPreview/Path"}]},
+        {"name": "LookAt", "position": [round(v, 3) for v in look_at]},
+        {"name": "Camera", "components": [
+            {"type": "VirtualCamera", "_lookAt": "MapPreview/LookAt", "_priority": 0},
+            {"type": "PathFollower", "_path": "MapPreview/Path"}]},
+    ]}
+
+
+def rewards(pairs):
+    return [{"resourceType": kind, "resourceCount": count} for kind, count in pairs]
+
+
+def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), free_rewards=(), ads_rewards=(),
+            spawn_yaw=0.0, main_starter="Starters", camera_connector="[Cameras]", bots="BotSystem",
+            character_template="Prefabs/Character"):
+    """The flow's objects for a level whose checkpoints are the objects at the given paths (in ID
+    order); the main starter, the camera rig's connector and the bot system are the level's own
+    objects at those paths (None when it has none)."""
+    with_preview = bool(preview_path)
+    initializer = {"type": "LevelInitializer", "_levelContext": "Level", "_gameOverState": "LevelFlow",
+                   "_character": "Character", "_levelSetup": "LevelFlow",
+                   "freeRewardResourceInfo": rewards(free_rewards), "adsRewardResourceInfo": rewards(ads_rewards)}
+    if with_preview:
+        initializer["mapPreviewPlayer"] = "MapPreview"
+    if main_starter:
+        initializer["mainStarter"] = main_starter
+    if bots:
+        initializer["_botSystem"] = bots
+    setup = {"type": "LevelSetup", "_ui": UI}
+    if camera_connector:
+        setup["cameraConnector"] = camera_connector
+    game_over = {"type": "GameOverState"}
+    made = [
+        {"name": "LevelFlow", "components": [initializer, setup, game_over]},
+        {"name": "Level", "components": [
+            {"type": "CheckpointsSystem", "_checkpoints": list(checkpoints)},
+            {"type": "LevelContext", "CheckpointSystem": "Level", "WindowsSystem": UI}]},
+        {"template": character_template, "name": "Character", "position": [round(v, 3) for v in spawn],
+         "rotation": [0, round(spawn_yaw, 3), 0]},
+    ]
+    if with_preview:
+        made.append(map_preview(preview_path, preview_look_at))
+    made.append(level_ui(with_preview))
+    return made
+
+
+def write_texts(data):
+    """Puts the flow's keys into both text tables, replacing what it wrote before."""
+    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
+        path = os.path.join(data, "resources/LanguageText", file + ".json")
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+        rows = [row for row in table["data"] if row["key"] not in TEXTS]
+        rows += [{"key": key, "text": names[column]} for key, names in TEXTS.items()]
+        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
