@@ -57,6 +57,8 @@ TEXTS = {
 # The speed of the preview flight over its way, in waypoints a second: slow over the start and
 # the top, quicker between.
 PREVIEW_SPEED_CURVE = [[0, 0.5], [0.4, 0.9], [1, 0.5]]
+# Above the level's camera rig, which lifts its live camera to 110.
+PREVIEW_PRIORITY = 200
 
 
 def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
@@ -230,7 +232,8 @@ def level_ui(with_preview):
 def map_preview(path_points, look_at):
     return {"name": "MapPreview", "active": False, "components": [
         {"type": "MapPreviewPlayer", "dollyCart": "MapPreview/Cart", "virtualCamera": "MapPreview/Camera",
-         "speedCurve": PREVIEW_SPEED_CURVE, "speedMultiplier": 1}], "children": [
+         "speedCurve": PREVIEW_SPEED_CURVE, "speedMultiplier": 1,
+         "previewPriority": PREVIEW_PRIORITY}], "children": [
         {"name": "Path", "components": [{"type": "WaypointPath", "_waypoints": [
             {"position": [round(v, 3) for v in point]} for point in path_points]}]},
         {"name": "Cart", "components": [{"type": "DollyCart", "enabled": False, "_path": "MapPreview/Path"}]},

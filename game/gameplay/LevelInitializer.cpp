@@ -38,6 +38,16 @@ const bool LevelInitializer::registered =
         .Field("_initCheckPointIndex", &LevelInitializer::_initCheckPointIndex)
         .Done();
 
+void LevelInitializer::SetUp(LevelContext* context, GameOverState* gameOverState, Level::Character* character,
+                             MapPreviewPlayer* preview, Starter::MainStarter* starter, LevelSetup* setup) {
+  _levelContext = context;
+  _gameOverState = gameOverState;
+  _character = character;
+  mapPreviewPlayer = preview;
+  mainStarter = starter;
+  _levelSetup = setup;
+}
+
 void LevelInitializer::Awake() {
   if (_character) _character->Initialize();
 }

@@ -63,6 +63,10 @@ class LevelInitializer : public Engine::Behaviour {
   MapPreviewState* GetMapPreviewState() const { return _mapPreviewState.get(); }
   void SetMapPreviewState(std::unique_ptr<MapPreviewState> state) { _mapPreviewState = std::move(state); }
 
+  // What the scene file sets, for a level put together in code (before it starts).
+  void SetUp(LevelContext* context, GameOverState* gameOverState, Level::Character* character,
+             MapPreviewPlayer* preview, Starter::MainStarter* starter, LevelSetup* setup = nullptr);
+
   static const bool registered;
 
  protected:

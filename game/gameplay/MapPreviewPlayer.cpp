@@ -15,6 +15,7 @@ const bool MapPreviewPlayer::registered = Engine::TypeBuilder<MapPreviewPlayer>(
                                               .Field("virtualCamera", &MapPreviewPlayer::virtualCamera)
                                               .Field("speedCurve", &MapPreviewPlayer::speedCurve)
                                               .Field("speedMultiplier", &MapPreviewPlayer::speedMultiplier)
+                                              .Field("previewPriority", &MapPreviewPlayer::previewPriority)
                                               .Done();
 
 void MapPreviewPlayer::SetUp(Engine::DollyCart* cart, Engine::VirtualCameraBase* camera, Engine::AnimationCurve curve,
@@ -36,7 +37,7 @@ void MapPreviewPlayer::Play() {
     dollyCart->SetPosition(0);
   }
   if (auto* path = CameraPath()) path->SetPathPosition(0);
-  if (virtualCamera) virtualCamera->SetPriority(kPreviewPriority);
+  if (virtualCamera) virtualCamera->SetPriority(previewPriority);
   GetGameObject()->SetActive(true);
   if (!_preview) _preview = StartRoutine(Preview());
 }

@@ -27,7 +27,7 @@ namespace Game::Scripts::Level {
 
 class MapPreviewPlayer : public Engine::Behaviour, public InputSystems::IInputGamepadActionable {
  public:
-  static constexpr int kPreviewPriority = 100;
+  static constexpr int kPreviewPriority = 100;    // the default; a rig that boosts its live camera sets more
   static constexpr float kStartDelaySeconds = 1;  // of game time before the cart moves
 
   void Play();
@@ -37,6 +37,7 @@ class MapPreviewPlayer : public Engine::Behaviour, public InputSystems::IInputGa
   void SetAnimatePoint(Starter::MainStarter* mainStarter);
   std::shared_ptr<Engine::InputAction> InitializeInputAction(Engine::Gamepad& gamepad) override;
 
+  int PreviewPriority() const { return previewPriority; }
   bool IsPlaying() const { return static_cast<bool>(_preview); }
   Engine::Event<>& OnCompletePlay() { return _onCompletePlay; }
   Engine::DollyCart* DollyCart() const { return dollyCart.Get(); }
@@ -58,6 +59,7 @@ class MapPreviewPlayer : public Engine::Behaviour, public InputSystems::IInputGa
   Engine::Ref<Engine::VirtualCameraBase> virtualCamera;
   Engine::AnimationCurve speedCurve;
   float speedMultiplier = 1;
+  int previewPriority = kPreviewPriority;
   Engine::Ref<Engine::PathFollower> _cameraPath;
   std::shared_ptr<Engine::InputAction> _skipAction;
   Engine::RoutineHandle _preview;

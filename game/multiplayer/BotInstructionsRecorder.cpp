@@ -25,13 +25,23 @@ const bool BotInstructionsRecorder::registered = Engine::TypeBuilder<BotInstruct
 void BotInstructionsRecorder::Awake() { _instance = this; }
 
 void BotInstructionsRecorder::Start() {
+  _started = true;
   if (!_globalRecording) return;
-  // The character is known by now, also when the recorder was put together in code.
-  if (_character) {
-    _character->OnDeath().Add({this, &BotInstructionsRecorder::StopRecordAndTrySave});
-    _deathSubscribed = true;
-  }
+  ListenToDeath();
   Engine::Application::SetTargetFrameRate(kRecordingFrameRate);
+}
+
+void BotInstructionsRecorder::SetCharacter(Level::Character* character) {
+  if (_deathSubscribed && _character) _character->OnDeath().RemoveTarget(this);
+  _deathSubscribed = false;
+  _character = character;
+  if (_started && _globalRecording) ListenToDeath();
+}
+
+void BotInstructionsRecorder::ListenToDeath() {
+  if (!_character) return;
+  _character->OnDeath().Add({this, &BotInstructionsRecorder::StopRecordAndTrySave});
+  _deathSubscribed = true;
 }
 
 void BotInstructionsRecorder::OnDestroy() {

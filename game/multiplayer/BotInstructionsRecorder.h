@@ -44,7 +44,9 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   int RecordCheckpointIndex() const { return _recordCheckpointIndex; }
   float RecordTimer() const { return _timer; }
   const std::vector<BotRecordData>& RecordedInputs() const { return _recordedInputs; }
-  void SetCharacter(Level::Character* character) { _character = character; }
+  // The character whose runs are recorded and whose death stops a recording; also after start,
+  // as a level that sets its character up from its own initializer hands it in late.
+  void SetCharacter(Level::Character* character);
   void SetRecordInterval(float seconds) { _recordInterval = seconds; }
   // The level whose runs it records: their files go into that scene's folder.
   void SetScene(ORBEX::Scenes scene) { _scene = scene; }
@@ -60,6 +62,8 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void ListenToDeath();
+
   static inline Engine::Ref<BotInstructionsRecorder> _instance;
   static inline bool _globalRecording = false;
 
@@ -72,6 +76,7 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   float _lastRecordTime = 0;  // s: the clock at the last stored sample
   int _recordCheckpointIndex = -1;
   bool _deathSubscribed = false;
+  bool _started = false;
   bool _lastSaveCanBeTakenBack = false;
   ORBEX::Scenes _scene = ORBEX::Scenes::GameScene;
 };

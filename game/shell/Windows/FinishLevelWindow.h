@@ -46,6 +46,14 @@ class FinishLevelWindow : public Engine::Behaviour, public IWindow<std::type_ind
 
   void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
 
+  // What the scene file sets, for a window put together in code.
+  void SetUp(Engine::UI::Text* rewardText, Engine::UI::Text* adsRewardText, Engine::UI::Button* home,
+             Engine::UI::Button* adsReward) {
+    rewardInfoText = rewardText;
+    rewardAdsInfoText = adsRewardText;
+    homeButton = home;
+    adsRewardButton = adsReward;
+  }
   static const bool registered;
 
  protected:

@@ -47,6 +47,12 @@ class GameOverWindow : public Engine::Behaviour,
 
   void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
 
+  // What the scene file sets, for a window put together in code.
+  void SetUp(Engine::UI::Button* mainMenu, Engine::UI::Button* resume, Engine::UI::Button* skipLevel) {
+    _mainMenuButton = mainMenu;
+    _resumeButton = resume;
+    _skipLevelButton = skipLevel;
+  }
   static const bool registered;
 
  protected:

@@ -28,6 +28,11 @@ class PauseWindow : public Engine::Behaviour, public IWindow<std::type_index> {
 
   void Construct(Engine::DiContainer& container) { _mainMenu.Construct(container); }
 
+  // What the scene file sets, for a window put together in code.
+  void SetUp(Engine::UI::Button* mainMenu, Engine::UI::Button* resume) {
+    _mainMenuButton = mainMenu;
+    _resumeButton = resume;
+  }
   static const bool registered;
 
  protected:

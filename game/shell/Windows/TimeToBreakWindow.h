@@ -24,6 +24,7 @@ class TimeToBreakWindow : public Engine::Behaviour, public IWindow<std::type_ind
 
   Engine::UI::Text* CountdownText() const { return countdownText.Get(); }
 
+  void SetUp(Engine::UI::Text* countdown) { countdownText = countdown; }
   static const bool registered;
 
  protected:
