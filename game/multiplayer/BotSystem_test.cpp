@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -286,6 +289,23 @@ TEST_F(BotSystemTest, BotsAreNamedFromTheListOneNameALine) {
   }
 }
 
+// The places of a shipped level's checkpoints, by ID, as its scene file stores them (the
+// checkpoints' group stands at the origin).
+std::map<int, Engine::Vector3> CheckpointPlaces(ORBEX::Scenes scene) {
+  std::ifstream file(std::string(TC_SOURCE_DIR) + "/data/scenes/" + ORBEX::SceneName(scene) + ".json");
+  const nlohmann::json objects = nlohmann::json::parse(file)["objects"];
+  std::map<int, Engine::Vector3> places;
+  for (const auto& object : objects)
+    if (object.value("name", "") == "Checkpoints")
+      for (const auto& checkpoint : object["children"])
+        for (const auto& component : checkpoint["components"])
+          if (component["type"] == "Checkpoint") {
+            const auto& at = checkpoint["position"];
+            places[component["ID"].get<int>()] = {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+          }
+  return places;
+}
+
 TEST(ShippedBotRuns, EveryCheckpointOfEachLevelHasRunsForItsBots) {
   Engine::RuntimeOptions options;
   options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
@@ -304,10 +324,17 @@ TEST(ShippedBotRuns, EveryCheckpointOfEachLevelHasRunsForItsBots) {
     SCOPED_TRACE(ORBEX::SceneName(level.scene));
     const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources(level.scene);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    const std::map<int, Engine::Vector3> places = CheckpointPlaces(level.scene);
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(level.checkpoints));
     std::map<int, int> runsFrom;
     for (const BotReplay& replay : replays) {
       ++runsFrom[replay.checkPointIndex];
       ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
+      // A run of this level starts in its checkpoint's trigger, the first sample a step further.
+      const auto place = places.find(replay.checkPointIndex);
+      ASSERT_NE(place, places.end()) << "checkpoint " << replay.checkPointIndex;
+      EXPECT_LT(Engine::Vector::Distance(replay.recordDatas[0].transformData.position, place->second), 3.5f)
+          << "a run from checkpoint " << replay.checkPointIndex << " starts away from it";
       for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
         EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time)
             << "checkpoint " << replay.checkPointIndex;
