@@ -178,7 +178,9 @@ RUNS = [("middle", 0.0), ("right", 0.6), ("left", -0.6), ("slightly", 0.3)]
 def climb(side):
     """The scripted climb from the yard floor to the finish: hops between the pads and onto each
     moving piece, waiting for the shuttle and the lift at their ends."""
-    def on_way(top, rise=1.0):  # up the first stretch (along +z) the right is -x; then (along +x) -z
+    def on_way(top, rise=1.0):
+        """`side` m to the right of a floor's top centre, `rise` m over it: the way runs along +z
+        up to pad 3 (its right is -x), then along +x (its right is -z)."""
         x, y, z = top
         return (x - side, y + rise, z) if z < 39 or x < 1 else (x, y + rise, z - side)
 
