@@ -12,6 +12,10 @@ into both text tables. The objects:
 - "Character": the player's character, an instance of the character template at the spawn.
 - "MapPreview" (when the level gives a preview path): the camera flight over the level, a
   dolly cart and a camera following one waypoint path while looking at a point of the level.
+- "InputSystems": the older input layer (keyboard, gamepad and on-screen systems, their
+  manager and the feed that drives the character through them); the HUD's touch controls are
+  its on-screen system, with the finger hint over the joystick.
+- "AdBreaks" (when the level script calls `with_ad_breaks`): the timed ad breaks.
 - "LevelUI": an overlay canvas with the window switcher and its five windows in the UI skin
   (gameplay HUD, game over, pause, finish with its rewards, time to break). The HUD holds the
   coin counter, the checkpoint progress bar, the pause button, the jump-booster button, the
@@ -22,6 +26,12 @@ into both text tables. The objects:
                                   preview_path=[(0, 3, -14), ...], preview_look_at=(0, 6, 0),
                                   free_rewards=[("Coins", 50)], ads_rewards=[("Coins", 100), ("Diamonds", 5)])
     level_flow.write_texts(data_folder)
+
+The level's own objects the flow refers to, by default: the camera rig instance "[Cameras]"
+(its connector follows the character), the main starter "Starters" and the bot system
+"BotSystem" (tools/make_bot.py adds it to GameScene; give bots=None to a level without one).
+The checkpoint system is "Level" and the switcher "LevelUI", for the level's own objects that
+need them (a bot system's checkpointsSystem, a timed ad break).
 
 Standard library only; the same arguments give the same objects byte for byte.
 """
@@ -279,7 +289,7 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
     if with_preview:
         made.append(map_preview(preview_path, preview_look_at))
     made.append(level_ui(with_preview))
-    return made
+    return with_input_layer(made)
 
 
 def write_texts(data):
@@ -293,3 +303,86 @@ def write_texts(data):
         lines = [json.dumps(row, ensure_ascii=False) for row in rows]
         with open(path, "w", encoding="utf-8") as f:
             f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+
+
+# --- the older input layer and the timed ad breaks ---
+
+TOUCH_CONTROLS = "Prefabs/UI/TouchControls"
+TOUCH = f"{GAMEPLAY}/TouchControls"
+INPUT = "InputSystems"
+
+
+def find(objects, name):
+    return next(o for o in objects if o.get("name") == name)
+
+
+def component(entry, kind):
+    return next(c for c in entry["components"] if c["type"] == kind)
+
+
+def retarget(value, old, new):
+    """The template's own references, made paths of the scene."""
+    if isinstance(value, str) and (value == old or value.startswith(old + "/")):
+        return new + value[len(old):]
+    if isinstance(value, dict):
+        return {k: retarget(v, old, new) for k, v in value.items()}
+    if isinstance(value, list):
+        return [retarget(v, old, new) for v in value]
+    return value
+
+
+def finger_hint():
+    """The hint over the joystick: a tapping finger a little below its centre, taking no presses."""
+    path = f"{TOUCH}/Joystick/FingerHint"
+    return {"name": "FingerHint", "components": [
+        rect([0.5, 0.5], [0.5, 0.5], (90, 112), (28, -34)),
+        {"type": "FingerTapAnimation", "fingerImage": f"{path}/Finger"}], "children": [
+        {"name": "Finger", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (90, 112)),
+            {"type": "Image", "sprite": "UI/Hints/Finger", "raycastTarget": False}]}]}
+
+
+def touch_controls(data_folder):
+    """The HUD's touch controls as the on-screen input system's own: the template's objects in
+    place, without the touch source's feeders (the input layer feeds the character), and with
+    the finger hint on the joystick."""
+    with open(os.path.join(data_folder, "resources", TOUCH_CONTROLS + ".json"), encoding="utf-8") as f:
+        root = json.load(f)["objects"][0]
+    root = dict(retarget(root, "TouchControls", TOUCH), name="TouchControls")
+    for child in root["children"]:
+        child["components"] = [c for c in child["components"] if c["type"] not in ("UiJoystickInput", "UiButtonInput")]
+        if child["name"] == "Joystick":
+            child["components"].append({"type": "UITutorial", "fingerHint": f"{TOUCH}/Joystick/FingerHint",
+                                        "inactivityTime": 10})
+            child["children"].append(finger_hint())
+    return root
+
+
+def with_input_layer(objects, data_folder=os.path.join(os.path.dirname(__file__), "..", "data")):
+    """The flow's objects with the older input layer: the keyboard, gamepad and on-screen systems
+    and their manager, whose combined system drives the character and shows the touch controls
+    only while they are the device in hand."""
+    ui = find(objects, UI)
+    gameplay = find(ui["children"], "Gameplay")
+    gameplay["children"] = [touch_controls(data_folder) if c.get("template") == TOUCH_CONTROLS else c
+                            for c in gameplay["children"]]
+    component(find(objects, "LevelFlow"), "LevelInitializer")["_inputSystemManager"] = INPUT
+    component(ui, "UI")["UiInputSystem"] = INPUT
+    objects.append({"name": INPUT, "components": [
+        {"type": "KeyboardInputSystem"},
+        {"type": "GamepadInputSystem"},
+        {"type": "UiInputSystem", "joystick": f"{TOUCH}/Joystick", "jumpButton": f"{TOUCH}/Jump",
+         "sprintButton": f"{TOUCH}/Sprint"},
+        {"type": "InputSystemManager", "keyboardInputSystem": INPUT, "gamepadInputSystem": INPUT,
+         "uInputSystem": INPUT},
+        {"type": "ControlInputFeed", "_inputSystemManager": INPUT}]})
+    return objects
+
+
+def with_ad_breaks(objects, show_ads_time=90.0, auto_show=False):
+    """Adds timed ad breaks: after show_ads_time seconds of play, the next checkpoint (or at once,
+    with auto_show) counts down in the time-to-break window and shows an interstitial."""
+    objects.append({"name": "AdBreaks", "components": [
+        {"type": "ShowAdsByTimer", "showAdsTime": show_ads_time, "autoShow": auto_show, "_windowsSystem": UI,
+         "_timeToBreakWindow": f"{UI}/TimeToBreak", "_checkpointsSystem": "Level"}]})
+    return objects

@@ -131,10 +131,10 @@ def scene(data):
         {"name": "Checkpoints", "children": [checkpoint(i) for i in range(CHECKPOINTS)]},
         finish(),
         bait_pickup(),
-    ] + scene_level.systems(SCENE_NAME, start()) + level_flow.objects(
+    ] + scene_level.systems(SCENE_NAME, start()) + level_flow.with_ad_breaks(level_flow.objects(
         spawn=start(), spawn_yaw=START_YAW, checkpoints=[f"Checkpoints/Checkpoint{i}" for i in range(CHECKPOINTS)],
         preview_path=preview_path(), preview_look_at=(0, FIRST_TOP + RISE * CHECKPOINTS / 2, 0),
-        free_rewards=FREE_REWARDS, ads_rewards=ADS_REWARDS)
+        free_rewards=FREE_REWARDS, ads_rewards=ADS_REWARDS))
     return objects
 
 

@@ -11,7 +11,8 @@
 - data/resources/StaticData/DailyReward/Day<N>.json: what each day of the calendar pays, and
   data/resources/Prefabs/UI/DailyRewardPanel.json: the calendar window in the skin.
 - data/scenes/GameSceneRozudKrelo.json: the root object "RewardChests" (a spawner per chest on the
-  tower's lower floors) is written anew; every other object of the scene is kept as it is.
+  tower's lower floors), its one line replaced in place; every other object of the scene is kept
+  as it is.
 
 menu_objects() gives the main menu's chest and calendar (tools/make_main_menu_scene.py adds them).
 
@@ -22,10 +23,9 @@ import argparse
 import json
 import os
 
-from make_tower_goals import write_json, write_scene
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
+from tower_scene import ROOT, box, colour_material, write_groups, write_json
 
-SCENE = "data/scenes/GameSceneRozudKrelo.json"
 REFERENCE_RESOLUTION = [1280, 720]
 WHITE = "#FFFFFFFF"
 GOLD = "#FFC83DFF"
@@ -151,9 +151,7 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
         ("BandRight", [0.32, 0.4, 0], [0.1, 0.82, 0.72], metal),
         ("Lock", [0, 0.5, -0.35], [0.18, 0.22, 0.06], metal),
     ]
-    model = [{"name": n, "position": p, "scale": s, "components": [
-        {"type": "MeshFilter", "primitive": "Cube"}, {"type": "MeshRenderer", "materials": [m]}]}
-        for n, p, s, m in parts]
+    model = [box(n, p, s, m, collider=False) for n, p, s, m in parts]
     panel = {"name": "Panel", "scale": [0.006, 0.006, 0.006], "components": [
         rect((0.5, 0.5), (0.5, 0.5), (320, 210)),
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
@@ -291,13 +289,9 @@ def menu_objects():
     ]
 
 
-def material(colour):
-    return {"type": "Material", "shader": "lit", "colors": {"_Color": [round(c, 3) for c in colour]}}
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    parser.add_argument("--root", default=ROOT)
     args = parser.parse_args()
     resources = os.path.join(args.root, "data", "resources")
     with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
@@ -305,21 +299,22 @@ def main():
     draw_icons(resources)
     for item, icon in ITEMS:
         write_json(os.path.join(resources, "StaticData", "ChestItems", item + ".json"),
-                   {"type": "ItemConfig", "Id": item, "ItemType": "Weapon", "ShowInInventory": False, "Icon": icon})
+                   {"type": "ItemConfig", "Id": item, "ItemType": "Weapon", "ShowInInventory": False, "Icon": icon},
+                   indent=1)
     for look, name_key, ads_first, body, trim in LOOKS:
-        write_json(os.path.join(resources, "Materials", "Chests", look + ".json"), material(body), None)
-        write_json(os.path.join(resources, "Materials", "Chests", look + "Trim.json"), material(trim), None)
+        write_json(os.path.join(resources, "Materials", "Chests", look + ".json"), colour_material(body))
+        write_json(os.path.join(resources, "Materials", "Chests", look + "Trim.json"), colour_material(trim))
         write_json(os.path.join(resources, "Prefabs", "Chests", look + ".json"),
-                   chest_template(look, name_key, texts, ads_first, body, trim))
+                   chest_template(look, name_key, texts, ads_first, body, trim), indent=1)
     for chest_id, look, minutes, drops in CHESTS:
         write_json(os.path.join(resources, "StaticData", "Chests", chest_id + ".json"),
-                   chest_config(chest_id, look, minutes, drops))
+                   chest_config(chest_id, look, minutes, drops), indent=1)
     for i, (currency, amount) in enumerate(DAYS):
         write_json(os.path.join(resources, "StaticData", "DailyReward", f"Day{i + 1}.json"),
-                   {"type": "DailyRewardItemDataSO", "resourceType": currency, "resourceCount": amount})
-    write_json(os.path.join(resources, "Prefabs", "UI", "DailyRewardPanel.json"), daily_panel(texts))
+                   {"type": "DailyRewardItemDataSO", "resourceType": currency, "resourceCount": amount}, indent=1)
+    write_json(os.path.join(resources, "Prefabs", "UI", "DailyRewardPanel.json"), daily_panel(texts), indent=1)
     chests = [spawner(f"Chest{i + 1}", c, p, yaw, "RewardChests") for i, (c, p, yaw) in enumerate(TOWER_CHESTS)]
-    write_scene(os.path.join(args.root, SCENE), [{"name": "RewardChests", "children": chests}])
+    write_groups([{"name": "RewardChests", "children": chests}], args.root)
 
 
 if __name__ == "__main__":

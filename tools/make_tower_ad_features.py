@@ -13,17 +13,13 @@ without one shows the house ad behind it.
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_tower_ad_features.py
 """
-import json
 import math
 import os
-import pathlib
 
 from make_ui_skin import hexc, write_png
+from tower_scene import CHARACTER_LAYER_MASK, ROOT, colour_material, write_groups, write_json, write_text
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "data/scenes/GameSceneRozudKrelo.json"
 RESOURCES = ROOT / "data/resources"
-CHARACTER_LAYER_MASK = 1 << 6
 GROUP = "AdFeatures"
 BOARDS = GROUP + "/AdBoards/"
 
@@ -134,8 +130,7 @@ class Obj:
             self.count += 4
 
     def write(self, path):
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("\n".join(self.lines) + "\n", encoding="utf-8")
+        write_text(path, "\n".join(self.lines) + "\n")
 
 
 def frame_mesh(shape, standing):
@@ -220,32 +215,6 @@ def ad_features():
     return {"name": GROUP, "children": [zones(), {"name": "AdBoards", "children": boards}, holder]}
 
 
-def write_scene_group(group):
-    lines = SCENE.read_text(encoding="utf-8").splitlines()
-    out, written = [], False
-    for line in lines:
-        stripped = line.strip().rstrip(",")
-        if stripped.startswith("{\"name\"") and json.loads(stripped)["name"] == GROUP:
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(group) + comma)
-            written = True
-        else:
-            out.append(line)
-    if not written:
-        last = max(i for i, l in enumerate(out) if l.strip().startswith("{\""))
-        if not out[last].rstrip().endswith(","):
-            out[last] = out[last].rstrip() + ","
-        out.insert(last + 1, "    " + json.dumps(group))
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
-
-
-def write_json(path, value):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(value) + "\n", encoding="utf-8")
-
-
 def main():
     for shape, board_shape in SHAPES.items():
         width, height = board_shape["pixels"]
@@ -256,9 +225,8 @@ def main():
     for shape, standing in sorted({(spot[1], spot[4]) for spot in BOARD_SPOTS}):
         mesh = frame_mesh(shape, standing)
         mesh.write(RESOURCES / "Meshes/InWorldAds" / (("Standing" if standing else "Wall") + shape + ".obj"))
-    write_json(RESOURCES / "Materials/InWorldAds/Frame.json",
-               {"type": "Material", "shader": "lit", "colors": {"_Color": [0.22, 0.24, 0.3]}})
-    write_scene_group(ad_features())
+    write_json(RESOURCES / "Materials/InWorldAds/Frame.json", colour_material([0.22, 0.24, 0.3]))
+    write_groups([ad_features()])
 
 
 if __name__ == "__main__":

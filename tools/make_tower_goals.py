@@ -8,20 +8,19 @@ points and win point.
   Materials/Brainrots/.
 - data/scenes/GameSceneRozudKrelo.json: the root objects "SavePoints" (a save point with its
   world-space offer of three buttons on several floors), "WinPoint" (the goal on the last
-  floor with its in-world button) and "Brainrots" (a spawner per pick-up along the climb) are
-  written anew; every other object of the scene is kept as it is.
+  floor with its in-world button) and "Brainrots" (a spawner per pick-up along the climb), one
+  line each, replaced in place; every other object of the scene is kept as it is.
 
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_tower_goals.py [--root DIR]   (DIR defaults to the repository)
 """
 import argparse
-import json
 import math
 import os
 
 import make_brainrots
+from tower_scene import ROOT, box, colour_material, write_groups, write_json
 
-SCENE = "data/scenes/GameSceneRozudKrelo.json"
 TOWER_CORE = (0.0, 8.0)  # x, z of the tower's middle: offers face the climber outside it
 
 # id, the platform's top centre, price in coins
@@ -67,10 +66,6 @@ def button(path, name, colour, y, children):
         {"type": "Button", "targetGraphic": f"{path}/{name}"}], "children": children}
 
 
-def material(colour):
-    return {"type": "Material", "shader": "lit", "colors": {"_Color": [round(c, 3) for c in colour]}}
-
-
 def hex_colour(text):
     return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5))
 
@@ -85,8 +80,7 @@ def pickup(brainrot_id, width, height):
         ("EyeLeft", "Sphere", [-w * 0.2, h * 0.15, -w * 0.4], [0.11, 0.11, 0.06], "Materials/Brainrots/Eye"),
         ("EyeRight", "Sphere", [w * 0.2, h * 0.15, -w * 0.4], [0.11, 0.11, 0.06], "Materials/Brainrots/Eye"),
     ]
-    figure = [{"name": n, "position": [round(v, 3) for v in p], "scale": [round(v, 3) for v in s],
-               "components": [{"type": "MeshFilter", "primitive": prim}, {"type": "MeshRenderer", "materials": [m]}]}
+    figure = [box(n, [round(v, 3) for v in p], [round(v, 3) for v in s], m, collider=False, primitive=prim)
               for n, prim, p, s, m in parts]
     # The figure wobbles on its own; the trigger and the label on the root stay still.
     children = [{"name": "Figure", "children": figure, "components": [
@@ -110,9 +104,7 @@ def save_point(number, top, price):
     price_button = f"{frame}/Price"
     return {"name": f"SavePoint{number}", "position": [x, y, z], "rotation": [0, round(yaw, 2), 0], "children": [
         {"name": "Spawn", "position": [0, 0.9, 0]},
-        {"name": "Pad", "position": [0, 0.03, 0], "scale": [1.6, 0.03, 1.6], "components": [
-            {"type": "MeshFilter", "primitive": "Cylinder"},
-            {"type": "MeshRenderer", "materials": ["Materials/Tower/SavePad"]}]},
+        box("Pad", [0, 0.03, 0], [1.6, 0.03, 1.6], "Materials/Tower/SavePad", collider=False, primitive="Cylinder"),
         # A canvas's own rectangle pins it to its parent, so a plain object places the panel.
         {"name": "Offer", "position": [-1.3, 2.1, 0.6], "children": [{
             "name": "Panel", "scale": [0.004, 0.004, 0.004], "components": [
@@ -151,9 +143,7 @@ def win_point():
     canvas = f"{root}/Button"
     return {"name": root, "position": [x, y, z], "children": [
         {"name": "Spawn", "position": [0, 1.4, 0]},
-        {"name": "Goal", "position": [0, 0.6, 0], "scale": [0.5, 0.6, 0.5], "components": [
-            {"type": "MeshFilter", "primitive": "Cylinder"},
-            {"type": "MeshRenderer", "materials": ["Materials/Tower/Accent"]}]},
+        box("Goal", [0, 0.6, 0], [0.5, 0.6, 0.5], "Materials/Tower/Accent", collider=False, primitive="Cylinder"),
         {"name": "Button", "scale": [0.006, 0.006, 0.006], "components": [
             rect((0.5, 0.5), (0.5, 0.5), (260, 84)),
             {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 6},
@@ -179,48 +169,23 @@ def spawners():
     return {"name": "Brainrots", "children": children}
 
 
-def write_json(path, document, indent=1):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=indent)
-        f.write("\n")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    parser.add_argument("--root", default=ROOT)
     args = parser.parse_args()
     resources = os.path.join(args.root, "data", "resources")
-    write_json(os.path.join(resources, "Materials", "Brainrots", "Eye.json"), material((0.08, 0.08, 0.12)), None)
-    write_json(os.path.join(resources, "Materials", "Tower", "SavePad.json"), material((0.25, 0.75, 0.95)), None)
+    write_json(os.path.join(resources, "Materials", "Brainrots", "Eye.json"), colour_material((0.08, 0.08, 0.12)))
+    write_json(os.path.join(resources, "Materials", "Tower", "SavePad.json"), colour_material((0.25, 0.75, 0.95)))
     for brainrot_id, body, belly, width, height, _ in make_brainrots.BRAINROTS:
         write_json(os.path.join(resources, "Materials", "Brainrots", brainrot_id + ".json"),
-                   material(hex_colour(body)), None)
+                   colour_material(hex_colour(body)))
         write_json(os.path.join(resources, "Materials", "Brainrots", brainrot_id + "Belly.json"),
-                   material(hex_colour(belly)), None)
+                   colour_material(hex_colour(belly)))
         write_json(os.path.join(resources, "Prefabs", "Brainrots", brainrot_id + ".json"),
-                   pickup(brainrot_id, width, height))
-    write_scene(os.path.join(args.root, SCENE),
-                [{"name": "SavePoints", "children": [save_point(*s) for s in SAVE_POINTS]}, win_point(), spawners()])
+                   pickup(brainrot_id, width, height), indent=1)
+    write_groups([{"name": "SavePoints", "children": [save_point(*s) for s in SAVE_POINTS]}, win_point(), spawners()],
+                 args.root)
 
-
-# The scene file keeps one root object a line; ours are replaced in place or added at the end,
-# so the rest of the file stays as it was written.
-def write_scene(path, ours):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    json.loads("\n".join(lines))  # a scene that does not parse is not rewritten
-    start = lines.index('  "objects": [') + 1
-    end = lines.index("  ]", start)
-    prefixes = tuple('    {"name": "%s"' % o["name"] for o in ours)
-    kept = [line.rstrip(",") for line in lines[start:end] if not line.startswith(prefixes)]
-    added = ["    " + json.dumps(o, ensure_ascii=False) for o in ours]
-    objects = kept + added
-    body = [line + ("," if i < len(objects) - 1 else "") for i, line in enumerate(objects)]
-    text = "\n".join(lines[:start] + body + lines[end:])
-    json.loads(text)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
 
 if __name__ == "__main__":
     main()

@@ -20,20 +20,16 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_tower_hazard_floors.py
 """
 import json
-import pathlib
 
 import make_tower_goals
+from tower_scene import (CHARACTER_LAYER_MASK, NO_RAYS_LAYER, ROOT, box, colour_material, localize, write_groups,
+                         write_json)
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "data/scenes/GameSceneRozudKrelo.json"
 MATERIALS = ROOT / "data/resources/Materials/Hazards"
 MAT = "Materials/Hazards/"
 GROUP = "HazardFloors"
-CHARACTER_LAYER_MASK = 1 << 6
 SAVE_POINT_ID = 8  # above the save points of the floors below, which leave room for more
 SAVE_POINT_PRICE = 100
-# The band's triggers stay out of the character's ground rays, which would stand it on lava.
-TRIGGER_LAYER = "Ignore Raycast"
 
 # name: (shader, colour)
 HAZARD_MATERIALS = {
@@ -50,24 +46,10 @@ TOP = (0, 43, 14.5)
 LANDING = [3, 0.4, 3]
 
 
-def box(name, position, scale, material, collider=True, extra=(), children=None, trigger=False):
-    obj = {"name": name, "position": list(position), "scale": list(scale)}
-    if trigger:
-        obj["layer"] = TRIGGER_LAYER
-    comps = [{"type": "MeshFilter", "primitive": "Cube"}, {"type": "MeshRenderer", "materials": [material]}]
-    if collider:
-        comps.append({"type": "BoxCollider", "isTrigger": True} if trigger else {"type": "BoxCollider"})
-    comps.extend(extra)
-    obj["components"] = comps
-    if children:
-        obj["children"] = children
-    return obj
-
-
 def invoke(name, target, method):
     """A trigger zone on a landing that calls the lava whenever the character steps on it."""
     x, y, z = target
-    return {"name": name, "position": [x, y + 1.2, z], "layer": TRIGGER_LAYER, "components": [
+    return {"name": name, "position": [x, y + 1.2, z], "layer": NO_RAYS_LAYER, "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [2.8, 2, 2.8]},
         {"type": "TriggerZone", "triggerLayers": CHARACTER_LAYER_MASK, "oneTime": False, "cooldown": 1, "events": [
             {"Name": "the lava " + method, "actionType": "InvokeBoundEvent",
@@ -84,7 +66,7 @@ def spike_walk():
                   {"type": "MeshFilter", "mesh": "Meshes/Looks/Cone"},
                   {"type": "MeshRenderer", "materials": [MAT + "Spikes"]}]}
              for i in range(2) for k in range(5)]
-    bed = {"name": "Spikes", "position": [bed_x, top + 0.4, 1.5], "layer": TRIGGER_LAYER, "components": [
+    bed = {"name": "Spikes", "position": [bed_x, top + 0.4, 1.5], "layer": NO_RAYS_LAYER, "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.8, 3]},
         {"type": "KillBlock", "dmgNumber": 20}], "children": [
         box("Bed", (bed_x, top + 0.03, 1.5), (1.0, 0.06, 3), MAT + "SpikeBed", collider=False)] + cones}
@@ -139,48 +121,15 @@ def hazard_floors():
     return {"name": GROUP, "children": children}
 
 
-def localize(obj, parent_world=(0.0, 0.0, 0.0)):
-    """Positions above are written in world space for readability; the scene file keeps them
-    relative to the parent (no parent here is scaled; the save point turns, and its own
-    children were written relative to it already)."""
-    world = tuple(obj.get("position", parent_world))
-    if "position" in obj:
-        obj["position"] = [round(w - p, 4) for w, p in zip(world, parent_world)]
-    if obj.get("name", "").startswith("SavePoint"):
-        return obj
-    for child in obj.get("children", []):
-        localize(child, world)
-    return obj
-
-
 def write_materials():
-    MATERIALS.mkdir(parents=True, exist_ok=True)
     for name, (shader, colour) in HAZARD_MATERIALS.items():
-        document = {"type": "Material", "shader": shader, "colors": {"_Color": list(colour)}}
-        (MATERIALS / (name + ".json")).write_text(json.dumps(document) + "\n", encoding="utf-8")
+        write_json(MATERIALS / (name + ".json"), colour_material(colour, shader))
 
 
 def main():
     write_materials()
-    lines = SCENE.read_text(encoding="utf-8").splitlines()
-    group = localize(hazard_floors())
-    out, written = [], False
-    for line in lines:
-        stripped = line.strip().rstrip(",")
-        if stripped.startswith('{"name": "%s"' % GROUP):
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(group, ensure_ascii=False) + comma)
-            written = True
-        else:
-            out.append(line)
-    if not written:
-        last = max(i for i, l in enumerate(out) if l.strip().startswith('{"name"'))
-        if not out[last].rstrip().endswith(","):
-            out[last] = out[last].rstrip() + ","
-        out.insert(last + 1, "    " + json.dumps(group, ensure_ascii=False))
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
+    # The save point turns, and its own children are written relative to it already.
+    write_groups([localize(hazard_floors(), already_local=lambda obj: obj.get("name", "").startswith("SavePoint"))])
 
 
 if __name__ == "__main__":

@@ -6,29 +6,9 @@ so the rest of the hand-kept scene stays as it is.
 Above the eighth platform the climb goes on over a turning platform, a platform that shuttles
 on a path, a platform that lifts itself and a switch that reveals a bridge, beside a windmill
 that turns only while the player is near."""
-import json
-import pathlib
+from tower_scene import CHARACTER_LAYER_MASK, box, localize, write_groups
 
-SCENE = pathlib.Path(__file__).resolve().parent.parent / "data/scenes/GameSceneRozudKrelo.json"
-CHARACTER_LAYER_MASK = 1 << 6
 MAT = "Materials/LevelObjects/"
-
-
-def box(name, position, scale, material, rotation=None, collider=True, extra=(), children=None, active=True):
-    obj = {"name": name, "position": position}
-    if rotation:
-        obj["rotation"] = rotation
-    obj["scale"] = scale
-    if not active:
-        obj["active"] = False
-    comps = [{"type": "MeshFilter", "primitive": "Cube"}, {"type": "MeshRenderer", "materials": [material]}]
-    if collider:
-        comps.append({"type": "BoxCollider"})
-    comps.extend(extra)
-    obj["components"] = comps
-    if children:
-        obj["children"] = children
-    return obj
 
 
 def motion(**values):
@@ -100,17 +80,6 @@ def level_objects():
     return {"name": "LevelObjects", "children": children}
 
 
-def localize(obj, parent_world=(0.0, 0.0, 0.0)):
-    """Positions above are written in world space for readability; the scene file keeps them
-    relative to the parent (no parent here is turned or scaled)."""
-    world = tuple(obj.get("position", parent_world))
-    if "position" in obj:
-        obj["position"] = [round(w - p, 4) for w, p in zip(world, parent_world)]
-    for child in obj.get("children", []):
-        localize(child, world)
-    return obj
-
-
 def starters():
     return {"name": "Starters", "components": [{"type": "MainStarter", "starterPoint": "StarterPoint", "radius": 14}]}
 
@@ -121,32 +90,7 @@ def starter_point():
 
 
 def main():
-    lines = SCENE.read_text(encoding="utf-8").splitlines()
-    groups = {g["name"]: localize(g) for g in (level_objects(), starters(), starter_point())}
-    out, written = [], set()
-    for line in lines:
-        stripped = line.strip().rstrip(",")
-        name = None
-        if stripped.startswith("{\"name\""):
-            name = json.loads(stripped)["name"]
-        if name in groups:
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(groups[name]) + comma)
-            written.add(name)
-        else:
-            out.append(line)
-    missing = [n for n in groups if n not in written]
-    if missing:
-        # New groups go after the last object, which loses its place as the last one.
-        last = max(i for i, l in enumerate(out) if l.strip().startswith("{\"name\""))
-        if not out[last].rstrip().endswith(","):
-            out[last] = out[last].rstrip() + ","
-        for k, name in enumerate(missing):
-            comma = "," if k < len(missing) - 1 else ""
-            out.insert(last + 1 + k, "    " + json.dumps(groups[name]) + comma)
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
+    write_groups([localize(group) for group in (level_objects(), starters(), starter_point())])
 
 
 if __name__ == "__main__":

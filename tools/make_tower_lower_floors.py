@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the gravity zones and the portal pair of the tower's lower floors into
 data/scenes/GameSceneRozudKrelo.json (the root objects "GravityZones" and "Portals", one line
-each, replaced in place), and their faint corner material under data/resources/Materials/Gravity.
+each, replaced in place or added after the last object), and their faint corner material under data/resources/Materials/Gravity.
 
 The lower floors wind round the stone core in eight platforms, each a jump above the last.
 Beside them the core's faces are a second way up: the gap between each odd platform and the
@@ -14,12 +14,10 @@ to the fourth, by its save point.
 Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_tower_lower_floors.py
 """
-import json
 import math
-import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "data/scenes/GameSceneRozudKrelo.json"
+from tower_scene import ROOT, write_groups, write_json
+
 CORNER_MATERIAL = ROOT / "data/resources/Materials/Gravity/ZoneDownCorner.json"
 MAT = "Materials/Gravity/"
 
@@ -110,26 +108,9 @@ def portals():
 
 
 def main():
-    CORNER_MATERIAL.write_text(json.dumps(
-        {"type": "Material", "shader": "transparent", "colors": {"_Color": [0.3, 0.85, 0.35, 0.16]}}) + "\n",
-        encoding="utf-8")
-    groups = {g["name"]: g for g in (gravity_zones(), portals())}
-    out, written = [], set()
-    for line in SCENE.read_text(encoding="utf-8").splitlines():
-        stripped = line.strip().rstrip(",")
-        name = json.loads(stripped)["name"] if stripped.startswith("{\"name\"") else None
-        if name in groups:
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(groups[name]) + comma)
-            written.add(name)
-        else:
-            out.append(line)
-    missing = [n for n in groups if n not in written]
-    if missing:
-        raise SystemExit("make_tower_lower_floors: the scene has no %s line to replace" % ", ".join(missing))
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
+    write_json(CORNER_MATERIAL, {"type": "Material", "shader": "transparent",
+                                 "colors": {"_Color": [0.3, 0.85, 0.35, 0.16]}})
+    write_groups([gravity_zones(), portals()])
 
 
 if __name__ == "__main__":

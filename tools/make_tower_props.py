@@ -16,22 +16,17 @@ between again. A new band of floors gets a stage by adding an entry to STAGES.
     tools/make_tower_props.py
 
 The output is deterministic: running the script again rewrites identical files."""
-import json
 import math
-import pathlib
 import random
 import struct
 import zlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "data/scenes/GameSceneRozudKrelo.json"
+from tower_scene import NO_RAYS_LAYER, ROOT, box, colour_material, localize, write_groups, write_json
+
 RES = ROOT / "data/resources"
 MAT = "Materials/Props/"
 COIN_SOUND = "Sounds/NonLanguage/CollectedCoin"
 SHADOW = MAT + "BlobShadow"
-# Pickups and stage volumes stay out of rays: the character's ground check and the shadows
-# must never take them for a floor.
-NO_RAYS = "Ignore Raycast"
 
 # Floating pickups (world positions), about a metre over the floor under them, clear of the
 # gravity zones, the save points and the brainrots.
@@ -77,11 +72,6 @@ def write_png(path, width, height, pixel):
     path.write_bytes(png)
 
 
-def write_json(path, value):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(value) + "\n", encoding="utf-8")
-
-
 def blob_shadow(x, y, size=64):
     r = math.hypot((x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1)
     return (0.0, 0.0, 0.0, 0.6 * max(0.0, 1 - r * r) ** 1.5)
@@ -124,25 +114,14 @@ def write_assets():
     write_json(RES / (SHADOW + ".json"), {"type": "Material", "shader": "transparent", "renderQueue": 3000,
                                           "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_Radius": 0.5},
                                           "textures": {"_MainTex": "Textures/Props/BlobShadow"}})
-    write_json(RES / (MAT + "Coin.json"), {"type": "Material", "shader": "lit", "colors": {"_Color": [1.0, 0.78, 0.15]}})
-    write_json(RES / (MAT + "Diamond.json"), {"type": "Material", "shader": "lit",
-                                              "colors": {"_Color": [0.35, 0.9, 1.0]}})
-    write_json(RES / (MAT + "Pennant.json"), {"type": "Material", "shader": "lit", "colors": {"_Color": [0.9, 0.2, 0.3]}})
-    write_json(RES / (MAT + "Crate.json"), {"type": "Material", "shader": "lit", "colors": {"_Color": [0.62, 0.45, 0.27]}})
+    write_json(RES / (MAT + "Coin.json"), colour_material([1.0, 0.78, 0.15]))
+    write_json(RES / (MAT + "Diamond.json"), colour_material([0.35, 0.9, 1.0]))
+    write_json(RES / (MAT + "Pennant.json"), colour_material([0.9, 0.2, 0.3]))
+    write_json(RES / (MAT + "Crate.json"), colour_material([0.62, 0.45, 0.27]))
     write_json(RES / "Materials/Tower/Sky.json", {
         "type": "Material", "shader": "sky",
         "colors": {"_SkyColor": list(SKY), "_HorizonColor": list(HORIZON), "_GroundColor": list(GROUND)},
         "floats": {"_Rotation": 0}, "textures": {"_MainTex": "Textures/Tower/SkyPanorama"}})
-
-
-def mesh(name, position, scale, material, primitive="Cube", rotation=None):
-    obj = {"name": name, "position": position}
-    if rotation:
-        obj["rotation"] = rotation
-    obj["scale"] = scale
-    obj["components"] = [{"type": "MeshFilter", "primitive": primitive},
-                         {"type": "MeshRenderer", "materials": [material]}]
-    return obj
 
 
 def shine(path, position):
@@ -156,16 +135,17 @@ def shine(path, position):
 def pickup(group, name, position, kind):
     path = "LevelProps/%s/%s" % (group, name)
     if kind == "Coins":
-        body = mesh("Face", position, [0.55, 0.05, 0.55], MAT + "Coin", primitive="Cylinder", rotation=[90, 0, 0])
+        body = box("Face", position, [0.55, 0.05, 0.55], MAT + "Coin", rotation=[90, 0, 0], collider=False,
+                   primitive="Cylinder")
         spin_speed, radius, amount = 120, 0.3, 1
     else:
-        body = mesh("Gem", position, [0.35, 0.35, 0.35], MAT + "Diamond", rotation=[45, 0, 45])
+        body = box("Gem", position, [0.35, 0.35, 0.35], MAT + "Diamond", rotation=[45, 0, 45], collider=False)
         spin_speed, radius, amount = 90, 0.35, 1
     spin = {"name": "Spin", "position": position, "components": [
         {"type": "AutoRotation", "rotationMovement": {"enabled": True, "startValue": [0, 0, 0],
                                                        "endValueOrStep": [0, spin_speed, 0], "duration": 1}}],
             "children": [body]}
-    return {"name": name, "layer": NO_RAYS, "position": position, "components": [
+    return {"name": name, "layer": NO_RAYS_LAYER, "position": position, "components": [
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.45},
         {"type": "PickableResource", "resourceType": kind, "amount": amount, "pickSound": COIN_SOUND,
          "shineParticle": path + "/Shine", "autoRotation": path + "/Spin"},
@@ -187,17 +167,16 @@ def mannequin(name, position, turn, look, pennant=False):
             return [position[0] + x, position[1] + y, position[2] + z]
         figure["children"] = [{"name": "Pennant", "position": at(0.3, -0.24, 0.08), "components": [
             {"type": "BoneFollower", "bone": path + "/Model/ShoulderRight"}], "children": [
-            mesh("Stick", at(0.3, 0.06, 0.08), [0.04, 0.35, 0.04], "Materials/LevelObjects/Wood", primitive="Cylinder"),
-            mesh("Flag", at(0.5, 0.28, 0.08), [0.4, 0.24, 0.03], MAT + "Pennant")]}]
+            box("Stick", at(0.3, 0.06, 0.08), [0.04, 0.35, 0.04], "Materials/LevelObjects/Wood", collider=False,
+                primitive="Cylinder"),
+            box("Flag", at(0.5, 0.28, 0.08), [0.4, 0.24, 0.03], MAT + "Pennant", collider=False)]}]
     return figure
 
 
 def crates():
-    pieces = [mesh("Crate%d" % i, p, [s, s, s], MAT + "Crate", rotation=[0, r, 0])
+    pieces = [box("Crate%d" % i, p, [s, s, s], MAT + "Crate", rotation=[0, r, 0])
               for i, (p, s, r) in enumerate([([-3.2, 0.35, 2.4], 0.7, 10), ([-3.9, 0.3, 3.1], 0.6, -25),
                                              ([-3.45, 0.95, 2.6], 0.5, 40)])]
-    for piece in pieces:
-        piece["components"].append({"type": "BoxCollider"})
     return {"name": "Crates", "components": [
         {"type": "MapBakeElementsAdapter", "_bakeObjects": ["LevelProps/Crates/" + p["name"] for p in pieces],
          "deleteAfterBake": False}], "children": pieces}
@@ -222,51 +201,17 @@ def level_props():
 def stages():
     children, data = [], []
     for name, low, high, spawners in STAGES:
-        children.append({"name": name, "layer": NO_RAYS, "position": [0, (low + high) / 2, 0], "components": [
+        children.append({"name": name, "layer": NO_RAYS_LAYER, "position": [0, (low + high) / 2, 0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [STAGE_FOOTPRINT, high - low, STAGE_FOOTPRINT]},
             {"type": "TriggerObserver"}]})
         data.append({"PlayerChecker": "Stages/" + name, "BrainRots": ["Brainrots/" + s for s in spawners]})
     return {"name": "Stages", "components": [{"type": "StagesNavigator", "_stagesData": data}], "children": children}
 
 
-def localize(obj, parent_world=(0.0, 0.0, 0.0)):
-    """Positions above are written in world space for readability; the scene file keeps them
-    relative to the parent (no parent here is scaled; the one turned parent, a mannequin, has
-    its children written as its own offsets, see mannequin())."""
-    world = tuple(obj.get("position", parent_world))
-    if "position" in obj:
-        obj["position"] = [round(w - p, 4) for w, p in zip(world, parent_world)]
-    for child in obj.get("children", []):
-        localize(child, world)
-    return obj
-
-
 def main():
     write_assets()
-    lines = SCENE.read_text(encoding="utf-8").splitlines()
-    groups = {g["name"]: localize(g) for g in (level_props(), stages())}
-    out, written = [], set()
-    for line in lines:
-        stripped = line.strip().rstrip(",")
-        name = json.loads(stripped).get("name") if stripped.startswith("{\"name\"") else None
-        if name in groups:
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(groups[name]) + comma)
-            written.add(name)
-        else:
-            out.append(line)
-    missing = [n for n in groups if n not in written]
-    if missing:
-        # New groups go after the last object, which loses its place as the last one.
-        last = max(i for i, l in enumerate(out) if l.strip().startswith("{\"name\""))
-        if not out[last].rstrip().endswith(","):
-            out[last] = out[last].rstrip() + ","
-        for k, name in enumerate(missing):
-            comma = "," if k < len(missing) - 1 else ""
-            out.insert(last + 1 + k, "    " + json.dumps(groups[name]) + comma)
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
+    # The one turned parent, a mannequin, has its children written as its own offsets (see mannequin()).
+    write_groups([localize(level_props()), localize(stages())])
 
 
 if __name__ == "__main__":

@@ -18,15 +18,12 @@ ice floor slides down it to the chute's stop.
 Standard library only; the output is the same on every run:
     python3 tools/make_tower_surface_floors.py
 """
-import json
-import pathlib
+import tower_scene
+from tower_scene import CHARACTER_LAYER_MASK, ROOT, colour_material, localize, write_groups, write_json
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "data/scenes/GameSceneRozudKrelo.json"
 MATERIALS = ROOT / "data/resources/Materials/Surfaces"
 MAT = "Materials/Surfaces/"
 GROUP = "SurfaceFloors"
-CHARACTER_LAYER_MASK = 1 << 6
 
 COLOURS = {
     "Belt": [0.22, 0.24, 0.28],
@@ -41,18 +38,9 @@ COLOURS = {
 }
 
 
-def box(name, position, scale, material, rotation=None, collider=True, extra=()):
-    obj = {"name": name, "position": position}
-    if rotation:
-        obj["rotation"] = rotation
-    obj["scale"] = scale
-    path = material if "/" in material else MAT + material
-    comps = [{"type": "MeshFilter", "primitive": "Cube"}, {"type": "MeshRenderer", "materials": [path]}]
-    if collider:
-        comps.append({"type": "BoxCollider"})
-    comps.extend(extra)
-    obj["components"] = comps
-    return obj
+def box(name, position, scale, material, **options):
+    """A box of the band's own material of that name, or of any material by its path."""
+    return tower_scene.box(name, position, scale, material if "/" in material else MAT + material, **options)
 
 
 def belt(name, centre, length, width, direction, speed):
@@ -133,46 +121,14 @@ def floors():
     return {"name": GROUP, "children": objects}
 
 
-def localize(obj, parent_world=(0.0, 0.0, 0.0)):
-    """Positions above are in world space; the scene keeps them relative to the parent (the
-    group is neither turned nor scaled, and no child has children)."""
-    world = tuple(obj.get("position", parent_world))
-    if "position" in obj:
-        obj["position"] = [round(w - p, 4) for w, p in zip(world, parent_world)]
-    for child in obj.get("children", []):
-        localize(child, world)
-    return obj
-
-
 def write_materials():
-    MATERIALS.mkdir(parents=True, exist_ok=True)
     for name, colour in COLOURS.items():
-        material = {"type": "Material", "shader": "lit", "colors": {"_Color": colour}}
-        (MATERIALS / (name + ".json")).write_text(json.dumps(material) + "\n", encoding="utf-8")
+        write_json(MATERIALS / (name + ".json"), colour_material(colour))
 
 
 def main():
     write_materials()
-    lines = SCENE.read_text(encoding="utf-8").splitlines()
-    group = localize(floors())
-    out, written = [], False
-    for line in lines:
-        stripped = line.strip().rstrip(",")
-        if stripped.startswith("{\"name\"") and json.loads(stripped)["name"] == GROUP:
-            comma = "," if line.rstrip().endswith(",") else ""
-            out.append("    " + json.dumps(group) + comma)
-            written = True
-        else:
-            out.append(line)
-    if not written:
-        # A new group goes after the last object, which loses its place as the last one.
-        last = max(i for i, l in enumerate(out) if l.strip().startswith("{\"name\""))
-        if not out[last].rstrip().endswith(","):
-            out[last] = out[last].rstrip() + ","
-        out.insert(last + 1, "    " + json.dumps(group))
-    text = "\n".join(out) + "\n"
-    json.loads(text)
-    SCENE.write_text(text, encoding="utf-8")
+    write_groups([localize(floors())])
 
 
 if __name__ == "__main__":

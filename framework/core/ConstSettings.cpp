@@ -1,9 +1,11 @@
 #include "framework/core/ConstSettings.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "framework/core/ApplicationInfo.h"
+#include "framework/core/CatchedException.h"
 
 namespace ORBEX {
 
@@ -71,6 +73,18 @@ std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::s
 
 std::string ConstSettings::GetApplicationMarketURL() {
   return GetUTMLink(GetApplicationAlias(), "OpenSelf", "orbex_referral", "");
+}
+
+std::string ConstSettings::GetStorageIconPath(const std::string& alias) {
+  if (alias.empty()) return {};
+  const std::string folder = Engine::Application::PersistentDataPath() + "/" + cacheIconsFolder + "/";
+  try {
+    std::filesystem::create_directories(folder);
+  } catch (...) {
+    CatchedException::LogCurrent("Create storage icon");
+    return {};
+  }
+  return folder + alias.substr(0, alias.find('/')) + ".png";
 }
 
 }  // namespace ORBEX

@@ -12,6 +12,8 @@ class ConstSettings {
  public:
   // The iOS store's app-page prefix; the numeric id follows.
   static constexpr const char* appleStoreUrl = "https://apps.apple.com/us/app/id";
+  // Folder of the persistent data where other applications' store icons are cached.
+  static constexpr const char* cacheIconsFolder = "ORBEXPromo";
 
   // The version text as major × 1,000,000 + minor × 1,000 + patch ("1.2.3" gives 1002003), so
   // numbers order as releases do; missing parts count 0. 1 for an empty text, a text without
@@ -33,6 +35,9 @@ class ConstSettings {
                                 const std::string& bundleName = {});
   // The link that opens this application's own store page.
   static std::string GetApplicationMarketURL();
+  // The cached store icon's file of `alias` (its part before the first "/", as ".png"), with
+  // its folder made; empty for an empty alias or when the folder cannot be made (logged).
+  static std::string GetStorageIconPath(const std::string& alias);
 };
 
 }  // namespace ORBEX

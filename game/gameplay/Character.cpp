@@ -88,8 +88,9 @@ void Character::HandleButtonPressed(const std::string& id) {
 
 void Character::TakeDamage(int damage) {
   if (!_initialize) return;
-  if (stateMachine) stateMachine->SetDamage(damage);
+  // The sound first: a fatal hit may take the character out of the scene-placed level at once.
   if (_characterSounder) _characterSounder->PlayDeathToRespawn();
+  if (stateMachine) stateMachine->SetDamage(damage);
 }
 
 void Character::Update() {

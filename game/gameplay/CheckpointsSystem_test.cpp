@@ -130,7 +130,7 @@ TEST_F(Checkpoints, TheRecordKeepsTheHighestAndAnalyticsHearEachCheckpointOnce) 
   }));
   // clang-format on
   level.system->SetNextCheckpointAsVisited();
-  EXPECT_EQ(level.system->CurrentCheckpointIndex(), 7) << "a skip at the last checkpoint stays there";
+  EXPECT_EQ(level.system->CurrentCheckpointIndex(), 8) << "a skip moves the record one on";
 }
 
 // Each entered checkpoint ends the running recording, saved when it came from another

@@ -6,6 +6,7 @@
 #include "engine/core/ClassEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/CombinedInputSystem.h"
 #include "game/gameplay/GamepadInputHandler.h"
@@ -100,6 +101,16 @@ void InputSystemManager::OnEnable() {
 void InputSystemManager::OnDisable() {
   if (const auto& handler = Shared().handler) handler->Disable();
   OnInputSystemChangedAny().Remove({this, &InputSystemManager::RefreshControls});
+}
+
+void InputSystemManager::Update() {
+  if (Shared().type == InputSystemType::Mobile) return;
+  for (const Engine::Touch& touch : Engine::Input::Touches()) {
+    if (touch.phase == Engine::TouchPhase::Began) {
+      ChangeCurrentInputSystem(InputSystemType::Mobile);
+      return;
+    }
+  }
 }
 
 void InputSystemManager::RefreshControls() {

@@ -5,7 +5,9 @@
 // mixed camera handler for the level's character and camera.
 //
 // A run starts with the platform's own type: a phone shows its controls before the first
-// touch, since hidden controls could never be touched to bring them back.
+// touch, since hidden controls could never be touched to bring them back. For the same
+// reason a finger going down anywhere on the screen brings them back after a keyboard or a
+// gamepad hid them.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -51,7 +53,8 @@ class InputSystemManager : public Engine::Behaviour {
   static const bool registered;
 
  protected:
-  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
+  unsigned Callbacks() const override { return Engine::kUpdate; }
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/rig/FreeLookCamera.h"
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/testing/TestWorld.h"
@@ -21,6 +22,7 @@
 #include "game/gameplay/FollowOrbitCamera.h"
 #include "game/gameplay/GameParticleVisuals.h"
 #include "game/gameplay/PortalsController.h"
+#include "game/gameplay/TestCharacter.h"
 #include "game/gameplay/TriggerEventsHandler3D.h"
 
 namespace Game::Scripts::Level {
@@ -177,6 +179,20 @@ TEST_F(PortalTest, SmokeBurstsWhereTheCharacterGoesInAndWhereItComesOut) {
   const std::vector<Vector3> after = busy();
   ASSERT_EQ(after.size(), 2u);
   ExpectNear(after[0] == Vector3{0, 1, 0.5f} ? after[1] : after[0], {10, 1, 2.5f}, "smoke where it came out");
+}
+
+// A character walks in with its capsule and its foot sensor, both triggering the portal: it
+// goes in once and comes out once.
+TEST_F(PortalTest, ACharacterWalkingInWithItsFootSensorGoesThroughOnce) {
+  PortalObject entry = Make("A", 4, PortalType::Entry, {0, 0, 0}, 0);
+  Make("B", 4, PortalType::Exit, {10, 0, 0}, 0);
+  auto* volume = entry.portal->GetGameObject()->AddComponent<Engine::BoxCollider>();
+  volume->SetSize({2, 2, 0.6f});
+  volume->SetIsTrigger(true);
+  hero->GetTransform()->SetPosition({0, 0, -3});
+  Testing::AddCharacterColliders(hero)->SetVelocity({0, 0, 4});
+  RunFor(1.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A in", "B out"}));
 }
 
 // While the character is inside a portal the player cannot turn the camera; once it is out

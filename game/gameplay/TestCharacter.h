@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/gameplay/Character.h"
 #include "game/shell/IStaticDataService.h"
 
@@ -22,6 +24,21 @@ class DefaultStats final : public Infrastructure::IStaticDataService {
  private:
   std::shared_ptr<Infrastructure::ConfigsProvider> _configs = std::make_shared<Infrastructure::ConfigsProvider>();
 };
+
+// The colliders of the character's template: its capsule and, below, the foot sensor, a trigger
+// of its own body; and the body, without gravity.
+inline Engine::Rigidbody* AddCharacterColliders(Engine::GameObject* object) {
+  auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
+  capsule->SetRadius(0.35f);
+  capsule->SetHeight(1.8f);
+  auto* foot = object->AddComponent<Engine::SphereCollider>();
+  foot->SetRadius(0.3f);
+  foot->SetCenter({0, -0.8f, 0});
+  foot->SetIsTrigger(true);
+  auto* body = object->AddComponent<Engine::Rigidbody>();
+  body->SetUseGravity(false);
+  return body;
+}
 
 inline Character* AddTestCharacter(Engine::GameObject* object, bool initialise) {
   auto* body = object->GetComponent<Engine::Rigidbody>();

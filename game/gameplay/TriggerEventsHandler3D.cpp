@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/ZoneEntrant.h"
 
 namespace Game::Scripts::Components::Triggers {
 
@@ -16,8 +17,14 @@ Engine::GameObject* TriggerEventsHandler3D::ReportedObject(Engine::Collider* oth
   return other->GetGameObject();
 }
 
-void TriggerEventsHandler3D::OnTriggerEnter(Engine::Collider* other) { EnterTrigger(ReportedObject(other)); }
-void TriggerEventsHandler3D::OnTriggerStay(Engine::Collider* other) { StayInTrigger(ReportedObject(other)); }
-void TriggerEventsHandler3D::OnTriggerExit(Engine::Collider* other) { ExitTrigger(ReportedObject(other)); }
+void TriggerEventsHandler3D::OnTriggerEnter(Engine::Collider* other) {
+  if (IsZoneEntrant(other)) EnterTrigger(ReportedObject(other));
+}
+void TriggerEventsHandler3D::OnTriggerStay(Engine::Collider* other) {
+  if (IsZoneEntrant(other)) StayInTrigger(ReportedObject(other));
+}
+void TriggerEventsHandler3D::OnTriggerExit(Engine::Collider* other) {
+  if (IsZoneEntrant(other)) ExitTrigger(ReportedObject(other));
+}
 
 }  // namespace Game::Scripts::Components::Triggers

@@ -1,7 +1,8 @@
 #pragma once
 // TriggerEventsHandler3D: relays the 3D trigger events of the collider on its object. The
 // object reported is the one of the other collider's body when it has one, so a collider on a
-// child of a character reports the character's object.
+// child of a character reports the character's object; only solid colliders are heard (see
+// ZoneEntrant), so a character is reported once however many of its triggers overlap.
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ICollisionListener.h"

@@ -11,6 +11,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/ZoneEntrant.h"
 
 namespace Game::Scripts::Triggers {
 
@@ -85,7 +86,9 @@ const bool TriggerZone::registered = Engine::TypeBuilder<TriggerZone>("TriggerZo
 
 void TriggerZone::OnTriggerEnter(Engine::Collider* other) {
   if (oneTime && _activated) return;
-  if (!other || !Engine::LayerMask::Contains(triggerLayers, other->GetGameObject()->Layer())) return;
+  if (!Components::Triggers::IsZoneEntrant(other) ||
+      !Engine::LayerMask::Contains(triggerLayers, other->GetGameObject()->Layer()))
+    return;
   const double now = Engine::Time::GameTime();
   if (!oneTime && now < _nextAllowedTime) return;
   for (const TriggerEvent& e : events) StartRoutine(ExecuteEvent(e));

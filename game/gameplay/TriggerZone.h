@@ -1,9 +1,10 @@
 #pragma once
-// TriggerZone: small scripted events of the level without code. When a collider of the chosen
-// layers enters the zone's trigger on this device, its actions start side by side, each after
-// its own delay: move an object, switch it on or off, fade it (its colliders go off when it
-// vanishes and on when it is back), swap its materials, or call what the level bound. A zone
-// fires once per scene, or again after a cool-down; entries meanwhile are ignored.
+// TriggerZone: small scripted events of the level without code. When a solid collider of the
+// chosen layers enters the zone's trigger on this device (see ZoneEntrant), its actions start
+// side by side, each after its own delay: move an object, switch it on or off, fade it (its
+// colliders go off when it vanishes and on when it is back), swap its materials, or call what
+// the level bound. A zone fires once per scene, or again after a cool-down; entries meanwhile
+// are ignored.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestWorld.h"
+#include "game/gameplay/TestCharacter.h"
 #include "game/gameplay/TriggerEventsHandler2D.h"
 #include "game/gameplay/TriggerEventsHandler3D.h"
 
@@ -171,6 +172,29 @@ TEST_F(TriggerTest, ABodyEnteringWithAChildColliderIsReportedAsTheBodysObject) {
   runtime.RunFor(2.0f);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"walker:Hero", "walker:Hero"}));
   EXPECT_GT(stays, 0);
+}
+
+// A character's foot sensor is a trigger of its body beside its capsule, and both overlap the
+// zone; the zone hears the character once in, once a step while it stays, and once out.
+TEST_F(TriggerTest, ACharacterWithAFootSensorEntersStaysAndLeavesOnce) {
+  auto* volume = trigger->GetGameObject()->AddComponent<Engine::BoxCollider>();
+  volume->SetSize({2, 2, 2});
+  volume->SetIsTrigger(true);
+  hero->GetTransform()->SetPosition({-5, 0, 0});
+  Level::Testing::AddCharacterColliders(hero)->SetVelocity(
+      {5, 0, 0});  // the capsule is inside from 0.73 s to 1.27 s: 27 steps
+  std::vector<std::string> heard;
+  int stays = 0;
+  TriggerDelegate in = [&](Trigger&, Engine::Component*) { heard.push_back("in"); };
+  TriggerDelegate out = [&](Trigger&, Engine::Component*) { heard.push_back("out"); };
+  TriggerDelegate stay = [&](Trigger&, Engine::Component*) { ++stays; };
+  trigger->AddListenerToEnter<Walker>(in);
+  trigger->AddListenerToExit<Walker>(out);
+  trigger->AddListenerToStay<Walker>(stay);
+  runtime.RunFor(2.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"in", "out"}));
+  EXPECT_GE(stays, 24);
+  EXPECT_LE(stays, 28);
 }
 
 TEST_F(TriggerTest, A2DHandlerRelaysStaysOnlyWhenAsked) {

@@ -2,7 +2,7 @@
 // LevelsData: the records of the levels a player has opened from the map-selection panel.
 // Current() is the records of this run, which a scene-placed level reads its checkpoint from
 // and writes its progress back to; a runtime reset starts them afresh.
-#include <vector>
+#include <deque>
 
 #include "game/menu/LevelData.h"
 
@@ -14,7 +14,8 @@ class LevelsData {
   LevelData& GetLevelDataByScene(ORBEX::Scenes scene);
   static LevelsData& Current();
 
-  std::vector<LevelData> Levels;
+  // A deque: the map cards hold their records, which must stay put as others are added.
+  std::deque<LevelData> Levels;
 };
 
 }  // namespace Game::Scripts::Menu

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LevelData.h"
+#include "game/menu/LevelsData.h"
 
 namespace Game::Scripts::Menu::SelectPlayMap {
 namespace {
@@ -49,6 +50,9 @@ void SelectPlayMapItem::Awake() {
     return;
   }
   _state = PlayMapState::Playable;
+  // The run's record of the level, which the level reads its checkpoint from: a new game
+  // forgets it.
+  if (!_levelData) _levelData = &LevelsData::Current().GetLevelDataByScene(scene);
   SetActive(comingSoonObject, false);
   SetActive(playButtonsObject, true);
   SetActive(mapHeader, true);

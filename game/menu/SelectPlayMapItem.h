@@ -62,7 +62,7 @@ class SelectPlayMapItem : public Engine::Behaviour {
  private:
   PlayMapState _state = PlayMapState::None;
   std::shared_ptr<Infrastructure::ISceneLoaderService> _sceneLoaderService;
-  LevelData* _levelData = nullptr;  // none until a level flow hands the card its record
+  LevelData* _levelData = nullptr;  // the run's record of its level (LevelsData::Current), from its creation
 };
 
 }  // namespace Game::Scripts::Menu::SelectPlayMap

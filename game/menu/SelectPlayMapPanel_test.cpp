@@ -11,6 +11,7 @@
 #include "engine/testing/TestWorld.h"
 #include "framework/game/Additions/TouchActivity.h"
 #include "game/menu/LevelData.h"
+#include "game/menu/LevelsData.h"
 #include "game/menu/SelectPlayMapItem.h"
 
 namespace Game::Scripts::Menu::SelectPlayMap {
@@ -108,6 +109,19 @@ TEST_F(SelectPlayMapPanelTest, ANewGameForgetsTheLevelsRunBeforeItPlays) {
   EXPECT_EQ(record.CheckpointData.ID, -1);
   EXPECT_FALSE(record.CompleteLevel);
   EXPECT_EQ(loader->switches.size(), 2u);
+}
+
+// A card plays its level with the run's record of it: a level continued starts where it was
+// left, and a new game from the card forgets that.
+TEST_F(SelectPlayMapPanelTest, ACardsNewGameForgetsTheRunsRecordOfItsLevel) {
+  LevelData& record = LevelsData::Current().GetLevelDataByScene(Scenes::GameScene);
+  record.CheckpointData.ID = 5;
+  SelectPlayMapPanel* panel = Panel({Scenes::GameSceneRozudKrelo, Scenes::GameScene});
+  RunFor(0.1f);
+  panel->selectPlayMapItems.back()->PlayMap();
+  EXPECT_EQ(LevelsData::Current().GetLevelDataByScene(Scenes::GameScene).CheckpointData.ID, 5);
+  panel->selectPlayMapItems.back()->PlayNewGameMap();
+  EXPECT_EQ(LevelsData::Current().GetLevelDataByScene(Scenes::GameScene).CheckpointData.ID, -1);
 }
 
 }  // namespace

@@ -4,43 +4,33 @@
 // back. A second Spawn while the first pickup is still being created makes nothing.
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Task.h"
 #include "game/progression/BrainrotBase.h"
 #include "game/progression/BrainrotsConfig.h"
-
-namespace Engine {
-class DiContainer;
-}
-namespace Game::Scripts::Infrastructure {
-class IAssetProvider;
-}
+#include "game/progression/ConfiguredSpawner.h"
 
 namespace Game::Scripts::Brainrot {
 
-class BrainrotSpawner final : public Engine::Behaviour {
+class BrainrotSpawner final : public ConfiguredSpawner<BrainrotBase, Infrastructure::Configs::BrainrotsConfig> {
  public:
-  void Construct(std::shared_ptr<Infrastructure::IAssetProvider> assetProvider);
+  BrainrotSpawner() : ConfiguredSpawner("BrainrotSpawner", "brainrotConfig", "pickup") {}
+
   void Spawn();
 
   BrainrotBase* Current() const { return _curBrainRot.Get(); }
-  void SetUp(std::shared_ptr<Infrastructure::Configs::BrainrotsConfig> config, Engine::Transform* point);
+  void SetUp(std::shared_ptr<Infrastructure::Configs::BrainrotsConfig> brainrotConfig, Engine::Transform* point);
 
   static const bool registered;
 
  protected:
-  unsigned Callbacks() const override { return Engine::kNoCallbacks; }
   void Start() override;
 
  private:
-  void Inject(Engine::DiContainer& container);
   Engine::Task<> Create();
 
-  std::shared_ptr<Infrastructure::Configs::BrainrotsConfig> brainrotConfig;
   Engine::Ref<Engine::Transform> spawnPoint;
-  std::shared_ptr<Infrastructure::IAssetProvider> _assetProvider;
   Engine::Ref<BrainrotBase> _curBrainRot;
   bool _spawning = false;
 };

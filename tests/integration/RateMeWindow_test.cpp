@@ -1,7 +1,7 @@
 // The rate-me dialog in the game's window under a virtual display, opened from the RateMeTest
 // scene: a dimmed screen, a panel in the middle with the question, five stars and the rate
-// button. A tap on the fourth star lights it and the three to its left, and leaves the fifth
-// dim.
+// button. A tap on the third star lights it and the two to its left in gold and leaves the
+// other two in slate (four or more would ask for the review and close the panel at once).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,7 @@ TEST(RateMeWindow, TheDialogShowsItsQuestionAndLightsTheStarsUpToTheTappedOne) {
                                        "frames 2\n"
                                        "click Canvas/RateMe\n"
                                        "frames 70\n"
-                                       "click RateMeCanvas(Clone)/Panel/Window/Stars/Star4\n"
+                                       "click RateMeCanvas(Clone)/Panel/Window/Stars/Star3\n"
                                        "frames 3\n"
                                        "screenshot rateme.png\n"
                                        "quit\n");
@@ -57,7 +57,7 @@ TEST(RateMeWindow, TheDialogShowsItsQuestionAndLightsTheStarsUpToTheTappedOne) {
   const int row = 360 - 10;
   for (int star = 0; star < 5; ++star) {
     const float brightness = StarBrightness(shot, 640 - 160 + 80 * star, row);
-    if (star < 4) EXPECT_GT(brightness, 1.3f) << "star " << star + 1 << " is lit";
-    else EXPECT_LT(brightness, 1.0f) << "star 5 stays dim";
+    if (star < 3) EXPECT_GT(brightness, 1.3f) << "star " << star + 1 << " is lit";
+    else EXPECT_LT(brightness, 1.0f) << "star " << star + 1 << " stays unlit";
   }
 }

@@ -13,6 +13,8 @@ enum class AnalyticTimeSpendEvent {
   Timespend_3_min = 2,
   Timespend_5_min = 3
 };
+// The kinds of purchase a purchase event would name; the game reports none yet.
+enum class AnalyticPurchaseType {};
 
 std::string Name(AnalyticEvent event);
 std::string Name(AnalyticPlayerAfterDeath choice);
