@@ -17,7 +17,7 @@ mkdir -p "$build/artifacts"
 # Stack traces of a finding name functions and lines.
 symbolizer=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
 if [ -n "$symbolizer" ]; then export ASAN_SYMBOLIZER_PATH=$symbolizer; fi
-for target in NetMessageReader_fuzz SceneFile_fuzz PlayerPrefs_fuzz TextTable_fuzz ProgressRecord_fuzz BotReplay_fuzz; do
+for target in NetMessageReader_fuzz SceneFile_fuzz PlayerPrefs_fuzz TextTable_fuzz ProgressRecord_fuzz BotReplay_fuzz AssetBundle_fuzz; do
   echo "== fuzz $target: $runs runs =="
   # New inputs go to a scratch folder, so the seed corpus in the tree stays as committed.
   scratch=$build/corpus/$target

@@ -38,6 +38,8 @@ Standard library only; the same arguments give the same objects byte for byte.
 import json
 import os
 
+import view_effects as effects
+
 REFERENCE_RESOLUTION = [1280, 720]
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
@@ -289,6 +291,7 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
     if with_preview:
         made.append(map_preview(preview_path, preview_look_at))
     made.append(level_ui(with_preview))
+    made += view_effects()
     return with_input_layer(made)
 
 
@@ -386,3 +389,9 @@ def with_ad_breaks(objects, show_ads_time=90.0, auto_show=False):
         {"type": "ShowAdsByTimer", "showAdsTime": show_ads_time, "autoShow": auto_show, "_windowsSystem": UI,
          "_timeToBreakWindow": f"{UI}/TimeToBreak", "_checkpointsSystem": "Level"}]})
     return objects
+
+
+def view_effects(character="Character"):
+    """The view effects over the placed character (tools/view_effects.py): the fader of what hides
+    it from the main camera, its blob shadow, the overview camera's aspect poses and a puff pool."""
+    return effects.objects(character)

@@ -7,6 +7,10 @@ import json
 import os
 import struct
 import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_asset_bundles  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
 PROTOCOL_VERSION = 3
@@ -191,6 +195,37 @@ REPLAYS = {
 }
 
 
+def tiny_wav(frames=64):
+    data = b"".join(struct.pack("<h", 4000 if i % 2 else -4000) for i in range(frames))
+    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
+            struct.pack("<IHHIIHH", 16, 1, 1, 8000, 16000, 2, 16) + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def tiny_png(width=2, height=2):
+    rows = b"".join(b"\x00" + b"\xff\x80\x00\xff" * width for _ in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def bundles():
+    # Kept small: one sound of 64 frames.
+    good = make_asset_bundles.pack([("hello", 2, tiny_wav()), ("notes", 1, b"text")], ["nonlanguage.locale"])
+    manifest = "english.locale\t%s\nnonlanguage.locale\t%s\n" % ("0" * 32, "f" * 32)
+    return {
+        "bundle.bytes": good,
+        "bundle-truncated.bytes": good[:-5],
+        "bundle-huge-count.bytes": good[:8] + struct.pack("<I", 0xFFFFFFFF) + good[12:],
+        "bundle-image.bytes": make_asset_bundles.pack([("flag", 3, tiny_png())]),
+        "bundle-bad-offset.bytes": good[:50] + struct.pack("<Q", 1 << 40) + good[58:],
+        "manifest-bundle.bytes": make_asset_bundles.pack([("AssetBundleManifest", 1, manifest.encode())]),
+        "manifest.txt": manifest,
+    }
+
+
 def write(target, name, data):
     folder = os.path.join(ROOT, target)
     os.makedirs(folder, exist_ok=True)
@@ -220,6 +255,8 @@ def main():
     write("TextTable_fuzz", "table.xml", XML_TABLE)
     for name, data in REPLAYS.items():
         write("BotReplay_fuzz", name, data)
+    for name, data in bundles().items():
+        write("AssetBundle_fuzz", name, data)
     write("TextTable_fuzz", "other-root.xml", "<Other><data><String key='a' text='b'/></data></Other>")
     return 0
 

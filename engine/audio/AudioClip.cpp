@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -39,6 +41,35 @@ const bool resourceLoader = [] {
   return true;
 }();
 
+// A read-only view of bytes as a file for libsndfile: seeks and reads never leave the bytes.
+struct MemoryFile {
+  std::string_view bytes;
+  sf_count_t at;
+  static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+  static SF_VIRTUAL_IO Io() {
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* user) { return static_cast<sf_count_t>(Of(user).bytes.size()); };
+    io.seek = [](sf_count_t offset, int whence, void* user) {
+      auto& file = Of(user);
+      const auto size = static_cast<sf_count_t>(file.bytes.size());
+      const sf_count_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? size : 0;
+      file.at = std::clamp<sf_count_t>(base + offset, 0, size);
+      return file.at;
+    };
+    io.read = [](void* out, sf_count_t count, void* user) {
+      auto& file = Of(user);
+      const sf_count_t left = static_cast<sf_count_t>(file.bytes.size()) - file.at;
+      const sf_count_t n = std::clamp<sf_count_t>(count, 0, left);
+      std::memcpy(out, file.bytes.data() + file.at, static_cast<std::size_t>(n));
+      file.at += n;
+      return n;
+    };
+    io.write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; };
+    io.tell = [](void* user) { return Of(user).at; };
+    return io;
+  }
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int frames, int channels, int frequency)
@@ -73,14 +104,34 @@ bool AudioClip::LoadFromFile(const std::string& path, std::shared_ptr<AudioClip>
     Log::Error("AudioClip: cannot decode '" + path + "': " + sf_strerror(nullptr));
     return false;
   }
+  return Decode(file.get(), info, path, fs::path(path).stem().string(), clip);
+}
+
+bool AudioClip::LoadFromMemory(std::string_view bytes, const std::string& name, std::shared_ptr<AudioClip>& clip) {
+  clip.reset();
+  MemoryFile memory{bytes, 0};
+  SF_VIRTUAL_IO io = MemoryFile::Io();
+  SF_INFO info{};
+  std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+  if (!file) {
+    Log::Error("AudioClip: cannot decode the sound '" + name + "': " + sf_strerror(nullptr));
+    return false;
+  }
+  return Decode(file.get(), info, name, name, clip);
+}
+
+bool AudioClip::Decode(void* handle, const SF_INFO& info, const std::string& source, std::string name,
+                       std::shared_ptr<AudioClip>& clip) {
+  auto* file = static_cast<SNDFILE*>(handle);
+  const std::string& path = source;
   if (info.frames <= 0 || info.frames > kMaxFrames || info.channels < 1 || info.channels > kMaxChannels ||
       info.samplerate <= 0) {
     Log::Error("AudioClip: '" + path + "' has an unusable format (" + std::to_string(info.frames) + " frames, " +
                std::to_string(info.channels) + " channels, " + std::to_string(info.samplerate) + " Hz)");
     return false;
   }
-  auto decoded = Create(fs::path(path).stem().string(), static_cast<int>(info.frames), info.channels, info.samplerate);
-  const sf_count_t read = sf_readf_float(file.get(), decoded->_data.data(), info.frames);
+  auto decoded = Create(std::move(name), static_cast<int>(info.frames), info.channels, info.samplerate);
+  const sf_count_t read = sf_readf_float(file, decoded->_data.data(), info.frames);
   if (read <= 0) {
     Log::Error("AudioClip: '" + path + "' holds no readable samples");
     return false;

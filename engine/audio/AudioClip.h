@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+
+struct SF_INFO;
 
 namespace Engine {
 
@@ -22,6 +25,8 @@ class AudioClip final : public Object {
 
   // Decodes a sound file; the clip is named after the file without folder and extension.
   static bool LoadFromFile(const std::string& path, std::shared_ptr<AudioClip>& clip);
+  // Decodes a sound file held in memory (an asset of an archive) and names the clip `name`.
+  static bool LoadFromMemory(std::string_view bytes, const std::string& name, std::shared_ptr<AudioClip>& clip);
   // Every decodable sound file (.wav, .ogg, .flac) under root/folder, recursively, sorted by
   // path. `folder` is relative to `root` and may not leave it ("../x" and absolute paths are
   // refused with an error). Files that fail to decode are logged and skipped.
@@ -38,6 +43,9 @@ class AudioClip final : public Object {
 
  private:
   AudioClip(std::string name, int frames, int channels, int frequency);
+  // Reads an opened sound file (a SNDFILE*); `source` names it in errors.
+  static bool Decode(void* file, const SF_INFO& info, const std::string& source, std::string name,
+                     std::shared_ptr<AudioClip>& clip);
   int _frames;
   int _channels;
   int _frequency;

@@ -5,6 +5,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace Engine::Testing {
@@ -88,7 +90,29 @@ void LoopbackHttpsServer::Get(const std::string& path, Route route) {
     }
     const Response response = route();
     res.status = response.status;
-    res.set_content(response.body, response.contentType.c_str());
+    if (response.paceSeconds > 0) {
+      constexpr std::size_t pieces = 20;
+      const std::size_t piece = std::max<std::size_t>(1, (response.body.size() + pieces - 1) / pieces);
+      const auto pause = std::chrono::duration<double>(response.paceSeconds / pieces);
+      res.set_content_provider(response.body.size(), response.contentType.c_str(),
+                               [body = response.body, piece, pause](std::size_t offset, std::size_t,
+                                                                    httplib::DataSink& sink) {
+                                 std::this_thread::sleep_for(pause);
+                                 sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                                 return true;
+                               });
+      return;
+    }
+    if (response.declaredLength <= response.body.size()) {
+      res.set_content(response.body, response.contentType.c_str());
+      return;
+    }
+    // Promise more than the body and drop the connection after it: a cut-off download.
+    res.set_content_provider(response.declaredLength, response.contentType.c_str(),
+                             [body = response.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (offset < body.size()) sink.write(body.data() + offset, body.size() - offset);
+                               return offset < body.size();
+                             });
   });
 }
 

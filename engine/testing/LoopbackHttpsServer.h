@@ -18,6 +18,11 @@ class LoopbackHttpsServer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    // GET only: a length above the body's announces that many bytes and closes the
+    // connection after the body, as a download cut off midway.
+    std::size_t declaredLength = 0;
+    // GET only: the body goes out in twenty pieces spread over this long, as on a slow line.
+    double paceSeconds = 0;
   };
   using Route = std::function<Response()>;
   // Gets the request's body.

@@ -54,11 +54,14 @@ class LocalizationFixture : public ::testing::Test {
     options.application.systemLanguage = device.language;
     options.application.version = device.version;
     options.application.platform = device.platform;
+    options.virtualClock = virtualClock;
     capture.reset();
     runtime = std::make_unique<Engine::Runtime>(std::move(options));
     capture = std::make_unique<Engine::Testing::LogCapture>();  // a runtime starts its log afresh
   }
   Engine::Testing::LogCapture& log() { return *capture; }
+  // The clock of the next Launch: false runs it on the real one.
+  bool virtualClock = true;
 
   void WriteData(const std::string& relativePath, const std::string& content) {
     const auto path = root / "data" / relativePath;

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes ReconnectTest (data/scenes/ReconnectTest.json), the developer scene of the stand-alone
+reconnect manager: no level carries one, since the scene-placed levels are played without a
+room, so its button and overlay are tried here.
+
+The scene holds the manager (NetReconnectManager) and one canvas on the UI skin: a title, a
+line on what the button does, and the ManualReconnect button. While a reconnect runs the
+overlay covers the screen: a dimmed backdrop, a frame with the progress ring, the status line
+the manager writes ("Reconnecting... Attempt 1/3") and a Cancel button bound to
+CancelReconnect. The texts of the scene and the manager's status line are keys of both text
+tables; this tool puts them there.
+
+Standard library only; the output is the same byte for byte on every run:
+    python3 tools/make_reconnect_scene.py [--data DIR]   (DIR defaults to data)
+"""
+import argparse
+import json
+import os
+
+SCENE = "ReconnectTest"
+MANAGER = "NetReconnectManager"
+CANVAS = "ReconnectCanvas"
+OVERLAY = f"{CANVAS}/Overlay"
+TITLE_COLOR = [1, 1, 1, 1]
+TEXTS = {
+    "net_reconnecting": ("Reconnecting...", "Переподключение..."),
+    "net_reconnect_attempt": ("Reconnecting... Attempt {0}/{1}", "Переподключение... Попытка {0}/{1}"),
+    "net_reconnect_title": ("Connection", "Соединение"),
+    "net_reconnect_hint": ("Tries again after 2, 3 and 4.5 s, 10 s each",
+                           "Повтор через 2, 3 и 4,5 с, по 10 с на попытку"),
+    "net_reconnect_button": ("Reconnect", "Переподключиться"),
+    "net_reconnect_cancel": ("Cancel", "Отмена"),
+}
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "sizeDelta": list(size), "anchoredPosition": list(position)}
+
+
+def text(key, size, localized=True):
+    parts = [{"type": "Text", "text": TEXTS[key][0], "fontSize": size, "fontStyle": "Bold",
+              "alignment": "MiddleCenter", "color": TITLE_COLOR, "raycastTarget": False}]
+    if localized:
+        parts.append({"type": "LanguageTextKey", "text_key": key})
+    return parts
+
+
+def button(parent, name, key, method, size, position, colour):
+    path = f"{parent}/{name}"
+    return {"name": name, "components": [
+        rect([0.5, 0.5], [0.5, 0.5], size, position),
+        {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": colour},
+        {"type": "Button", "targetGraphic": path,
+         "onClick": [{"target": MANAGER, "component": "NetReconnectManager", "method": method}]},
+    ], "children": [{"name": "Label", "components": [rect([0, 0], [1, 1])] + text(key, 30)}]}
+
+
+def overlay():
+    """Shown by the manager while it reconnects; its status line is the manager's to write."""
+    frame = f"{OVERLAY}/Frame"
+    return {"name": "Overlay", "active": False, "components": [rect([0, 0], [1, 1])], "children": [
+        {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.75]}]},
+        {"name": "Frame", "components": [
+            rect([0.5, 0.5], [0.5, 0.5], (620, 300)),
+            {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
+        ], "children": [
+            {"name": "Ring", "components": [
+                rect([0.5, 1], [0.5, 1], (72, 72), (0, -62)),
+                {"type": "Image", "sprite": "UI/Skin/ProgressRing", "raycastTarget": False},
+            ]},
+            {"name": "Status", "components": [rect([0, 0.5], [1, 0.5], (-60, 60), (0, 0))] +
+                text("net_reconnecting", 32, localized=False)},
+            button(frame, "Cancel", "net_reconnect_cancel", "CancelReconnect", (240, 60), (0, -95), "#D9534FFF"),
+        ]},
+    ]}
+
+
+def scene():
+    return {"objects": [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+        {"name": MANAGER, "components": [
+            {"type": "NetReconnectManager", "maxReconnectAttempts": 3, "reconnectDelay": 2,
+             "reconnectDelayMultiplier": 1.5, "reconnectingUI": OVERLAY, "statusText": f"{OVERLAY}/Frame/Status",
+             "showDebugLogs": True},
+        ]},
+        {"name": CANVAS, "components": [
+            {"type": "RectTransform"},
+            {"type": "Canvas", "sortingOrder": 1},
+            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+             "matchWidthOrHeight": 0.5},
+            {"type": "GraphicRaycaster"},
+        ], "children": [
+            {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#24406BFF"}]},
+            {"name": "Title", "components": [rect([0.5, 1], [0.5, 1], (800, 80), (0, -90))] +
+                text("net_reconnect_title", 48)},
+            {"name": "Hint", "components": [rect([0.5, 0.5], [0.5, 0.5], (900, 50), (0, 70))] +
+                text("net_reconnect_hint", 26)},
+            button(CANVAS, "ManualReconnect", "net_reconnect_button", "ManualReconnect", (360, 80), (0, -40),
+                   "#3FA760FF"),
+            overlay(),
+        ]},
+    ]}
+
+
+def write_texts(data):
+    """Puts the keys into both text tables, each after the keeper's messages, replacing what this
+    tool wrote before."""
+    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
+        path = os.path.join(data, "resources/LanguageText", file + ".json")
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+        rows = [row for row in table["data"] if row["key"] not in TEXTS]
+        at = next((i + 1 for i, row in enumerate(rows) if row["key"] == "net_connection_lost"), len(rows))
+        rows[at:at] = [{"key": key, "text": texts[column]} for key, texts in TEXTS.items()]
+        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
+    data = parser.parse_args().data
+    path = os.path.join(data, "scenes", SCENE + ".json")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(scene(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    write_texts(data)
+
+
+if __name__ == "__main__":
+    main()
