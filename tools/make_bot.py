@@ -22,6 +22,9 @@ import json
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from scene_level import bot_system  # noqa: E402  (the levels' shared pieces)
+
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
 RES = DATA / "resources"
 
@@ -86,19 +89,13 @@ def bot():
     return {"objects": [renamed(body, "Character", "Bot")]}
 
 
-def bot_system():
-    return {"name": "BotSystem", "components": [
-        {"type": "BotSystem", "botPrefab": "Prefabs/Bot", "randomEquipCharacter": "LevelLooks",
-         "checkpointsSystem": "Level", "nickNamesTextAsset": "BotSystem/Nicknames", "playOnStart": False}]}
-
-
 def add_to_level():
     path = DATA / "scenes/GameScene.json"
     # The level keeps one object a line; the bot system goes in as the last line of the list.
     lines = [line for line in path.read_text(encoding="utf-8").split("\n") if '"name": "BotSystem"' not in line]
     end = max(i for i, line in enumerate(lines) if line.strip() == "]}")
     lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
-    lines.insert(end, "    " + json.dumps(bot_system(), ensure_ascii=False))
+    lines.insert(end, "    " + json.dumps(bot_system("GameScene"), ensure_ascii=False))
     path.write_text("\n".join(lines), encoding="utf-8")
     json.loads(path.read_text(encoding="utf-8"))
 

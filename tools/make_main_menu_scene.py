@@ -4,8 +4,9 @@
 The player's character stands on a lit stage in front of stone pillars under the tower's sky;
 dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the play button that
 opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
-right with the tower's card and the checkpoint level's card (tools/make_checkpoint_level.py),
-and the shop button; the rooms menu's template, which the mode menu opens for multiplayer, and
+right with the tower's card and a card for each level of numbered checkpoints (written by
+tools/make_checkpoint_level.py, make_ease_level.py, make_dynamic_level.py and
+make_portal_level.py), and the shop button; the rooms menu's template, which the mode menu opens for multiplayer, and
 the shop page's template (tools/make_shop_page.py), which the shop button opens. Every text is a key of the text tables.
 
 The character is the dressable mannequin (data/resources/Prefabs/Mannequin.json, the level
@@ -33,6 +34,16 @@ CUSTOMIZE = "CustomizeCharacterPanel"  # the customization window's template, on
 SHOP_PAGE = "ShopPage"  # the shop page's template (tools/make_shop_page.py), on its own canvas
 IDLE_SECONDS_BEFORE_AUTOPLAY = 120  # a player who only looks at the menu for a while stays there
 CHARACTER_AT = [-0.2, 0.9, 0]      # the capsule's centre; its feet on the stage
+# The map cards: the tower first, then the levels of numbered checkpoints in the order of the
+# build's scene list (each level's own tools/make_*_level.py writes its name key).
+MAP_CARDS = [("Tower", "GameSceneRozudKrelo", "map_tower", "#7FB2E5FF"),
+             ("NextMap", "GameScene", "map_checkpoints", "#9AD18BFF"),
+             ("Ease", "GameSceneEase", "map_ease", "#B8E08AFF"),
+             ("Dynamic", "GameSceneDynamic", "map_dynamic", "#F2B36BFF"),
+             ("Portal", "GameScenePortal", "map_portal", "#B99AF0FF")]
+MAPS_PANEL = (340, 580)
+CARD_SIZE = (316, 92)
+CARD_STEP = 100
 
 
 def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
@@ -115,29 +126,38 @@ def menu_character(data):
 
 
 def map_card(name, path, scene, title_key, image_color, position):
+    """A card of CARD_SIZE: the map's picture on the left, its name and its play button beside."""
     content = f"{path}/{name}"
+    width, height = CARD_SIZE
+    picture = height - 16
+    header = text("Header", title_key, 24, rect([0, 1], [1, 1], (-picture - 24, 36), (picture / 2 + 8, -24)),
+                  color="#1E2A44FF")
+    # A long name (in Russian) shrinks to the card's width instead of wrapping out of sight.
+    header["components"][1].update({"resizeTextForBestFit": True, "resizeTextMinSize": 14, "resizeTextMaxSize": 24})
     return {"name": name, "components": [
-        rect([0.5, 1], [0.5, 1], (300, 150), position, pivot=(0.5, 1)),
+        rect([0.5, 1], [0.5, 1], CARD_SIZE, position, pivot=(0.5, 1)),
         {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#E9EEF7FF"},
         {"type": "SelectPlayMapItem", "scene": scene, "comingSoonObject": f"{content}/ComingSoon",
          "mapImage": f"{content}/Image", "mapHeader": f"{content}/Header", "playButtonsObject": f"{content}/Buttons",
          "playGameButton": f"{content}/Buttons/NewGame"},
     ], "children": [
         {"name": "Image", "components": [
-            rect([0, 0], [0, 1], (120, -20), (70, 0)),
+            rect([0, 0], [0, 1], (picture, -16), (8 + picture / 2, 0)),
             {"type": "Image", "color": image_color, "raycastTarget": False},
         ], "children": [
-            {"name": "Tower", "components": [rect([0.5, 0], [0.5, 0], (34, 84), (0, 52)),
+            {"name": "Tower", "components": [rect([0.5, 0], [0.5, 0], (22, 52), (0, 32)),
                                              {"type": "Image", "color": "#8A8579FF", "raycastTarget": False}]},
-            {"name": "Top", "components": [rect([0.5, 0], [0.5, 0], (56, 10), (0, 98)),
+            {"name": "Top", "components": [rect([0.5, 0], [0.5, 0], (36, 8), (0, 61)),
                                            {"type": "Image", "color": "#E0B64AFF", "raycastTarget": False}]},
         ]},
-        text("Header", title_key, 26, rect([0, 1], [1, 1], (-150, 44), (70, -30)), color="#1E2A44FF"),
-        text("ComingSoon", "map_coming_soon", 26, rect([0, 0], [1, 1], (-150, 0), (70, 0)), color="#5A5F6AFF"),
-        {"name": "Buttons", "components": [rect([0, 0], [1, 0], (-150, 56), (70, 40))], "children": [
-            button("NewGame", f"{content}/Buttons/NewGame", rect([0.5, 0.5], [0.5, 0.5], (140, 52)), "#4CAF50FF",
-                   "map_new_game", 24),
-        ]},
+        header,
+        text("ComingSoon", "map_coming_soon", 24, rect([0, 0], [1, 1], (-picture - 24, 0), (picture / 2 + 8, 0)),
+             color="#5A5F6AFF"),
+        {"name": "Buttons", "components": [rect([0, 0], [1, 0], (-picture - 24, 44), (picture / 2 + 8, 30))],
+         "children": [
+             button("NewGame", f"{content}/Buttons/NewGame", rect([0.5, 0.5], [0.5, 0.5], (130, 42)), "#4CAF50FF",
+                    "map_new_game", 22),
+         ]},
     ]}
 
 
@@ -197,19 +217,18 @@ def menu_canvas():
                        "play_btn", 46, extra=[{"type": "PlayButton", "_playButton": f"{holder}/Play"}]),
                 customize_button(f"{holder}/Customize"),
                 {"name": "Maps", "components": [
-                    rect([1, 0.5], [1, 0.5], (340, 440), (-200, -10)),
+                    rect([1, 0.5], [1, 0.5], MAPS_PANEL, (-200, -30)),
                     {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
                     {"type": "TouchActivity", "timeForNonActivity": IDLE_SECONDS_BEFORE_AUTOPLAY},
                     {"type": "SelectPlayMapPanel", "touchActivity": maps,
-                     "selectPlayMapItems": [f"{maps}/Tower", f"{maps}/NextMap"]},
+                     "selectPlayMapItems": [f"{maps}/{card}" for card, _, _, _ in MAP_CARDS]},
                 ], "children": [
                     {"name": "TitleBar", "components": [
                         rect([0, 1], [1, 1], (-6, 60), (0, -2), pivot=(0.5, 1)),
                         {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
                     ], "children": [text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))]},
-                    map_card("Tower", maps, "GameSceneRozudKrelo", "map_tower", "#7FB2E5FF", (0, -80)),
-                    map_card("NextMap", maps, "GameScene", "map_checkpoints", "#9AD18BFF", (0, -250)),
-                ]},
+                ] + [map_card(card, maps, scene, key, colour, (0, -68 - CARD_STEP * n))
+                     for n, (card, scene, key, colour) in enumerate(MAP_CARDS)]},
             ]},
         ]},
         {"name": "ModeSelection", "components": [

@@ -19,6 +19,7 @@ const bool BotInstructionsRecorder::registered = Engine::TypeBuilder<BotInstruct
                                                      .Base<Engine::Behaviour>()
                                                      .Field("character", &BotInstructionsRecorder::_character)
                                                      .Field("recordInterval", &BotInstructionsRecorder::_recordInterval)
+                                                     .Field("scene", &BotInstructionsRecorder::_scene)
                                                      .Done();
 
 void BotInstructionsRecorder::Awake() { _instance = this; }
@@ -92,7 +93,7 @@ void BotInstructionsRecorder::StopRecord(bool saveRecord) {
     BotReplay replay;
     replay.checkPointIndex = _recordCheckpointIndex;
     replay.recordDatas = _recordedInputs;
-    if (BotReplaySaveLoad::SaveRecordToFileBin(replay)) _lastSaveCanBeTakenBack = true;
+    if (BotReplaySaveLoad::SaveRecordToFileBin(replay, _scene)) _lastSaveCanBeTakenBack = true;
   }
   _isRecording = false;
   _isPause = false;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/game/Scenes.h"
 #include "game/gameplay/Character.h"
 #include "game/multiplayer/BotReplay.h"
 
@@ -47,6 +48,9 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   // as a level that sets its character up from its own initializer hands it in late.
   void SetCharacter(Level::Character* character);
   void SetRecordInterval(float seconds) { _recordInterval = seconds; }
+  // The level whose runs it records: their files go into that scene's folder.
+  void SetScene(ORBEX::Scenes scene) { _scene = scene; }
+  ORBEX::Scenes Scene() const { return _scene; }
 
   static const bool registered;
 
@@ -74,6 +78,7 @@ class BotInstructionsRecorder : public Engine::Behaviour {
   bool _deathSubscribed = false;
   bool _started = false;
   bool _lastSaveCanBeTakenBack = false;
+  ORBEX::Scenes _scene = ORBEX::Scenes::GameScene;
 };
 
 }  // namespace Game::Scripts::BotSystem

@@ -90,6 +90,19 @@ TEST_F(RecorderTest, TheKeyStartsARunByHandAndThenSavesItAsTheNextFile) {
   }
 }
 
+TEST_F(RecorderTest, ALevelsRunsAreWrittenIntoItsOwnScenesFolder) {
+  recorder->SetScene(ORBEX::Scenes::GameSceneDynamic);
+  recorder->StartRecord(2);
+  Walk(30);
+  recorder->StopRecord(true);
+  const std::string own = BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes::GameSceneDynamic, 0);
+  ASSERT_TRUE(std::filesystem::exists(own));
+  EXPECT_EQ(BotReplayReadWriteFileBytes::ReadSingleFile(own).checkPointIndex, 2);
+  EXPECT_FALSE(std::filesystem::exists(File(0))) << "nothing in the first level's folder";
+  EXPECT_EQ(BotReplaySaveLoad::LoadAllRecordedReplays(ORBEX::Scenes::GameSceneDynamic).size(), 1u);
+  EXPECT_TRUE(BotReplaySaveLoad::LoadAllRecordedReplays().empty());
+}
+
 TEST_F(RecorderTest, StandingStillAddsNoSamplesAndStopsTheClock) {
   recorder->StartRecord(3);
   Walk(30);

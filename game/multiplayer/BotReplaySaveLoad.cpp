@@ -27,18 +27,18 @@ std::string BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes scene, int fileIn
                      fileIndex, FILE_FORMAT);
 }
 
-bool BotReplaySaveLoad::SaveRecordToFileBin(const BotReplay& replay) {
+bool BotReplaySaveLoad::SaveRecordToFileBin(const BotReplay& replay, ORBEX::Scenes scene) {
   if (replay.recordDatas.empty()) return false;
   const int index = CurrentBotReplayIndex();
-  const std::string path = GetPersistentPath(ORBEX::Scenes::GameScene, index);
+  const std::string path = GetPersistentPath(scene, index);
   if (!BotReplayReadWriteFileBytes::WriteSingleFile(path, replay)) return false;
   SetCurrentBotReplayIndex(index + 1);
   Engine::Log::Info("Saved to: " + path);
   return true;
 }
 
-std::vector<BotReplay> BotReplaySaveLoad::LoadAllReplaysFromResources() {
-  const std::string folder = fmt::format("{}/{}", RESOURCES_PATH, ORBEX::SceneName(ORBEX::Scenes::GameScene));
+std::vector<BotReplay> BotReplaySaveLoad::LoadAllReplaysFromResources(ORBEX::Scenes scene) {
+  const std::string folder = fmt::format("{}/{}", RESOURCES_PATH, ORBEX::SceneName(scene));
   const auto assets = Engine::Resources::LoadAll<Engine::TextAsset>(folder);
   std::vector<BotReplay> replays;
   for (const auto& asset : assets) {
@@ -60,9 +60,8 @@ std::vector<BotReplay> BotReplaySaveLoad::LoadAllReplaysFromResources() {
   return replays;
 }
 
-std::vector<BotReplay> BotReplaySaveLoad::LoadAllRecordedReplays() {
-  const std::filesystem::path folder =
-      std::filesystem::path(GetPersistentPath(ORBEX::Scenes::GameScene, 0)).parent_path();
+std::vector<BotReplay> BotReplaySaveLoad::LoadAllRecordedReplays(ORBEX::Scenes scene) {
+  const std::filesystem::path folder = std::filesystem::path(GetPersistentPath(scene, 0)).parent_path();
   std::vector<std::pair<int, std::filesystem::path>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

@@ -1,9 +1,10 @@
 #pragma once
-// BotReplaySaveLoad: where replays live. The recorder writes one-replay files numbered by the
-// preference "BotReplay" into <persistent data>/GameScene/BotReplay_<n>.bytes (GameScene
-// whatever level was played); the bots read the several-replay files shipped under the
-// resource folder BotReplays/GameScene, and the files recorded on this device too, so a run
-// just recorded shows as a bot on the next start, before it is combined into a shipped file.
+// BotReplaySaveLoad: where replays live. Each level keeps its runs under its own scene's name
+// (GameScene unless it names another): the recorder writes one-replay files numbered by the
+// preference "BotReplay" into <persistent data>/<scene>/BotReplay_<n>.bytes; the bots read the
+// several-replay files shipped under the resource folder BotReplays/<scene>, and the files
+// recorded on this device too, so a run just recorded shows as a bot on the next start, before
+// it is combined into a shipped file. A level's bots never replay another level's runs.
 // A file that cannot be read is logged and skipped: the others still give their bots.
 #include <memory>
 #include <string>
@@ -32,11 +33,11 @@ class BotReplaySaveLoad {
   static std::string GetPersistentPath(ORBEX::Scenes scene, int fileIndex);
   // Writes a replay with samples to the next numbered file, then counts the number up; true
   // when it wrote one. A replay without samples, or a failed write, leaves the number alone.
-  static bool SaveRecordToFileBin(const BotReplay& replay);
-  // Every shipped replay, file by file in path order.
-  static std::vector<BotReplay> LoadAllReplaysFromResources();
-  // Every run recorded on this device, by file number.
-  static std::vector<BotReplay> LoadAllRecordedReplays();
+  static bool SaveRecordToFileBin(const BotReplay& replay, ORBEX::Scenes scene = ORBEX::Scenes::GameScene);
+  // Every replay shipped for the scene, file by file in path order.
+  static std::vector<BotReplay> LoadAllReplaysFromResources(ORBEX::Scenes scene = ORBEX::Scenes::GameScene);
+  // Every run of the scene recorded on this device, by file number.
+  static std::vector<BotReplay> LoadAllRecordedReplays(ORBEX::Scenes scene = ORBEX::Scenes::GameScene);
   // Lets go of the loaded assets named BotReplay_*.
   static void UnloadResources(const std::vector<std::shared_ptr<Engine::TextAsset>>& assets);
 };

@@ -85,7 +85,7 @@ bool BotPlaysCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   BotReplay recorded;
   try {
     recorded = BotReplayReadWriteFileBytes::ReadSingleFile(
-        BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes::GameScene, static_cast<int>(file)));
+        BotReplaySaveLoad::GetPersistentPath(system->Scene(), static_cast<int>(file)));
   } catch (const std::exception& e) {
     seen = e.what();
     return false;

@@ -38,13 +38,14 @@ const bool BotSystem::registered = Engine::TypeBuilder<BotSystem>("BotSystem")
                                        .Field("maxBotsCount", &BotSystem::maxBotsCount)
                                        .Field("botCheckpointIndex", &BotSystem::botCheckpointIndex)
                                        .Field("playOnStart", &BotSystem::playOnStart)
+                                       .Field("scene", &BotSystem::scene)
                                        .Done();
 
 void BotSystem::Play() {
   if (_played) return;
   _played = true;
   for (auto* load : {&BotReplaySaveLoad::LoadAllReplaysFromResources, &BotReplaySaveLoad::LoadAllRecordedReplays})
-    for (BotReplay& replay : load()) _botReplays.push_back(std::make_shared<const BotReplay>(std::move(replay)));
+    for (BotReplay& replay : load(scene)) _botReplays.push_back(std::make_shared<const BotReplay>(std::move(replay)));
   if (_botReplays.empty()) return;
   if (!botPrefab) {
     Engine::Log::Error("BotSystem '" + GetGameObject()->Name() + "': no bot template (botPrefab), so no bots");

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObjectTemplate.h"
 #include "engine/scene/Resources.h"
 #include "framework/game/IntRange.h"
+#include "framework/game/Scenes.h"
 #include "game/gameplay/CheckpointsSystem.h"
 #include "game/gameplay/Pool.h"
 #include "game/multiplayer/Bot.h"
@@ -66,6 +67,9 @@ class BotSystem : public Engine::Behaviour {
   void SetMaxBotsCount(int count) { maxBotsCount = count; }
   void SetBotCheckpointIndex(DataTypes::IntRange range) { botCheckpointIndex = range; }
   void SetPlayOnStart(bool play) { playOnStart = play; }
+  // Whose runs the bots replay: the level's own scene.
+  void SetScene(ORBEX::Scenes level) { scene = level; }
+  ORBEX::Scenes Scene() const { return scene; }
 
   static const bool registered;
 
@@ -85,6 +89,7 @@ class BotSystem : public Engine::Behaviour {
   int maxBotsCount = kDefaultMaxBots;
   DataTypes::IntRange botCheckpointIndex{-2, 2};  // checkpoints around the player's
   bool playOnStart = false;
+  ORBEX::Scenes scene = ORBEX::Scenes::GameScene;
 
   bool _played = false;
   std::vector<ReplayPtr> _botReplays;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -67,12 +70,13 @@ class BotSystemTest : public ::testing::Test {
   void Ship(const std::string& file, const std::vector<BotReplay>& replays) {
     world.WriteData(kShipped + file, AsText(Codec::EncodeMultiple(replays)));
   }
-  BotSystem* Start(int record, const char* names = "BotSystem/Names") {
+  BotSystem* Start(int record, const char* names = "BotSystem/Names", ORBEX::Scenes scene = ORBEX::Scenes::GameScene) {
     checkpoints->Initialize(std::make_shared<CheckpointData>(record));
     Engine::GameObject* object = Engine::GameObject::Create("BotSystem");
     system = object->AddComponent<BotSystem>();
     system->SetUp(Engine::Resources::Load<Engine::GameObjectTemplate>("Prefabs/TestBot"), nullptr, checkpoints,
                   names ? Engine::Resources::Load<Engine::TextAsset>(names) : nullptr);
+    system->SetScene(scene);
     system->Play();
     return system;
   }
@@ -213,6 +217,33 @@ TEST_F(BotSystemTest, UnreadableFilesAreSkippedAndTheOthersStillGiveBots) {
   EXPECT_NE(errors[1].find(second), std::string::npos) << errors[1];
 }
 
+TEST_F(BotSystemTest, ALevelsBotsReplayOnlyTheRunsShippedAndRecordedForItsOwnScene) {
+  using ORBEX::Scenes;
+  Ship("BotReplay_0.bytes", {RunFrom(1, 50, 1)});
+  world.WriteData("resources/BotReplays/GameSceneEase/BotReplay_0.bytes",
+                  AsText(Codec::EncodeMultiple({RunFrom(1, 50, 7), RunFrom(2, 50, 7)})));
+  ASSERT_TRUE(BotReplaySaveLoad::SaveRecordToFileBin(RunFrom(1, 50, 2)));
+  ASSERT_TRUE(BotReplaySaveLoad::SaveRecordToFileBin(RunFrom(1, 50, 8), Scenes::GameSceneEase));
+  // clang-format off
+  struct Case { Scenes scene; std::multiset<float> marks; };
+  const std::vector<Case> cases = {
+    {Scenes::GameScene,       {1, 2}},
+    {Scenes::GameSceneEase,   {7, 7, 8}},
+    {Scenes::GameScenePortal, {}},        // nothing shipped or recorded for it: no bots
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ORBEX::SceneName(c.scene));
+    Start(1, "BotSystem/Names", c.scene);
+    std::multiset<float> marks;
+    for (const auto& replay : system->Replays()) marks.insert(replay->recordDatas[0].transformData.position.x);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(system->BotsInPlay().size(), c.marks.size());
+    Engine::GameObject::Destroy(system->GetGameObject());
+    world.runtime().RunFrames(1);
+  }
+}
+
 TEST_F(BotSystemTest, ALevelWithoutASetUpStartsItsBotsAFrameAfterTheSceneStarts) {
   Ship("BotReplay_0.bytes", {RunFrom(4, 600)});
   for (const bool playOnStart : {false, true}) {
@@ -258,22 +289,59 @@ TEST_F(BotSystemTest, BotsAreNamedFromTheListOneNameALine) {
   }
 }
 
-TEST(ShippedBotRuns, EveryCheckpointOfTheLevelHasRunsForItsBots) {
+// The places of a shipped level's checkpoints, by ID, as its scene file stores them (the
+// checkpoints' group stands at the origin).
+std::map<int, Engine::Vector3> CheckpointPlaces(ORBEX::Scenes scene) {
+  std::ifstream file(std::string(TC_SOURCE_DIR) + "/data/scenes/" + ORBEX::SceneName(scene) + ".json");
+  const nlohmann::json objects = nlohmann::json::parse(file)["objects"];
+  std::map<int, Engine::Vector3> places;
+  for (const auto& object : objects)
+    if (object.value("name", "") == "Checkpoints")
+      for (const auto& checkpoint : object["children"])
+        for (const auto& component : checkpoint["components"])
+          if (component["type"] == "Checkpoint") {
+            const auto& at = checkpoint["position"];
+            places[component["ID"].get<int>()] = {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+          }
+  return places;
+}
+
+TEST(ShippedBotRuns, EveryCheckpointOfEachLevelHasRunsForItsBots) {
   Engine::RuntimeOptions options;
   options.application.dataDir = std::string(TC_SOURCE_DIR) + "/data";
   Engine::Runtime runtime(options);
   Engine::Testing::LogCapture log;
-  const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources();
-  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
-  std::map<int, int> runsFrom;
-  for (const BotReplay& replay : replays) {
-    ++runsFrom[replay.checkPointIndex];
-    ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
-    for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
-      EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time) << "checkpoint " << replay.checkPointIndex;
+  // clang-format off
+  struct Level { ORBEX::Scenes scene; int checkpoints; };
+  const Level levels[] = {
+    {ORBEX::Scenes::GameScene,        13},
+    {ORBEX::Scenes::GameSceneEase,    11},
+    {ORBEX::Scenes::GameSceneDynamic,  7},
+    {ORBEX::Scenes::GameScenePortal,   8},
+  };
+  // clang-format on
+  for (const Level& level : levels) {
+    SCOPED_TRACE(ORBEX::SceneName(level.scene));
+    const std::vector<BotReplay> replays = BotReplaySaveLoad::LoadAllReplaysFromResources(level.scene);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    const std::map<int, Engine::Vector3> places = CheckpointPlaces(level.scene);
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(level.checkpoints));
+    std::map<int, int> runsFrom;
+    for (const BotReplay& replay : replays) {
+      ++runsFrom[replay.checkPointIndex];
+      ASSERT_GE(replay.recordDatas.size(), 2u) << "a bot could not move along a shorter run";
+      // A run of this level starts in its checkpoint's trigger, the first sample a step further.
+      const auto place = places.find(replay.checkPointIndex);
+      ASSERT_NE(place, places.end()) << "checkpoint " << replay.checkPointIndex;
+      EXPECT_LT(Engine::Vector::Distance(replay.recordDatas[0].transformData.position, place->second), 3.5f)
+          << "a run from checkpoint " << replay.checkPointIndex << " starts away from it";
+      for (std::size_t k = 1; k < replay.recordDatas.size(); ++k)
+        EXPECT_GT(replay.recordDatas[k].time, replay.recordDatas[k - 1].time)
+            << "checkpoint " << replay.checkPointIndex;
+    }
+    for (int id = 0; id < level.checkpoints; ++id) EXPECT_GE(runsFrom[id], 2) << "checkpoint " << id;
+    EXPECT_EQ(runsFrom.size(), static_cast<std::size_t>(level.checkpoints)) << "runs only from the level's checkpoints";
   }
-  for (int id = 0; id <= 12; ++id) EXPECT_GE(runsFrom[id], 2) << "checkpoint " << id;
-  EXPECT_EQ(runsFrom.size(), 13u) << "runs only from the level's checkpoints";
 }
 
 }  // namespace

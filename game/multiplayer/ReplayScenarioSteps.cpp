@@ -95,7 +95,10 @@ bool ReplayFileCondition(ScenarioRunner&, const Words& args, std::string& seen) 
     seen = ScenarioRunner::Expected(usage, problem);
     return false;
   }
-  const std::string path = BotReplaySaveLoad::GetPersistentPath(ORBEX::Scenes::GameScene, static_cast<int>(file));
+  // The files of the level played: the scene its recorder records for.
+  const BotInstructionsRecorder* recorder = BotInstructionsRecorder::Instance();
+  const ORBEX::Scenes scene = recorder ? recorder->Scene() : ORBEX::Scenes::GameScene;
+  const std::string path = BotReplaySaveLoad::GetPersistentPath(scene, static_cast<int>(file));
   if (missing) {
     seen = std::filesystem::exists(path) ? path + " exists" : path + " is missing";
     return !std::filesystem::exists(path);
