@@ -39,6 +39,8 @@ import json
 import os
 
 import view_effects as effects
+import text_tables
+from ui_layout import rect
 
 REFERENCE_RESOLUTION = [1280, 720]
 UI = "LevelUI"
@@ -71,16 +73,6 @@ TEXTS = {
 PREVIEW_SPEED_CURVE = [[0, 0.5], [0.4, 0.9], [1, 0.5]]
 # Above the level's camera rig, which lifts its live camera to 110.
 PREVIEW_PRIORITY = 200
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size)}
-    if tuple(position) != (0, 0):
-        made["anchoredPosition"] = list(position)
-    if pivot is not None:
-        made["pivot"] = list(pivot)
-    return made
 
 
 def text(key, size, color=WHITE, align="MiddleCenter", localized=True, rich=False):
@@ -297,15 +289,7 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
 
 def write_texts(data):
     """Puts the flow's keys into both text tables, replacing what it wrote before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(data, "resources/LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [row for row in table["data"] if row["key"] not in TEXTS]
-        rows += [{"key": key, "text": names[column]} for key, names in TEXTS.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+    text_tables.replace_texts(os.path.join(data, "resources"), TEXTS)
 
 
 # --- the older input layer and the timed ad breaks ---

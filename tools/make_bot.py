@@ -23,6 +23,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from json_files import write_json, write_text  # noqa: E402
 from scene_level import bot_system  # noqa: E402  (the levels' shared pieces)
 
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
@@ -35,11 +36,6 @@ LABEL_SCALE = 0.006  # m per canvas unit, as the character's own panel
 NICKNAMES = ["Ace", "Blaze", "Comet", "Dash", "Echo", "Flick", "Gizmo", "Hopper", "Ivy", "Jinx", "Kiwi", "Lumo",
              "Mango", "Nova", "Orbit", "Pixel", "Quake", "Rocket", "Sky", "Turbo", "Vortex", "Whiz", "Yeti", "Zip",
              "CloudKid", "StairMaster", "TopRunner", "JumpyJo", "NinjaCat", "SpeedyPie"]
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
 
 
 def renamed(value, old, new):
@@ -96,14 +92,14 @@ def add_to_level():
     end = max(i for i, line in enumerate(lines) if line.strip() == "]}")
     lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
     lines.insert(end, "    " + json.dumps(bot_system("GameScene"), ensure_ascii=False))
-    path.write_text("\n".join(lines), encoding="utf-8")
+    write_text(path, "\n".join(lines))
     json.loads(path.read_text(encoding="utf-8"))
 
 
 def main():
-    write(RES / "Prefabs/Bot.json", json.dumps(bot(), indent=1, ensure_ascii=False) + "\n")
+    write_json(RES / "Prefabs/Bot.json", bot())
     # No line feed after the last: every piece between line feeds is a name, an empty one too.
-    write(RES / "BotSystem/Nicknames.txt", "\n".join(NICKNAMES))
+    write_text(RES / "BotSystem/Nicknames.txt", "\n".join(NICKNAMES))
     add_to_level()
 
 

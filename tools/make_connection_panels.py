@@ -14,16 +14,17 @@ tool again changes nothing. Texts are the English table's; LanguageTextKey swaps
 import json
 import os
 import sys
+from functools import partial
+
+import ui_layout
+from text_tables import english_texts
+
+# These panels name every rectangle's position, the anchor's own too.
+rect = partial(ui_layout.rect, keep_zero=True)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
-ENGLISH = json.load(open(os.path.join(DATA, "resources", "LanguageText", "Textenglish.json"), encoding="utf-8"))
-TEXTS = {row["key"]: row["text"] for row in ENGLISH["data"]}
+TEXTS = english_texts(os.path.join(DATA, "resources"))
 TEXT_COLOR = [1, 1, 1, 1]  # white on the skin's dark blue frame, as the windows' titles
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
 
 
 def message_panel(name, order, text_key, fades):

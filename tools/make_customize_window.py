@@ -21,6 +21,9 @@ Standard library only; the output is the same byte for byte on every run:
 import argparse
 import json
 import os
+import text_tables
+from ui_layout import rect
+from json_files import write_json
 
 REFERENCE_RESOLUTION = [1280, 720]
 NAME = "CustomizeCharacterPanel"
@@ -70,16 +73,6 @@ TEXTS = {
 }
 for _, key, english, russian in CATEGORIES + ACCESSORY_SLOTS:
     TEXTS[key] = (english, russian)
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(key, size, r, color=WHITE, align="MiddleCenter", style="Bold"):
@@ -266,27 +259,13 @@ def window(items):
     ]}
 
 
-def write_texts(resources):
-    """Puts the window's texts into both text tables, replacing those written before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(resources, "LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [row for row in table["data"] if not row["key"].startswith("customize_")]
-        rows += [{"key": key, "text": names[column]} for key, names in TEXTS.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
     args = parser.parse_args()
-    write_texts(args.out)
-    with open(os.path.join(args.out, "Prefabs", "UI", NAME + ".json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"objects": [window(read_items(args.out))]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    # Replacing every customize_ key drops the texts of items the window no longer has.
+    text_tables.replace_texts(args.out, TEXTS, owned=lambda key: key.startswith("customize_"))
+    write_json(os.path.join(args.out, "Prefabs", "UI", NAME + ".json"), {"objects": [window(read_items(args.out))]})
 
 
 if __name__ == "__main__":

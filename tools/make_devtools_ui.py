@@ -12,8 +12,9 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_devtools_ui.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
+from ui_layout import rect
+from json_files import write_json
 
 REFERENCE_RESOLUTION = [1280, 720]
 ROOT = "DevToolsUI"
@@ -45,16 +46,6 @@ BUTTONS = [
     ("HiddenMenu", "Hidden menu", None, {}, "OpenHiddenMenu"),
     ("Bug", "Bug run", None, {}, "RecordedFileIsBug"),
 ]
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def label(text, size=26, align="MiddleCenter"):
@@ -190,13 +181,6 @@ def overlay():
                                                                               record_bots_row(rows + 1)]},
         ]},
     ]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -23,9 +23,11 @@ import json
 import os
 
 import make_reward_chests
+from text_tables import english_texts
+from ui_layout import rect
+from json_files import write_json
 
 REFERENCE_RESOLUTION = [1280, 720]
-ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
@@ -44,16 +46,6 @@ MAP_CARDS = [("Tower", "GameSceneRozudKrelo", "map_tower", "#7FB2E5FF"),
 MAPS_PANEL = (340, 580)
 CARD_SIZE = (316, 92)
 CARD_STEP = 100
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(name, key, size, r, color=WHITE, style="Bold", align="MiddleCenter"):
@@ -274,11 +266,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     args = parser.parse_args()
-    with open(os.path.join(args.data, ENGLISH), encoding="utf-8") as f:
-        TEXTS.update({entry["key"]: entry["text"] for entry in json.load(f)["data"]})
-    with open(os.path.join(args.data, "scenes", "MainMenu.json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump(scene(args.data), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    TEXTS.update(english_texts(os.path.join(args.data, "resources")))
+    write_json(os.path.join(args.data, "scenes", "MainMenu.json"), scene(args.data))
 
 
 if __name__ == "__main__":

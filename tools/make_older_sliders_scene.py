@@ -12,6 +12,7 @@ import argparse
 import os
 
 import make_window_templates as windows
+from json_files import write_json
 
 CONTENT = "Canvas/Sliders"
 SENSITIVITY_RANGE = (0.2, 2.0)  # the follow camera's useful span; 1 is the stored default
@@ -69,7 +70,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "data", "scenes", "SlidersTest.json"))
     args = parser.parse_args()
     windows.TEXTS.update(windows.english_texts(os.path.join(here, "..", "data", "resources")))
-    windows.write_json(args.out, scene())
+    write_json(args.out, scene())
 
 
 if __name__ == "__main__":

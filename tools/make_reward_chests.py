@@ -20,11 +20,12 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_reward_chests.py [--root DIR]   (DIR defaults to the repository)
 """
 import argparse
-import json
 import os
 
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
+from text_tables import english_texts
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
+from ui_layout import rect
 
 REFERENCE_RESOLUTION = [1280, 720]
 WHITE = "#FFFFFFFF"
@@ -105,16 +106,6 @@ def draw_icons(resources):
                 ("CoinPouch", coin_pouch()), ("DiamondHeap", diamond_heap())]
     for name, layers in pictures:
         write_png(os.path.join(folder, name + ".png"), ICON, ICON, render(ICON, ICON, layers))
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(name, r, content, size, key=None, colour=WHITE, align="MiddleCenter"):
@@ -294,8 +285,7 @@ def main():
     parser.add_argument("--root", default=ROOT)
     args = parser.parse_args()
     resources = os.path.join(args.root, "data", "resources")
-    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        texts = {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
+    texts = english_texts(resources)
     draw_icons(resources)
     for item, icon in ITEMS:
         write_json(os.path.join(resources, "StaticData", "ChestItems", item + ".json"),

@@ -13,12 +13,14 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_rooms_menu.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ui_skin as skin  # noqa: E402  (the skin's drawing helpers)
+from ui_layout import rect
+from json_files import write_json
+from text_tables import english_texts
 
 ROOT = "RoomsSelectionMenu"
 MENU = f"{ROOT}/Menu"
@@ -39,21 +41,6 @@ RED = "#D9534FFF"
 GREY = "#5A6780FF"
 
 TEXTS = {}
-
-
-def english_texts(resources):
-    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def centred(size, position=(0, 0)):
@@ -338,9 +325,7 @@ def main():
     args = parser.parse_args()
     TEXTS.update(english_texts(args.out))
     path = os.path.join(args.out, "Prefabs", "UI", f"{ROOT}.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(menu(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(path, menu())
     make_icons(args.out)
 
 

@@ -21,10 +21,12 @@ Standard library only; the output is the same byte for byte on every run:
 The titles' authored texts are the English table's (DIR/LanguageText/Textenglish.json).
 """
 import argparse
-import json
 import os
 
 import make_collection_wiki as wiki
+from ui_layout import rect
+from json_files import write_json
+from text_tables import english_texts
 
 REFERENCE_RESOLUTION = [1280, 720]
 
@@ -59,25 +61,9 @@ SPAWN_POINT = [0, 1, 0]  # the tower's start
 DIE_BANNER_WIDTH = 440  # wide enough for the Russian "Respawn in: 3"
 
 TITLE_COLOR = [1, 1, 1, 1]
-ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
-
-
-def english_texts(resources):
-    with open(os.path.join(resources, ENGLISH), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
 
 
 TEXTS = {}
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def window_root(name, group, order, analytics, alpha, active):
@@ -446,13 +432,6 @@ def showcase_scene():
             ], "children": buttons},
         ]},
     ]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def write(out, root):

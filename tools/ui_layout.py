@@ -1,0 +1,24 @@
+"""The small builders of UI objects that the generators of windows, menus and HUDs share."""
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None, keep_zero=False):
+    """A RectTransform. Its anchored position is left out at the anchor itself, the loader's
+    default, unless keep_zero asks for it (a layout that names every position)."""
+    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "sizeDelta": list(size)}
+    if keep_zero or tuple(position) != (0, 0):
+        made["anchoredPosition"] = list(position)
+    if pivot is not None:
+        made["pivot"] = list(pivot)
+    return made
+
+
+def image(sprite=None, color=None, **extra):
+    """An Image that lets clicks through, as pictures under a button's label are."""
+    made = {"type": "Image", "raycastTarget": False}
+    if sprite:
+        made["sprite"] = sprite
+    if color:
+        made["color"] = color
+    made.update(extra)
+    return made
