@@ -40,9 +40,8 @@ import os
 
 import view_effects as effects
 import text_tables
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 
-REFERENCE_RESOLUTION = [1280, 720]
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
 WHITE = [1, 1, 1, 1]
@@ -220,11 +219,7 @@ def level_ui(with_preview):
     if with_preview:
         ui["skipMapPreviewButton"] = f"{GAMEPLAY}/SkipPreview"
     return {"name": UI, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 10},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(10) + [
         {"type": "WindowsSystem", "_gameplayWindow": GAMEPLAY, "_gameOverWindow": f"{UI}/GameOver",
          "_pauseWindow": f"{UI}/Pause", "_finishLevelWindow": f"{UI}/Finish",
          "_timeToBreakWindow": f"{UI}/TimeToBreak"},

@@ -17,6 +17,7 @@ import sys
 from functools import partial
 
 import ui_layout
+from ui_layout import screen_canvas
 from text_tables import english_texts
 
 # These panels name every rectangle's position, the anchor's own too.
@@ -31,11 +32,7 @@ def message_panel(name, order, text_key, fades):
     """A full-screen dimmed panel with a skinned frame, a warning icon and one message. A panel
     that fades starts transparent and lets taps through until its owner fades it in."""
     return {"name": name, "active": False, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(order) + [
         {"type": "CanvasGroup", "alpha": 0 if fades else 1, "interactable": False, "blocksRaycasts": not fades},
     ], "children": [
         {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.7]}]},

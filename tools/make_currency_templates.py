@@ -13,10 +13,9 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 COUNTERS = [("CoinsView", "Coins"), ("DiamondsView", "Diamonds")]
 LIGHT = "#E8EEFFFF"
 
@@ -65,12 +64,7 @@ def showcase_scene():
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#24406BFF"}]},
             {"template": "Prefabs/UI/CoinsView", "name": "Coins", "overrides": {"": {"RectTransform": {
                 "anchoredPosition": [24, -24]}}}},

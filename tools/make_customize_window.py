@@ -22,10 +22,9 @@ import argparse
 import json
 import os
 import text_tables
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 NAME = "CustomizeCharacterPanel"
 ITEMS = "StaticData/Looks/Items"
 EQUIP_SOUND = "Sounds/NonLanguage/SFX_Pop_Bubble_Single_2"
@@ -198,11 +197,7 @@ def window(items):
     area_width = ITEM_COLUMNS * ITEM_STEP
     first_name = items[ordered(items, CATEGORIES[0][0])[0]]["nameKey"]
     return {"name": NAME, "active": False, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         {"type": NAME,
          "customizeCategoryButtons": [f"{frame}/Categories/{kind}" for kind, *_ in CATEGORIES],
          "selectCustomizeItemsAreas": [f"{frame}/Areas/{kind}" for kind, *_ in CATEGORIES],

@@ -12,7 +12,7 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 
 ROOT = "DebugCanvas"
@@ -86,11 +86,7 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "components": [
             {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#141B2DFF"}]},
         {"name": ROOT, "components": [
-            rect([0, 0], [1, 1]),
-            {"type": "Canvas", "sortingOrder": 10},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-             "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
+            rect([0, 0], [1, 1])] + screen_canvas(10) + [
             {"type": "DevSceneLayourRebuilder", "_content": COLUMN},
         ], "children": [
             {"name": "Title", "components": [rect([0, 1], [1, 1], (0, 80), (0, -50)),

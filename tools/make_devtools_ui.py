@@ -13,10 +13,9 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 ROOT = "DevToolsUI"
 LIGHT = "#E8EEFFFF"
 PANEL = "#101830E6"
@@ -136,12 +135,7 @@ def overlay():
     rows = (len(BUTTONS) + COLUMNS - 1) // COLUMNS
     panel_height = GAP + (rows + 2) * (BUTTON_SIZE[1] + GAP)
     return {"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 30000},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ], "children": [
+        rect([0, 0], [1, 1])] + screen_canvas(30000), "children": [
         # The console's panel lies inside the console's object: turning the console off hides it.
         {"name": "Console", "active": False, "components": [
             rect([0, 0], [1, 1]),

@@ -24,10 +24,9 @@ import os
 
 import make_reward_chests
 from text_tables import english_texts
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
@@ -182,12 +181,7 @@ def menu_canvas():
         ]}
 
     return {"name": "Canvas", "components": [
-        {"type": "RectTransform"},
-        {"type": "Canvas", "sortingOrder": 1},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ], "children": [
+        {"type": "RectTransform"}] + screen_canvas(1), "children": [
         {"name": "MainMenu", "components": [
             rect([0, 0], [1, 1]),
             {"type": "MenuManager", "_playButton": f"{holder}/Play", "_holder": holder,

@@ -13,6 +13,7 @@ import os
 
 import make_window_templates as windows
 from json_files import write_json
+from ui_layout import screen_canvas
 
 CONTENT = "Canvas/Sliders"
 SENSITIVITY_RANGE = (0.2, 2.0)  # the follow camera's useful span; 1 is the stored default
@@ -43,12 +44,7 @@ def scene():
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": windows.REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [windows.rect([0, 0], [1, 1]),
                                                    {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [

@@ -19,6 +19,7 @@ from functools import partial
 
 import text_tables
 import ui_layout
+from ui_layout import screen_canvas
 from json_files import write_json
 
 # These panels name every rectangle's position, the anchor's own too.
@@ -87,12 +88,7 @@ def scene():
              "showDebugLogs": True},
         ]},
         {"name": CANVAS, "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-             "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#24406BFF"}]},
             {"name": "Title", "components": [rect([0.5, 1], [0.5, 1], (800, 80), (0, -90))] +
                 text("net_reconnect_title", 48)},

@@ -25,9 +25,8 @@ import os
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
 from text_tables import english_texts
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 
-REFERENCE_RESOLUTION = [1280, 720]
 WHITE = "#FFFFFFFF"
 GOLD = "#FFC83DFF"
 
@@ -118,11 +117,7 @@ def text(name, r, content, size, key=None, colour=WHITE, align="MiddleCenter"):
 
 def overlay_root(name, order, components, children, active=True):
     root = {"name": name, "components": [
-        rect((0, 0), (1, 1)),
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"}] + components, "children": children}
+        rect((0, 0), (1, 1))] + screen_canvas(order) + components, "children": children}
     if not active:
         root["active"] = False
     return root

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ui_skin as skin  # noqa: E402  (the skin's drawing helpers)
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 from text_tables import english_texts
 
@@ -28,7 +28,6 @@ LIST = f"{MENU}/RoomsList"
 ROWS = f"{LIST}/Scroll/Viewport/Content"
 FORM = f"{MENU}/Creation"
 PROMPT = f"{MENU}/PasswordWindow"
-REFERENCE_RESOLUTION = [1280, 720]
 PLAYER_LIMITS = [2, 3, 4, 5, 6, 8]
 
 WHITE = [1, 1, 1, 1]
@@ -282,11 +281,7 @@ def menu():
         "connectionFade": f"{ROOT}/ConnectionFade", "connectionMessage": f"{ROOT}/ConnectionFade/Message",
     }
     return {"objects": [{"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         constructor,
     ], "children": [
         {"name": "Menu", "active": False, "components": [rect([0, 0], [1, 1])], "children": [

@@ -16,10 +16,9 @@ import os
 
 import make_ui_skin as skin
 from text_tables import english_texts
-from ui_layout import image, rect
+from ui_layout import image, rect, screen_canvas
 from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 WHITE = [1, 1, 1, 1]
 GOLD = "#FFC83DFF"
 DARK = "#101830D9"
@@ -178,11 +177,7 @@ def page():
     rewards = [reward_item(name, currency, amount, (i - 1) * 260) for i, (name, currency, amount) in enumerate(REWARDS)]
     trades = [trade_item(*t, x=(i - 1) * 260) for i, t in enumerate(TRADES)]
     return {"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         {"type": "ShopManager", "shopItemTradeResourcesPanel": TRADE, "_page": PAGE, "_closeButton": f"{FRAME}/Close",
          "shopItemTradeResources": [f"{content}/Trades/{t[0]}" for t in TRADES]},
     ], "children": [

@@ -24,11 +24,10 @@ import argparse
 import os
 
 import make_collection_wiki as wiki
-from ui_layout import rect
+from ui_layout import rect, screen_canvas
 from json_files import write_json
 from text_tables import english_texts
 
-REFERENCE_RESOLUTION = [1280, 720]
 
 # name, group, sorting order, analytics on show, title key, frame size (None: a HUD piece)
 PANELS = [
@@ -70,12 +69,7 @@ def window_root(name, group, order, analytics, alpha, active):
     """A window's root; with no sorting order it has no canvas of its own and shows inside the
     window it is made under (a root canvas would lay its rectangle out as the screen's)."""
     shown = alpha > 0
-    canvas = [] if order is None else [
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ]
+    canvas = [] if order is None else screen_canvas(order)
     root = {"name": name, "components": [rect([0, 0], [1, 1])] + canvas + [
         {"type": "CanvasGroup", "alpha": alpha, "interactable": shown, "blocksRaycasts": shown},
         {"type": name, "windowId": name, "groupId": group, "fadeDuration": 0.3, "SendAnalytics": analytics},
@@ -413,12 +407,7 @@ def showcase_scene():
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Showcase", "components": [{"type": "WindowShowcase"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [
                 rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),

@@ -1,5 +1,19 @@
 """The small builders of UI objects that the generators of windows, menus and HUDs share."""
 
+# Every screen-space canvas scales from this size, halfway between matching width and height,
+# so one layout fits phones and tablets alike.
+REFERENCE_RESOLUTION = [1280, 720]
+
+
+def screen_canvas(order):
+    """The components that make an object a screen-space canvas drawn at `order`."""
+    return [
+        {"type": "Canvas", "sortingOrder": order},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
+         "matchWidthOrHeight": 0.5},
+        {"type": "GraphicRaycaster"},
+    ]
+
 
 def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None, keep_zero=False):
     """A RectTransform. Its anchored position is left out at the anchor itself, the loader's
