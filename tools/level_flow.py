@@ -40,7 +40,7 @@ import os
 
 import view_effects as effects
 import text_tables
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
@@ -76,12 +76,11 @@ PREVIEW_PRIORITY = 200
 
 def text(key, size, color=WHITE, align="MiddleCenter", localized=True, rich=False):
     shown = TEXTS[key][0] if localized else key
-    parts = [{"type": "Text", "text": shown, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-              "color": color, "raycastTarget": False, "horizontalOverflow": "Overflow"}]
+    parts = [text_component(shown, size, color, align, horizontalOverflow="Overflow")]
     if rich:
         parts[0]["supportRichText"] = True
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 

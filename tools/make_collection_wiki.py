@@ -16,7 +16,7 @@ import argparse
 import os
 
 import make_ui_skin as skin
-from ui_layout import image, rect
+from ui_layout import image, rect, text_key
 from json_files import write_json
 from text_tables import english_texts
 
@@ -52,7 +52,7 @@ def text(texts, key, size, color=WHITE, align="MiddleCenter", localized=True, bo
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 

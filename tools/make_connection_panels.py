@@ -17,7 +17,7 @@ import sys
 from functools import partial
 
 import ui_layout
-from ui_layout import screen_canvas
+from ui_layout import screen_canvas, text_component, text_key
 from text_tables import english_texts
 
 # These panels name every rectangle's position, the anchor's own too.
@@ -28,7 +28,7 @@ TEXTS = english_texts(os.path.join(DATA, "resources"))
 TEXT_COLOR = [1, 1, 1, 1]  # white on the skin's dark blue frame, as the windows' titles
 
 
-def message_panel(name, order, text_key, fades):
+def message_panel(name, order, key, fades):
     """A full-screen dimmed panel with a skinned frame, a warning icon and one message. A panel
     that fades starts transparent and lets taps through until its owner fades it in."""
     return {"name": name, "active": False, "components": [
@@ -46,9 +46,8 @@ def message_panel(name, order, text_key, fades):
             ]},
             {"name": "Message", "components": [
                 rect([0, 0], [1, 0], (-60, 110), (0, 80)),
-                {"type": "Text", "text": TEXTS[text_key], "fontSize": 34, "fontStyle": "Bold",
-                 "alignment": "MiddleCenter", "color": TEXT_COLOR, "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": text_key},
+                text_component(TEXTS[key], 34, TEXT_COLOR),
+                text_key(key),
             ]},
         ]},
     ]}

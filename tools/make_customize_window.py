@@ -22,7 +22,7 @@ import argparse
 import json
 import os
 import text_tables
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 from json_files import write_json
 
 NAME = "CustomizeCharacterPanel"
@@ -77,9 +77,8 @@ for _, key, english, russian in CATEGORIES + ACCESSORY_SLOTS:
 def text(key, size, r, color=WHITE, align="MiddleCenter", style="Bold"):
     return {"name": "Label", "components": [
         r,
-        {"type": "Text", "text": TEXTS[key][0], "fontSize": size, "fontStyle": style, "alignment": align,
-         "color": color, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": key},
+        text_component(TEXTS[key][0], size, color, align, style=style),
+        text_key(key),
     ]}
 
 
@@ -233,9 +232,8 @@ def window(items):
             # authored with the name of the first category's first item.
             {"name": "ItemName", "active": False, "components": [
                 rect([0, 0], [0, 0], (area_width, 34), (AREA_LEFT + area_width / 2, 114)),
-                {"type": "Text", "text": "", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                 "color": "#E8EEFFFF", "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": first_name},
+                text_component("", 24, "#E8EEFFFF"),
+                text_key(first_name),
             ]},
             {"name": "Buy", "active": False, "components": [
                 rect([0, 0], [0, 0], (300, 64), (AREA_LEFT + area_width / 2, 58)),

@@ -12,7 +12,7 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component
 from json_files import write_json
 
 ROOT = "DebugCanvas"
@@ -31,8 +31,7 @@ GROUPS = [
 
 
 def label(size=28, align="MiddleCenter"):
-    return {"type": "Text", "text": "", "fontSize": size, "fontStyle": "Bold", "alignment": align,
-            "color": LIGHT, "raycastTarget": False, "supportRichText": False}
+    return text_component("", size, LIGHT, align, supportRichText=False)
 
 
 def column_layout(spacing, left=0):

@@ -13,7 +13,7 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component
 from json_files import write_json
 
 ROOT = "DevToolsUI"
@@ -48,8 +48,7 @@ BUTTONS = [
 
 
 def label(text, size=26, align="MiddleCenter"):
-    return {"type": "Text", "text": text, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-            "color": LIGHT, "raycastTarget": False}
+    return text_component(text, size, LIGHT, align)
 
 
 def button(index, name, text, component, fields, binding):

@@ -21,7 +21,7 @@ Standard library only; the output is the same byte for byte on every run:
 """
 import argparse
 import os
-from ui_layout import rect
+from ui_layout import rect, text_component, text_key
 from json_files import write_json
 from text_tables import english_texts
 
@@ -68,8 +68,7 @@ def effect(name, e):
 
 
 def text(size, color, style="Bold"):
-    return {"type": "Text", "text": "", "fontSize": size, "fontStyle": style, "alignment": "MiddleCenter",
-            "color": color, "raycastTarget": False, "supportRichText": False}
+    return text_component("", size, color, style=style, supportRichText=False)
 
 
 def hp_canvas():
@@ -170,7 +169,7 @@ def interaction_button(texts):
                 "children": [{"name": "Label", "components": [
                     rect([0, 0], [1, 1]),
                     dict(text(40, "#FFFFFFFF"), text=texts[BUTTON_LABEL]),
-                    {"type": "LanguageTextKey", "text_key": BUTTON_LABEL},
+                    text_key(BUTTON_LABEL),
                 ]}],
             }],
         }],

@@ -24,7 +24,7 @@ import os
 
 import make_reward_chests
 from text_tables import english_texts
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 from json_files import write_json
 
 WHITE = [1, 1, 1, 1]
@@ -50,9 +50,8 @@ CARD_STEP = 100
 def text(name, key, size, r, color=WHITE, style="Bold", align="MiddleCenter"):
     return {"name": name, "components": [
         r,
-        {"type": "Text", "text": TEXTS[key], "fontSize": size, "fontStyle": style, "alignment": align,
-         "color": color, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": key},
+        text_component(TEXTS[key], size, color, align, style=style),
+        text_key(key),
     ]}
 
 

@@ -13,7 +13,7 @@ import os
 
 import make_window_templates as windows
 from json_files import write_json
-from ui_layout import screen_canvas
+from ui_layout import screen_canvas, text_component
 
 CONTENT = "Canvas/Sliders"
 SENSITIVITY_RANGE = (0.2, 2.0)  # the follow camera's useful span; 1 is the stored default
@@ -49,8 +49,7 @@ def scene():
                                                    {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [
                 windows.rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),
-                {"type": "Text", "text": "Older sliders", "fontSize": 36, "fontStyle": "Bold",
-                 "alignment": "MiddleCenter", "color": "#E8EEFFFF", "raycastTarget": False},
+                text_component("Older sliders", 36, "#E8EEFFFF"),
             ]},
             {"name": "Sliders", "components": [
                 windows.rect([0.5, 0.5], [0.5, 0.5], (680, 320), (0, -20)),

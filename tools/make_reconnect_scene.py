@@ -19,7 +19,7 @@ from functools import partial
 
 import text_tables
 import ui_layout
-from ui_layout import screen_canvas
+from ui_layout import screen_canvas, text_component, text_key
 from json_files import write_json
 
 # These panels name every rectangle's position, the anchor's own too.
@@ -42,10 +42,9 @@ TEXTS = {
 
 
 def text(key, size, localized=True):
-    parts = [{"type": "Text", "text": TEXTS[key][0], "fontSize": size, "fontStyle": "Bold",
-              "alignment": "MiddleCenter", "color": TITLE_COLOR, "raycastTarget": False}]
+    parts = [text_component(TEXTS[key][0], size, TITLE_COLOR)]
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 

@@ -25,7 +25,7 @@ import os
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
 from text_tables import english_texts
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 
 WHITE = "#FFFFFFFF"
 GOLD = "#FFC83DFF"
@@ -108,10 +108,9 @@ def draw_icons(resources):
 
 
 def text(name, r, content, size, key=None, colour=WHITE, align="MiddleCenter"):
-    parts = [r, {"type": "Text", "text": content, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-                 "color": colour, "raycastTarget": False, "horizontalOverflow": "Overflow"}]
+    parts = [r, text_component(content, size, colour, align, horizontalOverflow="Overflow")]
     if key:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return {"name": name, "components": parts}
 
 

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ui_skin as skin  # noqa: E402  (the skin's drawing helpers)
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 from json_files import write_json
 from text_tables import english_texts
 
@@ -52,7 +52,7 @@ def text(key, size, alignment="MiddleCenter", color=WHITE, bold=True):
          "raycastTarget": False}
     if bold:
         t["fontStyle"] = "Bold"
-    return [t, {"type": "LanguageTextKey", "text_key": key}]
+    return [t, text_key(key)]
 
 
 def caption(name, key, size, position, box=(260, 36), alignment="MiddleLeft"):
@@ -132,8 +132,7 @@ def row_template():
     ], "children": [
         {"name": "Name", "components": [
             rect([0, 0], [1, 1], (-360, 0), (-150, 0)),
-            {"type": "Text", "text": "Room", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleLeft",
-             "color": WHITE, "raycastTarget": False},
+            text_component("Room", 24, WHITE, "MiddleLeft"),
         ]},
         {"name": "Lock", "components": [
             rect([1, 0.5], [1, 0.5], (36, 36), (-300, 0)),

@@ -16,7 +16,7 @@ import os
 
 import make_ui_skin as skin
 from text_tables import english_texts
-from ui_layout import image, rect, screen_canvas
+from ui_layout import image, rect, screen_canvas, text_key
 from json_files import write_json
 
 WHITE = [1, 1, 1, 1]
@@ -41,7 +41,7 @@ def text(key, size, color=WHITE, align="MiddleCenter", localized=True):
     parts = [{"type": "Text", "text": TEXTS[key] if localized else key, "fontSize": size, "fontStyle": "Bold",
               "alignment": align, "horizontalOverflow": "Overflow", "color": color, "raycastTarget": False}]
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 

@@ -20,7 +20,7 @@ import os
 
 import make_brainrots
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
-from ui_layout import rect
+from ui_layout import rect, text_component, text_key
 
 TOWER_CORE = (0.0, 8.0)  # x, z of the tower's middle: offers face the climber outside it
 
@@ -47,9 +47,8 @@ PICKUPS = [
 def label(name, key, english, size, colour="#FFFFFFFF", box=((0, 0), (1, 1), (0, 0), (0, 0))):
     return {"name": name, "components": [
         rect(*box, keep_zero=True),
-        {"type": "Text", "text": english, "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
-         "color": colour, "raycastTarget": False, "supportRichText": False},
-        {"type": "LanguageTextKey", "text_key": key}]}
+        text_component(english, size, colour, supportRichText=False),
+        text_key(key)]}
 
 
 def button(path, name, colour, y, children):

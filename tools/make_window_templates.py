@@ -24,7 +24,7 @@ import argparse
 import os
 
 import make_collection_wiki as wiki
-from ui_layout import rect, screen_canvas
+from ui_layout import rect, screen_canvas, text_component, text_key
 from json_files import write_json
 from text_tables import english_texts
 
@@ -79,12 +79,11 @@ def window_root(name, group, order, analytics, alpha, active):
     return root
 
 
-def label(text_key, size):
+def label(key, size):
     return {"name": "Label", "components": [
         rect([0, 0], [1, 1]),
-        {"type": "Text", "text": TEXTS[text_key], "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
-         "color": TITLE_COLOR, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": text_key},
+        text_component(TEXTS[key], size, TITLE_COLOR),
+        text_key(key),
     ]}
 
 
@@ -103,9 +102,8 @@ def panel(name, group, order, analytics, title_key, frame_size):
             ], "children": [
                 {"name": "Title", "components": [
                     rect([0, 0], [1, 1], (-150, 0)),
-                    {"type": "Text", "text": TEXTS[title_key], "fontSize": 28, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                     "color": TITLE_COLOR, "raycastTarget": False},
-                    {"type": "LanguageTextKey", "text_key": title_key},
+                    text_component(TEXTS[title_key], 28, TITLE_COLOR),
+                    text_key(title_key),
                 ]},
             ]},
             {"name": "Close", "components": [
@@ -135,7 +133,7 @@ def text(key_or_text, size, color=TITLE_COLOR, align="MiddleCenter", localized=T
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key_or_text})
+        parts.append(text_key(key_or_text))
     return parts
 
 
@@ -276,7 +274,7 @@ def name_content(content):
                 rect([0, 0], [1, 1], (-24, 0)),
                 {"type": "Text", "text": TEXTS["choose_name_hint"], "fontSize": 26, "alignment": "MiddleLeft",
                  "color": "#707070FF", "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": "choose_name_hint"},
+                text_key("choose_name_hint"),
             ]},
         ]},
         {"name": "Ok", "components": [
@@ -400,8 +398,7 @@ def showcase_scene():
              "onClick": [{"target": "Showcase", "component": "WindowShowcase", "method": "Open", "argument": name}]},
         ], "children": [{"name": "Label", "components": [
             rect([0, 0], [1, 1]),
-            {"type": "Text", "text": name, "fontSize": 22, "fontStyle": "Bold", "alignment": "MiddleCenter",
-             "color": TITLE_COLOR, "raycastTarget": False},
+            text_component(name, 22, TITLE_COLOR),
         ]}]})
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
@@ -411,8 +408,7 @@ def showcase_scene():
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [
                 rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),
-                {"type": "Text", "text": "Windows", "fontSize": 36, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                 "color": "#E8EEFFFF", "raycastTarget": False},
+                text_component("Windows", 36, "#E8EEFFFF"),
             ]},
             {"name": "Menu", "components": [
                 rect([0.5, 0.5], [0.5, 0.5], (820, 420), (0, -30)),

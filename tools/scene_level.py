@@ -174,6 +174,14 @@ def write_scene(data, scene_name, objects):
     write_objects(os.path.join(data, "resources", COIN_TEMPLATE + ".json"), coin_template()["objects"])
 
 
+def write_level(data, scene_name, objects, start, texts):
+    """What every level script writes besides its materials: the scene (with the coin template),
+    the level's static data and its place in the catalogue, and its text keys."""
+    write_scene(data, scene_name, objects)
+    write_level_data(data, scene_name, start)
+    write_texts(data, texts)
+
+
 def write_level_data(data, scene_name, start):
     """The level's spawn point, and its entry in the level catalogue (added once)."""
     write_json(os.path.join(data, "resources/StaticData/Levels", scene_name + ".json"), {

@@ -36,3 +36,14 @@ def image(sprite=None, color=None, **extra):
         made["color"] = color
     made.update(extra)
     return made
+
+
+def text_component(shown, size, color, align="MiddleCenter", style="Bold", **extra):
+    """A Text that lets clicks through to what lies under it; `extra` fields follow the usual ones."""
+    return {"type": "Text", "text": shown, "fontSize": size, "fontStyle": style, "alignment": align, "color": color,
+            "raycastTarget": False, **extra}
+
+
+def text_key(key):
+    """The component that swaps its object's text for the key's text in the player's language."""
+    return {"type": "LanguageTextKey", "text_key": key}
