@@ -40,7 +40,7 @@ import os
 
 import view_effects as effects
 import text_tables
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
@@ -101,10 +101,7 @@ def panel(name, component, title_key, frame_size, content, fields=None, active=F
         {"name": "Frame", "components": [
             rect([0.5, 0.5], [0.5, 0.5], frame_size),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [{"name": "Title", "components": [rect([0, 0], [1, 1], (-40, 0))] + text(title_key, 28)}]},
+            title_bar([{"name": "Title", "components": [rect([0, 0], [1, 1], (-40, 0))] + text(title_key, 28)}]),
             {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -112), (0, -32))], "children": content},
         ]},
     ]}

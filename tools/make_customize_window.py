@@ -22,7 +22,7 @@ import argparse
 import json
 import os
 import text_tables
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 from json_files import write_json
 
 NAME = "CustomizeCharacterPanel"
@@ -208,10 +208,7 @@ def window(items):
             rect([1, 0.5], [1, 0.5], FRAME_SIZE, (-FRAME_SIZE[0] / 2 - 18, 0)),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
         ], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-            ], "children": [text("customize_title", 28, rect([0, 0], [1, 1], (-150, 0)))]},
+            title_bar([text("customize_title", 28, rect([0, 0], [1, 1], (-150, 0)))]),
             {"name": "Close", "components": [
                 rect([1, 1], [1, 1], (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},

@@ -24,7 +24,7 @@ import os
 
 import make_reward_chests
 from text_tables import english_texts
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 from json_files import write_json
 
 WHITE = [1, 1, 1, 1]
@@ -208,10 +208,7 @@ def menu_canvas():
                     {"type": "SelectPlayMapPanel", "touchActivity": maps,
                      "selectPlayMapItems": [f"{maps}/{card}" for card, _, _, _ in MAP_CARDS]},
                 ], "children": [
-                    {"name": "TitleBar", "components": [
-                        rect([0, 1], [1, 1], (-6, 60), (0, -2), pivot=(0.5, 1)),
-                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-                    ], "children": [text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))]},
+                    title_bar([text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))], height=60),
                 ] + [map_card(card, maps, scene, key, colour, (0, -68 - CARD_STEP * n))
                      for n, (card, scene, key, colour) in enumerate(MAP_CARDS)]},
             ]},
@@ -228,10 +225,7 @@ def menu_canvas():
                     rect([0.5, 0.5], [0.5, 0.5], (760, 460)),
                     {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
                 ], "children": [
-                    {"name": "TitleBar", "components": [
-                        rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-                    ], "children": [text("Title", "menu_mode_title", 30, rect([0, 0], [1, 1]))]},
+                    title_bar([text("Title", "menu_mode_title", 30, rect([0, 0], [1, 1]))]),
                     {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -150), (0, 0))], "children": [
                         mode_entry("Single", "menu_single", "menu_single_hint", "#4F7FBFFF", -165),
                         mode_entry("Multi", "menu_multi", "menu_multi_hint", "#8E5BC2FF", 165),

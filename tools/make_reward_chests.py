@@ -25,7 +25,7 @@ import os
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
 from text_tables import english_texts
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 
 WHITE = "#FFFFFFFF"
 GOLD = "#FFC83DFF"
@@ -165,10 +165,7 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced", "raycastTarget": False},
             {"type": "ChestDropShower", "icon": f"{popup}/Icon", "countText": f"{popup}/Count",
              "canvasGroup": f"{popup}"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect((0, 1), (1, 1), (-6, 60), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [text("Title", rect((0, 0), (1, 1)), texts["chest_popup_title"], 28, "chest_popup_title")]},
+            title_bar([text("Title", rect((0, 0), (1, 1)), texts["chest_popup_title"], 28, "chest_popup_title")], height=60),
             {"name": "Icon", "components": [
                 rect((0.5, 0.5), (0.5, 0.5), (128, 128), (0, -8)),
                 {"type": "Image", "sprite": "UI/Rewards/CoinPouch", "preserveAspect": True, "raycastTarget": False}]},
@@ -241,10 +238,7 @@ def daily_panel(texts):
         {"name": "Frame", "components": [
             rect((0.5, 0.5), (0.5, 0.5), (900, 400)),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect((0, 1), (1, 1), (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [text("Title", rect((0, 0), (1, 1), (-150, 0)), texts["daily_title"], 30, "daily_title")]},
+            title_bar([text("Title", rect((0, 0), (1, 1), (-150, 0)), texts["daily_title"], 30, "daily_title")]),
             {"name": "Close", "components": [
                 rect((1, 1), (1, 1), (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},

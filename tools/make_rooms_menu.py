@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ui_skin as skin  # noqa: E402  (the skin's drawing helpers)
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 from json_files import write_json
 from text_tables import english_texts
 
@@ -109,12 +109,9 @@ def frame(name, size, title_key, children, active=False):
         centred(size),
         {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
     ], "children": [
-        {"name": "TitleBar", "components": [
-            rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-            {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-        ], "children": [
+        title_bar([
             {"name": "Title", "components": [rect([0, 0], [1, 1], (-150, 0))] + text(title_key, 28)},
-        ]},
+        ]),
     ] + children}
     if not active:
         entry["active"] = False

@@ -24,7 +24,7 @@ import argparse
 import os
 
 import make_collection_wiki as wiki
-from ui_layout import rect, screen_canvas, text_component, text_key
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 from json_files import write_json
 from text_tables import english_texts
 
@@ -96,16 +96,13 @@ def panel(name, group, order, analytics, title_key, frame_size):
             rect([0.5, 0.5], [0.5, 0.5], frame_size),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
         ], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-            ], "children": [
+            title_bar([
                 {"name": "Title", "components": [
                     rect([0, 0], [1, 1], (-150, 0)),
                     text_component(TEXTS[title_key], 28, TITLE_COLOR),
                     text_key(title_key),
                 ]},
-            ]},
+            ]),
             {"name": "Close", "components": [
                 rect([1, 1], [1, 1], (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},

@@ -47,3 +47,11 @@ def text_component(shown, size, color, align="MiddleCenter", style="Bold", **ext
 def text_key(key):
     """The component that swaps its object's text for the key's text in the player's language."""
     return {"type": "LanguageTextKey", "text_key": key}
+
+
+def title_bar(children, height=64):
+    """The title strip along the top of a skinned frame; `children` are its title (and any button on it)."""
+    return {"name": "TitleBar", "components": [
+        rect([0, 1], [1, 1], (-6, height), (0, -2), pivot=(0.5, 1)),
+        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
+    ], "children": children}
