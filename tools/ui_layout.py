@@ -9,8 +9,8 @@ def screen_canvas(order):
     """The components that make an object a screen-space canvas drawn at `order`."""
     return [
         {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+         "referenceResolution": list(REFERENCE_RESOLUTION), "matchWidthOrHeight": 0.5},
         {"type": "GraphicRaycaster"},
     ]
 
