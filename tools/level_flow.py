@@ -39,8 +39,9 @@ import json
 import os
 
 import view_effects as effects
+import text_tables
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 
-REFERENCE_RESOLUTION = [1280, 720]
 UI = "LevelUI"
 GAMEPLAY = f"{UI}/Gameplay"
 WHITE = [1, 1, 1, 1]
@@ -73,24 +74,13 @@ PREVIEW_SPEED_CURVE = [[0, 0.5], [0.4, 0.9], [1, 0.5]]
 PREVIEW_PRIORITY = 200
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size)}
-    if tuple(position) != (0, 0):
-        made["anchoredPosition"] = list(position)
-    if pivot is not None:
-        made["pivot"] = list(pivot)
-    return made
-
-
 def text(key, size, color=WHITE, align="MiddleCenter", localized=True, rich=False):
     shown = TEXTS[key][0] if localized else key
-    parts = [{"type": "Text", "text": shown, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-              "color": color, "raycastTarget": False, "horizontalOverflow": "Overflow"}]
+    parts = [text_component(shown, size, color, align, horizontalOverflow="Overflow")]
     if rich:
         parts[0]["supportRichText"] = True
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 
@@ -111,10 +101,7 @@ def panel(name, component, title_key, frame_size, content, fields=None, active=F
         {"name": "Frame", "components": [
             rect([0.5, 0.5], [0.5, 0.5], frame_size),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [{"name": "Title", "components": [rect([0, 0], [1, 1], (-40, 0))] + text(title_key, 28)}]},
+            title_bar([{"name": "Title", "components": [rect([0, 0], [1, 1], (-40, 0))] + text(title_key, 28)}]),
             {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -112), (0, -32))], "children": content},
         ]},
     ]}
@@ -228,11 +215,7 @@ def level_ui(with_preview):
     if with_preview:
         ui["skipMapPreviewButton"] = f"{GAMEPLAY}/SkipPreview"
     return {"name": UI, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 10},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(10) + [
         {"type": "WindowsSystem", "_gameplayWindow": GAMEPLAY, "_gameOverWindow": f"{UI}/GameOver",
          "_pauseWindow": f"{UI}/Pause", "_finishLevelWindow": f"{UI}/Finish",
          "_timeToBreakWindow": f"{UI}/TimeToBreak"},
@@ -297,15 +280,7 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
 
 def write_texts(data):
     """Puts the flow's keys into both text tables, replacing what it wrote before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(data, "resources/LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [row for row in table["data"] if row["key"] not in TEXTS]
-        rows += [{"key": key, "text": names[column]} for key, names in TEXTS.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+    text_tables.replace_texts(os.path.join(data, "resources"), TEXTS)
 
 
 # --- the older input layer and the timed ad breaks ---

@@ -23,7 +23,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from json_files import write_json, write_text  # noqa: E402
 from scene_level import bot_system  # noqa: E402  (the levels' shared pieces)
+from template_paths import renamed  # noqa: E402
+from ui_layout import text_component  # noqa: E402
 
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
 RES = DATA / "resources"
@@ -35,21 +38,6 @@ LABEL_SCALE = 0.006  # m per canvas unit, as the character's own panel
 NICKNAMES = ["Ace", "Blaze", "Comet", "Dash", "Echo", "Flick", "Gizmo", "Hopper", "Ivy", "Jinx", "Kiwi", "Lumo",
              "Mango", "Nova", "Orbit", "Pixel", "Quake", "Rocket", "Sky", "Turbo", "Vortex", "Whiz", "Yeti", "Zip",
              "CloudKid", "StairMaster", "TopRunner", "JumpyJo", "NinjaCat", "SpeedyPie"]
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-
-
-def renamed(value, old, new):
-    if isinstance(value, str):
-        return new + value[len(old):] if value == old or value.startswith(old + "/") else value
-    if isinstance(value, list):
-        return [renamed(v, old, new) for v in value]
-    if isinstance(value, dict):
-        return {k: renamed(v, old, new) for k, v in value.items()}
-    return value
 
 
 def name_label():
@@ -66,9 +54,7 @@ def name_label():
             "name": "Name",
             "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                {"type": "Text", "text": "", "fontSize": 36, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                 "color": "#E8F4FFFF", "raycastTarget": False, "supportRichText": False,
-                 "horizontalOverflow": "Overflow"},
+                text_component("", 36, "#E8F4FFFF", supportRichText=False, horizontalOverflow="Overflow"),
             ],
         }],
     }
@@ -96,14 +82,14 @@ def add_to_level():
     end = max(i for i, line in enumerate(lines) if line.strip() == "]}")
     lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
     lines.insert(end, "    " + json.dumps(bot_system("GameScene"), ensure_ascii=False))
-    path.write_text("\n".join(lines), encoding="utf-8")
+    write_text(path, "\n".join(lines))
     json.loads(path.read_text(encoding="utf-8"))
 
 
 def main():
-    write(RES / "Prefabs/Bot.json", json.dumps(bot(), indent=1, ensure_ascii=False) + "\n")
+    write_json(RES / "Prefabs/Bot.json", bot())
     # No line feed after the last: every piece between line feeds is a name, an empty one too.
-    write(RES / "BotSystem/Nicknames.txt", "\n".join(NICKNAMES))
+    write_text(RES / "BotSystem/Nicknames.txt", "\n".join(NICKNAMES))
     add_to_level()
 
 

@@ -10,11 +10,11 @@ for byte on every run:
     python3 tools/make_brainrots.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import math
 import os
 
 import make_ui_skin as skin
+from json_files import write_json
 
 ICON_SIZE = 96
 
@@ -88,13 +88,6 @@ def icon_layers(body, belly, width, height, kind):
     return layers
 
 
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
@@ -108,10 +101,10 @@ def main():
         path = f"StaticData/Brainrots/{brainrot_id}"
         write_json(os.path.join(args.out, path + ".json"),
                    {"type": "BrainrotsConfig", "Id": brainrot_id, "PhraseClip": "", "Icon": icon,
-                    "Prefab": f"Prefabs/Brainrots/{brainrot_id}"})
+                    "Prefab": f"Prefabs/Brainrots/{brainrot_id}"}, indent=2)
         paths.append(path)
     write_json(os.path.join(args.out, "StaticData", "BrainrotDatabase.json"),
-               {"type": "BrainrotDatabase", "BrainrotsConfigs": paths})
+               {"type": "BrainrotDatabase", "BrainrotsConfigs": paths}, indent=2)
 
 
 if __name__ == "__main__":

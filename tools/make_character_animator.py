@@ -12,10 +12,11 @@ how the character's animation module drives it.
 
 The default output is data/resources/Animations/Character.json. The output is deterministic.
 """
-import json
 import math
 import sys
 from pathlib import Path
+
+from json_files import write_json
 
 ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_OUT = ROOT / "data" / "resources" / "Animations" / "Character.json"
@@ -138,8 +139,7 @@ def controller():
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUT
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(controller(), indent=1) + "\n", encoding="utf-8")
+    write_json(out, controller())
     print(f"wrote {out}")
 
 

@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_level_effects import EFFECTS, effect  # noqa: E402  the level's particle look
+from json_files import write_json
 
 FEET = -0.9  # the capsule is 1.8 m high about the object's origin
 DUST = dict(EFFECTS["CharacterSmokeExplosion"], count=10, lifetime=[0.35, 0.55], speed=[0.8, 1.6],
@@ -60,9 +61,7 @@ def main():
     path = os.path.join(parser.parse_args().res, "Prefabs", "Character.json")
     with open(path, encoding="utf-8") as f:
         document = with_effects(json.load(f))
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(path, document)
 
 
 if __name__ == "__main__":

@@ -153,9 +153,7 @@ def main():
     parser.add_argument("--data", default="data")
     data = parser.parse_args().data
     CROWN_PARTS.extend(crown_parts(data))
-    scene_level.write_scene(data, SCENE_NAME, scene(data))
-    scene_level.write_level_data(data, SCENE_NAME, start())
-    scene_level.write_texts(data, TEXTS)
+    scene_level.write_level(data, SCENE_NAME, scene(data), start(), TEXTS)
     level_flow.write_texts(data)
 
 

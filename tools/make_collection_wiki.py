@@ -13,10 +13,12 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_collection_wiki.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
 
 import make_ui_skin as skin
+from ui_layout import image, rect, text_key
+from json_files import write_json
+from text_tables import english_texts
 
 WHITE = [1, 1, 1, 1]
 GOLD = "#FFC83DFF"
@@ -39,16 +41,6 @@ LEVELS = [
 COPIES_TO_CLAIM = ["1", "3", "5", "10", "20", "50", "-"]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def text(texts, key, size, color=WHITE, align="MiddleCenter", localized=True, bold=True, fit=False):
     """A text component, with its table key when localized (the English text is authored). A
     fitted text shrinks to its rectangle (long names, Russian rarities) instead of overflowing."""
@@ -60,18 +52,8 @@ def text(texts, key, size, color=WHITE, align="MiddleCenter", localized=True, bo
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
-
-
-def image(sprite=None, color=None, **extra):
-    c = {"type": "Image", "raycastTarget": False}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
 
 
 # --- art ---
@@ -263,20 +245,13 @@ def window_fields(frame):
                        {"Button": f"{path}/Tabs/Levels", "Panel": f"{path}/LevelsPage"}]}
 
 
-def english_texts(out):
-    with open(os.path.join(out, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
     args = parser.parse_args()
     make_art(args.out)
     path = os.path.join(args.out, "Prefabs", "UI", CARD + ".json")
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"objects": [card(english_texts(args.out))]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(path, {"objects": [card(english_texts(args.out))]})
 
 
 if __name__ == "__main__":

@@ -14,27 +14,25 @@ tool again changes nothing. Texts are the English table's; LanguageTextKey swaps
 import json
 import os
 import sys
+from functools import partial
+
+import ui_layout
+from ui_layout import screen_canvas, text_component, text_key
+from text_tables import english_texts
+
+# These panels name every rectangle's position, the anchor's own too.
+rect = partial(ui_layout.rect, keep_zero=True)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
-ENGLISH = json.load(open(os.path.join(DATA, "resources", "LanguageText", "Textenglish.json"), encoding="utf-8"))
-TEXTS = {row["key"]: row["text"] for row in ENGLISH["data"]}
+TEXTS = english_texts(os.path.join(DATA, "resources"))
 TEXT_COLOR = [1, 1, 1, 1]  # white on the skin's dark blue frame, as the windows' titles
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def message_panel(name, order, text_key, fades):
+def message_panel(name, order, key, fades):
     """A full-screen dimmed panel with a skinned frame, a warning icon and one message. A panel
     that fades starts transparent and lets taps through until its owner fades it in."""
     return {"name": name, "active": False, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(order) + [
         {"type": "CanvasGroup", "alpha": 0 if fades else 1, "interactable": False, "blocksRaycasts": not fades},
     ], "children": [
         {"name": "Dim", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": [0.02, 0.03, 0.08, 0.7]}]},
@@ -48,9 +46,8 @@ def message_panel(name, order, text_key, fades):
             ]},
             {"name": "Message", "components": [
                 rect([0, 0], [1, 0], (-60, 110), (0, 80)),
-                {"type": "Text", "text": TEXTS[text_key], "fontSize": 34, "fontStyle": "Bold",
-                 "alignment": "MiddleCenter", "color": TEXT_COLOR, "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": text_key},
+                text_component(TEXTS[key], 34, TEXT_COLOR),
+                text_key(key),
             ]},
         ]},
     ]}

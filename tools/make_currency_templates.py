@@ -12,22 +12,12 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_currency_templates.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
+from ui_layout import rect, screen_canvas
+from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 COUNTERS = [("CoinsView", "Coins"), ("DiamondsView", "Diamonds")]
 LIGHT = "#E8EEFFFF"
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def counter(name, currency):
@@ -74,12 +64,7 @@ def showcase_scene():
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#24406BFF"}]},
             {"template": "Prefabs/UI/CoinsView", "name": "Coins", "overrides": {"": {"RectTransform": {
                 "anchoredPosition": [24, -24]}}}},
@@ -89,13 +74,6 @@ def showcase_scene():
             offer("DiamondOffer", "Diamonds", 5, -50),
         ]},
     ]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

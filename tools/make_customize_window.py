@@ -21,8 +21,10 @@ Standard library only; the output is the same byte for byte on every run:
 import argparse
 import json
 import os
+import text_tables
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
+from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 NAME = "CustomizeCharacterPanel"
 ITEMS = "StaticData/Looks/Items"
 EQUIP_SOUND = "Sounds/NonLanguage/SFX_Pop_Bubble_Single_2"
@@ -72,22 +74,11 @@ for _, key, english, russian in CATEGORIES + ACCESSORY_SLOTS:
     TEXTS[key] = (english, russian)
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def text(key, size, r, color=WHITE, align="MiddleCenter", style="Bold"):
     return {"name": "Label", "components": [
         r,
-        {"type": "Text", "text": TEXTS[key][0], "fontSize": size, "fontStyle": style, "alignment": align,
-         "color": color, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": key},
+        text_component(TEXTS[key][0], size, color, align, style=style),
+        text_key(key),
     ]}
 
 
@@ -205,11 +196,7 @@ def window(items):
     area_width = ITEM_COLUMNS * ITEM_STEP
     first_name = items[ordered(items, CATEGORIES[0][0])[0]]["nameKey"]
     return {"name": NAME, "active": False, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         {"type": NAME,
          "customizeCategoryButtons": [f"{frame}/Categories/{kind}" for kind, *_ in CATEGORIES],
          "selectCustomizeItemsAreas": [f"{frame}/Areas/{kind}" for kind, *_ in CATEGORIES],
@@ -221,10 +208,7 @@ def window(items):
             rect([1, 0.5], [1, 0.5], FRAME_SIZE, (-FRAME_SIZE[0] / 2 - 18, 0)),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
         ], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-            ], "children": [text("customize_title", 28, rect([0, 0], [1, 1], (-150, 0)))]},
+            title_bar([text("customize_title", 28, rect([0, 0], [1, 1], (-150, 0)))]),
             {"name": "Close", "components": [
                 rect([1, 1], [1, 1], (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},
@@ -245,9 +229,8 @@ def window(items):
             # authored with the name of the first category's first item.
             {"name": "ItemName", "active": False, "components": [
                 rect([0, 0], [0, 0], (area_width, 34), (AREA_LEFT + area_width / 2, 114)),
-                {"type": "Text", "text": "", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                 "color": "#E8EEFFFF", "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": first_name},
+                text_component("", 24, "#E8EEFFFF"),
+                text_key(first_name),
             ]},
             {"name": "Buy", "active": False, "components": [
                 rect([0, 0], [0, 0], (300, 64), (AREA_LEFT + area_width / 2, 58)),
@@ -266,27 +249,13 @@ def window(items):
     ]}
 
 
-def write_texts(resources):
-    """Puts the window's texts into both text tables, replacing those written before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(resources, "LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [row for row in table["data"] if not row["key"].startswith("customize_")]
-        rows += [{"key": key, "text": names[column]} for key, names in TEXTS.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
     args = parser.parse_args()
-    write_texts(args.out)
-    with open(os.path.join(args.out, "Prefabs", "UI", NAME + ".json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"objects": [window(read_items(args.out))]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    # Replacing every customize_ key drops the texts of items the window no longer has.
+    text_tables.replace_texts(args.out, TEXTS, owned=lambda key: key.startswith("customize_"))
+    write_json(os.path.join(args.out, "Prefabs", "UI", NAME + ".json"), {"objects": [window(read_items(args.out))]})
 
 
 if __name__ == "__main__":

@@ -11,8 +11,9 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_debug_scene.py [--out DIR]   (DIR defaults to data/scenes)
 """
 import argparse
-import json
 import os
+from ui_layout import rect, screen_canvas, text_component
+from json_files import write_json
 
 ROOT = "DebugCanvas"
 COLUMN = f"{ROOT}/Scroll/Column"
@@ -29,19 +30,8 @@ GROUPS = [
 ]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def label(size=28, align="MiddleCenter"):
-    return {"type": "Text", "text": "", "fontSize": size, "fontStyle": "Bold", "alignment": align,
-            "color": LIGHT, "raycastTarget": False, "supportRichText": False}
+    return text_component("", size, LIGHT, align, supportRichText=False)
 
 
 def column_layout(spacing, left=0):
@@ -95,11 +85,7 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "components": [
             {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#141B2DFF"}]},
         {"name": ROOT, "components": [
-            rect([0, 0], [1, 1]),
-            {"type": "Canvas", "sortingOrder": 10},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-             "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
+            rect([0, 0], [1, 1])] + screen_canvas(10) + [
             {"type": "DevSceneLayourRebuilder", "_content": COLUMN},
         ], "children": [
             {"name": "Title", "components": [rect([0, 1], [1, 1], (0, 80), (0, -50)),
@@ -115,10 +101,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "scenes"))
     out = parser.parse_args().out
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, "DebugScene.json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump(scene(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(os.path.join(out, "DebugScene.json"), scene())
 
 
 if __name__ == "__main__":

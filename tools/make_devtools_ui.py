@@ -12,10 +12,10 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_devtools_ui.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
+from ui_layout import rect, screen_canvas, text_component
+from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 ROOT = "DevToolsUI"
 LIGHT = "#E8EEFFFF"
 PANEL = "#101830E6"
@@ -47,19 +47,8 @@ BUTTONS = [
 ]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def label(text, size=26, align="MiddleCenter"):
-    return {"type": "Text", "text": text, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-            "color": LIGHT, "raycastTarget": False}
+    return text_component(text, size, LIGHT, align)
 
 
 def button(index, name, text, component, fields, binding):
@@ -145,12 +134,7 @@ def overlay():
     rows = (len(BUTTONS) + COLUMNS - 1) // COLUMNS
     panel_height = GAP + (rows + 2) * (BUTTON_SIZE[1] + GAP)
     return {"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 30000},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ], "children": [
+        rect([0, 0], [1, 1])] + screen_canvas(30000), "children": [
         # The console's panel lies inside the console's object: turning the console off hides it.
         {"name": "Console", "active": False, "components": [
             rect([0, 0], [1, 1]),
@@ -190,13 +174,6 @@ def overlay():
                                                                               record_bots_row(rows + 1)]},
         ]},
     ]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -20,8 +20,10 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_level_effects.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
+from ui_layout import rect, text_component, text_key
+from json_files import write_json
+from text_tables import english_texts
 
 # The in-world button's label: chests and the win point open or take what they hold.
 BUTTON_LABEL = "world_button_open"
@@ -65,19 +67,8 @@ def effect(name, e):
     }]}
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def text(size, color, style="Bold"):
-    return {"type": "Text", "text": "", "fontSize": size, "fontStyle": style, "alignment": "MiddleCenter",
-            "color": color, "raycastTarget": False, "supportRichText": False}
+    return text_component("", size, color, style=style, supportRichText=False)
 
 
 def hp_canvas():
@@ -152,11 +143,6 @@ def brainrot_canvas():
     }]}
 
 
-def english_texts(resources):
-    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
-
-
 def interaction_button(texts):
     root = "InteractionButton"
     button = f"{root}/Content/Button"
@@ -183,18 +169,11 @@ def interaction_button(texts):
                 "children": [{"name": "Label", "components": [
                     rect([0, 0], [1, 1]),
                     dict(text(40, "#FFFFFFFF"), text=texts[BUTTON_LABEL]),
-                    {"type": "LanguageTextKey", "text_key": BUTTON_LABEL},
+                    text_key(BUTTON_LABEL),
                 ]}],
             }],
         }],
     }]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

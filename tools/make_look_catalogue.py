@@ -11,10 +11,12 @@ Material items are colours for the material slots. A price of 0 is a free item.
 
 The output is deterministic: running the script again rewrites identical files.
 """
-import json
 import math
 import sys
 from pathlib import Path
+
+import json_files
+import text_tables
 
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
 RES = DATA / "resources"
@@ -26,12 +28,10 @@ ITEMS = "StaticData/Looks/Items"
 HAIR_MATERIAL = "Materials/Character/Hair"
 
 
-def write_json(relative, value, compact=False):
-    path = RES / (relative + ".json")
-    path.parent.mkdir(parents=True, exist_ok=True)
-    text = json.dumps(value, ensure_ascii=False, separators=(",", ": ")) if compact else json.dumps(
-        value, ensure_ascii=False, indent=1)
-    path.write_text(text + "\n", encoding="utf-8")
+def write_asset(relative, value, compact=False):
+    """A resource by its path under the resources folder; compact keeps it on one line."""
+    json_files.write_json(RES / (relative + ".json"), value, indent=None if compact else 1,
+                          separators=(",", ": ") if compact else None)
 
 
 # --- meshes: written with both windings, so they look right from either side ---
@@ -107,7 +107,7 @@ def make_ring(segments=24, sides=8, radius=0.5, tube=0.08):
 # --- materials ---
 
 def material(name, color, shader="lit"):
-    write_json(f"{MATERIALS}/{name}", {"type": "Material", "shader": shader, "colors": {"_Color": list(color)}},
+    write_asset(f"{MATERIALS}/{name}", {"type": "Material", "shader": shader, "colors": {"_Color": list(color)}},
                compact=True)
     return f"{MATERIALS}/{name}"
 
@@ -131,7 +131,7 @@ def template(name, component, children, conflicts=None):
     comp = dict(component)
     if conflicts:
         comp["conflictItemsData"] = {"removeItems": conflicts}
-    write_json(f"{TEMPLATES}/{name}", {"objects": [{"name": name, "components": [comp], "children": children}]})
+    write_asset(f"{TEMPLATES}/{name}", {"objects": [{"name": name, "components": [comp], "children": children}]})
     return f"{TEMPLATES}/{name}"
 
 
@@ -151,7 +151,7 @@ def item_asset(kind, item_id, type_name, english, russian, price=0, extra=None, 
     if slot:
         value["accessoryType"] = slot
     value.update(extra or {})
-    write_json(f"{ITEMS}/{asset_name}", value, compact=True)
+    write_asset(f"{ITEMS}/{asset_name}", value, compact=True)
     KIND_NAMES[key] = (english, russian)
     return f"{ITEMS}/{asset_name}"
 
@@ -377,22 +377,12 @@ def build():
     accessory_item("Head", 1, "Halo", "Нимб", 400, "HeadHalo",
                    [part("Ring", "Ring", (0, 0.06, 0), (0.34, 0.5, 0.34), mat=gold)])
 
-    write_json("StaticData/Looks/DefaultSkin", {"type": "FullCharacterSkinDataSO", "itemsDataSO": default_look})
-    write_json("StaticData/CustomizeCharacterDatabase", {
+    write_asset("StaticData/Looks/DefaultSkin", {"type": "FullCharacterSkinDataSO", "itemsDataSO": default_look})
+    write_asset("StaticData/CustomizeCharacterDatabase", {
         "type": "CustomizeCharacterDatabase", "customizeItemObjects": catalogue_templates,
         "customizeMaterialItemDatasSo": catalogue_materials, "defaultSkin": "StaticData/Looks/DefaultSkin"})
-    write_texts()
-
-
-def write_texts():
-    """Puts the item names into both text tables, replacing the names written before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = RES / "LanguageText" / (file + ".json")
-        table = json.loads(path.read_text(encoding="utf-8"))
-        rows = [row for row in table["data"] if not row["key"].startswith("look_")]
-        rows += [{"key": key, "text": names[column]} for key, names in KIND_NAMES.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        path.write_text('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n", encoding="utf-8")
+    # The item names, replacing every look_ name written before (so a removed item's goes too).
+    text_tables.replace_texts(RES, KIND_NAMES, owned=lambda key: key.startswith("look_"))
 
 
 if __name__ == "__main__":

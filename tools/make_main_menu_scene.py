@@ -23,9 +23,10 @@ import json
 import os
 
 import make_reward_chests
+from text_tables import english_texts
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
+from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
-ENGLISH = "resources/LanguageText/Textenglish.json"
 WHITE = [1, 1, 1, 1]
 TEXTS = {}
 
@@ -46,22 +47,11 @@ CARD_SIZE = (316, 92)
 CARD_STEP = 100
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def text(name, key, size, r, color=WHITE, style="Bold", align="MiddleCenter"):
     return {"name": name, "components": [
         r,
-        {"type": "Text", "text": TEXTS[key], "fontSize": size, "fontStyle": style, "alignment": align,
-         "color": color, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": key},
+        text_component(TEXTS[key], size, color, align, style=style),
+        text_key(key),
     ]}
 
 
@@ -190,12 +180,7 @@ def menu_canvas():
         ]}
 
     return {"name": "Canvas", "components": [
-        {"type": "RectTransform"},
-        {"type": "Canvas", "sortingOrder": 1},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ], "children": [
+        {"type": "RectTransform"}] + screen_canvas(1), "children": [
         {"name": "MainMenu", "components": [
             rect([0, 0], [1, 1]),
             {"type": "MenuManager", "_playButton": f"{holder}/Play", "_holder": holder,
@@ -223,10 +208,7 @@ def menu_canvas():
                     {"type": "SelectPlayMapPanel", "touchActivity": maps,
                      "selectPlayMapItems": [f"{maps}/{card}" for card, _, _, _ in MAP_CARDS]},
                 ], "children": [
-                    {"name": "TitleBar", "components": [
-                        rect([0, 1], [1, 1], (-6, 60), (0, -2), pivot=(0.5, 1)),
-                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-                    ], "children": [text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))]},
+                    title_bar([text("Title", "menu_maps_title", 28, rect([0, 0], [1, 1]))], height=60),
                 ] + [map_card(card, maps, scene, key, colour, (0, -68 - CARD_STEP * n))
                      for n, (card, scene, key, colour) in enumerate(MAP_CARDS)]},
             ]},
@@ -243,10 +225,7 @@ def menu_canvas():
                     rect([0.5, 0.5], [0.5, 0.5], (760, 460)),
                     {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
                 ], "children": [
-                    {"name": "TitleBar", "components": [
-                        rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                        {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-                    ], "children": [text("Title", "menu_mode_title", 30, rect([0, 0], [1, 1]))]},
+                    title_bar([text("Title", "menu_mode_title", 30, rect([0, 0], [1, 1]))]),
                     {"name": "Content", "components": [rect([0, 0], [1, 1], (-48, -150), (0, 0))], "children": [
                         mode_entry("Single", "menu_single", "menu_single_hint", "#4F7FBFFF", -165),
                         mode_entry("Multi", "menu_multi", "menu_multi_hint", "#8E5BC2FF", 165),
@@ -274,11 +253,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     args = parser.parse_args()
-    with open(os.path.join(args.data, ENGLISH), encoding="utf-8") as f:
-        TEXTS.update({entry["key"]: entry["text"] for entry in json.load(f)["data"]})
-    with open(os.path.join(args.data, "scenes", "MainMenu.json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump(scene(args.data), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    TEXTS.update(english_texts(os.path.join(args.data, "resources")))
+    write_json(os.path.join(args.data, "scenes", "MainMenu.json"), scene(args.data))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,9 @@ import json
 import sys
 from pathlib import Path
 
+from json_files import write_json, write_text
+from template_paths import renamed
+
 DATA = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
 RES = DATA / "resources"
 ITEMS = "StaticData/Looks/Items/"
@@ -38,21 +41,6 @@ CANDIDATES = ["Explorer", "Royal"]
 # pools (min, max), in this order.
 BOT_LOOK = [("Hair", 2, 3), ("Headdress", 1, 2), ("Shoes", 1, 2), ("Hands", 1, 1), ("HairColor", 0, 0),
             ("SkinColor", 0, 0), ("TShirtColor", 0, 0), ("PantsColor", 0, 0), ("Accessories", 1, 1)]
-
-
-def write_json(path, value):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(value, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-
-
-def renamed(value, old, new):
-    if isinstance(value, str):
-        return new + value[len(old):] if value == old or value.startswith(old + "/") else value
-    if isinstance(value, list):
-        return [renamed(v, old, new) for v in value]
-    if isinstance(value, dict):
-        return {k: renamed(v, old, new) for k, v in value.items()}
-    return value
 
 
 def mannequin():
@@ -122,7 +110,7 @@ def main():
     end = max(i for i, line in enumerate(lines) if line.strip() == "]")
     lines[end - 1] = lines[end - 1].rstrip().rstrip(",") + ","
     lines.insert(end, "    " + json.dumps(tower_catalogue(), ensure_ascii=False))
-    scene_path.write_text("\n".join(lines), encoding="utf-8")
+    write_text(scene_path, "\n".join(lines))
     json.loads(scene_path.read_text(encoding="utf-8"))
 
 

@@ -12,6 +12,8 @@ import argparse
 import os
 
 import make_window_templates as windows
+from json_files import write_json
+from ui_layout import screen_canvas, text_component
 
 CONTENT = "Canvas/Sliders"
 SENSITIVITY_RANGE = (0.2, 2.0)  # the follow camera's useful span; 1 is the stored default
@@ -42,18 +44,12 @@ def scene():
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": windows.REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [windows.rect([0, 0], [1, 1]),
                                                    {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [
                 windows.rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),
-                {"type": "Text", "text": "Older sliders", "fontSize": 36, "fontStyle": "Bold",
-                 "alignment": "MiddleCenter", "color": "#E8EEFFFF", "raycastTarget": False},
+                text_component("Older sliders", 36, "#E8EEFFFF"),
             ]},
             {"name": "Sliders", "components": [
                 windows.rect([0.5, 0.5], [0.5, 0.5], (680, 320), (0, -20)),
@@ -69,7 +65,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "data", "scenes", "SlidersTest.json"))
     args = parser.parse_args()
     windows.TEXTS.update(windows.english_texts(os.path.join(here, "..", "data", "resources")))
-    windows.write_json(args.out, scene())
+    write_json(args.out, scene())
 
 
 if __name__ == "__main__":

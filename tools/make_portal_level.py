@@ -222,9 +222,7 @@ def main():
     parser.add_argument("--data", default="data")
     data = parser.parse_args().data
     scene_level.write_materials(data, "Portal", COLOURS)
-    scene_level.write_scene(data, SCENE_NAME, scene(data))
-    scene_level.write_level_data(data, SCENE_NAME, START)
-    scene_level.write_texts(data, TEXTS)
+    scene_level.write_level(data, SCENE_NAME, scene(data), START, TEXTS)
     level_flow.write_texts(data)
 
 

@@ -14,8 +14,16 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_reconnect_scene.py [--data DIR]   (DIR defaults to data)
 """
 import argparse
-import json
 import os
+from functools import partial
+
+import text_tables
+import ui_layout
+from ui_layout import screen_canvas, text_component, text_key
+from json_files import write_json
+
+# These panels name every rectangle's position, the anchor's own too.
+rect = partial(ui_layout.rect, keep_zero=True)
 
 SCENE = "ReconnectTest"
 MANAGER = "NetReconnectManager"
@@ -33,16 +41,10 @@ TEXTS = {
 }
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
 def text(key, size, localized=True):
-    parts = [{"type": "Text", "text": TEXTS[key][0], "fontSize": size, "fontStyle": "Bold",
-              "alignment": "MiddleCenter", "color": TITLE_COLOR, "raycastTarget": False}]
+    parts = [text_component(TEXTS[key][0], size, TITLE_COLOR)]
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
 
 
@@ -85,12 +87,7 @@ def scene():
              "showDebugLogs": True},
         ]},
         {"name": CANVAS, "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-             "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#24406BFF"}]},
             {"name": "Title", "components": [rect([0.5, 1], [0.5, 1], (800, 80), (0, -90))] +
                 text("net_reconnect_title", 48)},
@@ -103,30 +100,14 @@ def scene():
     ]}
 
 
-def write_texts(data):
-    """Puts the keys into both text tables, each after the keeper's messages, replacing what this
-    tool wrote before."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(data, "resources/LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [row for row in table["data"] if row["key"] not in TEXTS]
-        at = next((i + 1 for i, row in enumerate(rows) if row["key"] == "net_connection_lost"), len(rows))
-        rows[at:at] = [{"key": key, "text": texts[column]} for key, texts in TEXTS.items()]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     data = parser.parse_args().data
     path = os.path.join(data, "scenes", SCENE + ".json")
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(scene(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    write_texts(data)
+    write_json(path, scene())
+    # After the keeper's messages, so the connection texts stay together.
+    text_tables.replace_texts(os.path.join(data, "resources"), TEXTS, after="net_connection_lost")
 
 
 if __name__ == "__main__":

@@ -20,13 +20,13 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_reward_chests.py [--root DIR]   (DIR defaults to the repository)
 """
 import argparse
-import json
 import os
 
 from make_ui_skin import circle, hexc, render, rounded_box, segment, solid, write_png
+from text_tables import english_texts
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
 
-REFERENCE_RESOLUTION = [1280, 720]
 WHITE = "#FFFFFFFF"
 GOLD = "#FFC83DFF"
 
@@ -107,31 +107,16 @@ def draw_icons(resources):
         write_png(os.path.join(folder, name + ".png"), ICON, ICON, render(ICON, ICON, layers))
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def text(name, r, content, size, key=None, colour=WHITE, align="MiddleCenter"):
-    parts = [r, {"type": "Text", "text": content, "fontSize": size, "fontStyle": "Bold", "alignment": align,
-                 "color": colour, "raycastTarget": False, "horizontalOverflow": "Overflow"}]
+    parts = [r, text_component(content, size, colour, align, horizontalOverflow="Overflow")]
     if key:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return {"name": name, "components": parts}
 
 
 def overlay_root(name, order, components, children, active=True):
     root = {"name": name, "components": [
-        rect((0, 0), (1, 1)),
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"}] + components, "children": children}
+        rect((0, 0), (1, 1))] + screen_canvas(order) + components, "children": children}
     if not active:
         root["active"] = False
     return root
@@ -180,10 +165,7 @@ def chest_template(chest_id, name_key, texts, ads_first, body, trim):
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced", "raycastTarget": False},
             {"type": "ChestDropShower", "icon": f"{popup}/Icon", "countText": f"{popup}/Count",
              "canvasGroup": f"{popup}"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect((0, 1), (1, 1), (-6, 60), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [text("Title", rect((0, 0), (1, 1)), texts["chest_popup_title"], 28, "chest_popup_title")]},
+            title_bar([text("Title", rect((0, 0), (1, 1)), texts["chest_popup_title"], 28, "chest_popup_title")], height=60),
             {"name": "Icon", "components": [
                 rect((0.5, 0.5), (0.5, 0.5), (128, 128), (0, -8)),
                 {"type": "Image", "sprite": "UI/Rewards/CoinPouch", "preserveAspect": True, "raycastTarget": False}]},
@@ -256,10 +238,7 @@ def daily_panel(texts):
         {"name": "Frame", "components": [
             rect((0.5, 0.5), (0.5, 0.5), (900, 400)),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"}], "children": [
-            {"name": "TitleBar", "components": [
-                rect((0, 1), (1, 1), (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False}],
-             "children": [text("Title", rect((0, 0), (1, 1), (-150, 0)), texts["daily_title"], 30, "daily_title")]},
+            title_bar([text("Title", rect((0, 0), (1, 1), (-150, 0)), texts["daily_title"], 30, "daily_title")]),
             {"name": "Close", "components": [
                 rect((1, 1), (1, 1), (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},
@@ -294,8 +273,7 @@ def main():
     parser.add_argument("--root", default=ROOT)
     args = parser.parse_args()
     resources = os.path.join(args.root, "data", "resources")
-    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        texts = {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
+    texts = english_texts(resources)
     draw_icons(resources)
     for item, icon in ITEMS:
         write_json(os.path.join(resources, "StaticData", "ChestItems", item + ".json"),

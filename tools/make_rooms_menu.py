@@ -13,12 +13,14 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_rooms_menu.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ui_skin as skin  # noqa: E402  (the skin's drawing helpers)
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
+from json_files import write_json
+from text_tables import english_texts
 
 ROOT = "RoomsSelectionMenu"
 MENU = f"{ROOT}/Menu"
@@ -26,7 +28,6 @@ LIST = f"{MENU}/RoomsList"
 ROWS = f"{LIST}/Scroll/Viewport/Content"
 FORM = f"{MENU}/Creation"
 PROMPT = f"{MENU}/PasswordWindow"
-REFERENCE_RESOLUTION = [1280, 720]
 PLAYER_LIMITS = [2, 3, 4, 5, 6, 8]
 
 WHITE = [1, 1, 1, 1]
@@ -41,21 +42,6 @@ GREY = "#5A6780FF"
 TEXTS = {}
 
 
-def english_texts(resources):
-    with open(os.path.join(resources, "LanguageText", "Textenglish.json"), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def centred(size, position=(0, 0)):
     return rect([0.5, 0.5], [0.5, 0.5], size, position)
 
@@ -66,7 +52,7 @@ def text(key, size, alignment="MiddleCenter", color=WHITE, bold=True):
          "raycastTarget": False}
     if bold:
         t["fontStyle"] = "Bold"
-    return [t, {"type": "LanguageTextKey", "text_key": key}]
+    return [t, text_key(key)]
 
 
 def caption(name, key, size, position, box=(260, 36), alignment="MiddleLeft"):
@@ -123,12 +109,9 @@ def frame(name, size, title_key, children, active=False):
         centred(size),
         {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
     ], "children": [
-        {"name": "TitleBar", "components": [
-            rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-            {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-        ], "children": [
+        title_bar([
             {"name": "Title", "components": [rect([0, 0], [1, 1], (-150, 0))] + text(title_key, 28)},
-        ]},
+        ]),
     ] + children}
     if not active:
         entry["active"] = False
@@ -146,8 +129,7 @@ def row_template():
     ], "children": [
         {"name": "Name", "components": [
             rect([0, 0], [1, 1], (-360, 0), (-150, 0)),
-            {"type": "Text", "text": "Room", "fontSize": 24, "fontStyle": "Bold", "alignment": "MiddleLeft",
-             "color": WHITE, "raycastTarget": False},
+            text_component("Room", 24, WHITE, "MiddleLeft"),
         ]},
         {"name": "Lock", "components": [
             rect([1, 0.5], [1, 0.5], (36, 36), (-300, 0)),
@@ -295,11 +277,7 @@ def menu():
         "connectionFade": f"{ROOT}/ConnectionFade", "connectionMessage": f"{ROOT}/ConnectionFade/Message",
     }
     return {"objects": [{"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         constructor,
     ], "children": [
         {"name": "Menu", "active": False, "components": [rect([0, 0], [1, 1])], "children": [
@@ -338,9 +316,7 @@ def main():
     args = parser.parse_args()
     TEXTS.update(english_texts(args.out))
     path = os.path.join(args.out, "Prefabs", "UI", f"{ROOT}.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(menu(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(path, menu())
     make_icons(args.out)
 
 

@@ -12,12 +12,13 @@ Standard library only; the output is the same byte for byte on every run:
     python3 tools/make_shop_page.py [--out DIR]   (DIR defaults to data/resources)
 """
 import argparse
-import json
 import os
 
 import make_ui_skin as skin
+from text_tables import english_texts
+from ui_layout import image, rect, screen_canvas, text_key
+from json_files import write_json
 
-REFERENCE_RESOLUTION = [1280, 720]
 WHITE = [1, 1, 1, 1]
 GOLD = "#FFC83DFF"
 DARK = "#101830D9"
@@ -33,36 +34,15 @@ TRADES = [("CoinsToDiamonds", "Coins", 500, "Diamonds", 5), ("CoinsToManyDiamond
           ("DiamondsToCoins", "Diamonds", 10, "Coins", 800)]
 BACKS = {"Coins": "UI/Shop/CoinBack", "Diamonds": "UI/Shop/DiamondBack"}
 ICONS = {"Coins": "ResourceIcons/Coins", "Diamonds": "ResourceIcons/Diamonds"}
-ENGLISH = "LanguageText/Textenglish.json"
 TEXTS = {}
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(key, size, color=WHITE, align="MiddleCenter", localized=True):
     parts = [{"type": "Text", "text": TEXTS[key] if localized else key, "fontSize": size, "fontStyle": "Bold",
               "alignment": align, "horizontalOverflow": "Overflow", "color": color, "raycastTarget": False}]
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key})
+        parts.append(text_key(key))
     return parts
-
-
-def image(sprite=None, color=None, **extra):
-    c = {"type": "Image", "raycastTarget": False}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
 
 
 def button(name, path, r, color, label_key, size=24):
@@ -197,11 +177,7 @@ def page():
     rewards = [reward_item(name, currency, amount, (i - 1) * 260) for i, (name, currency, amount) in enumerate(REWARDS)]
     trades = [trade_item(*t, x=(i - 1) * 260) for i, t in enumerate(TRADES)]
     return {"name": ROOT, "components": [
-        rect([0, 0], [1, 1]),
-        {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": REFERENCE_RESOLUTION,
-         "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
+        rect([0, 0], [1, 1])] + screen_canvas(20) + [
         {"type": "ShopManager", "shopItemTradeResourcesPanel": TRADE, "_page": PAGE, "_closeButton": f"{FRAME}/Close",
          "shopItemTradeResources": [f"{content}/Trades/{t[0]}" for t in TRADES]},
     ], "children": [
@@ -255,12 +231,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "data", "resources"))
     args = parser.parse_args()
-    with open(os.path.join(args.out, ENGLISH), encoding="utf-8") as f:
-        TEXTS.update({entry["key"]: entry["text"] for entry in json.load(f)["data"]})
+    TEXTS.update(english_texts(args.out))
     make_art(args.out)
-    with open(os.path.join(args.out, "Prefabs", "UI", ROOT + ".json"), "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"objects": [page()]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(os.path.join(args.out, "Prefabs", "UI", ROOT + ".json"), {"objects": [page()]})
 
 
 if __name__ == "__main__":

@@ -16,8 +16,9 @@ Standard library only; the output is the same byte for byte on every run:
 import math
 import os
 
+from json_files import write_text
 from make_ui_skin import hexc, write_png
-from tower_scene import CHARACTER_LAYER_MASK, ROOT, colour_material, write_groups, write_json, write_text
+from tower_scene import CHARACTER_LAYER_MASK, ROOT, colour_material, write_groups, write_json
 
 RESOURCES = ROOT / "data/resources"
 GROUP = "AdFeatures"

@@ -20,6 +20,7 @@ import os
 
 import make_brainrots
 from tower_scene import ROOT, box, colour_material, write_groups, write_json
+from ui_layout import rect, text_component, text_key
 
 TOWER_CORE = (0.0, 8.0)  # x, z of the tower's middle: offers face the climber outside it
 
@@ -43,25 +44,16 @@ PICKUPS = [
 ]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), position=None):
-    made = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size)}
-    if position is not None:  # a world-space root keeps the position of its object
-        made["anchoredPosition"] = list(position)
-    return made
-
-
 def label(name, key, english, size, colour="#FFFFFFFF", box=((0, 0), (1, 1), (0, 0), (0, 0))):
     return {"name": name, "components": [
-        rect(*box),
-        {"type": "Text", "text": english, "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
-         "color": colour, "raycastTarget": False, "supportRichText": False},
-        {"type": "LanguageTextKey", "text_key": key}]}
+        rect(*box, keep_zero=True),
+        text_component(english, size, colour, supportRichText=False),
+        text_key(key)]}
 
 
 def button(path, name, colour, y, children):
     return {"name": name, "components": [
-        rect((0.5, 0.5), (0.5, 0.5), (440, 78), (0, y)),
+        rect((0.5, 0.5), (0.5, 0.5), (440, 78), (0, y), keep_zero=True),
         {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": colour},
         {"type": "Button", "targetGraphic": f"{path}/{name}"}], "children": children}
 

@@ -14,11 +14,11 @@ sampled 4 x 4 per pixel; colours are white-based where a widget is meant to be t
 Image colour (buttons, toggles, icons) and final where the skin sets the mood (panels).
 """
 import argparse
-import json
 import math
 import os
 import struct
 import zlib
+from json_files import write_json
 
 PIXELS_PER_UNIT = 200
 SAMPLES = 4
@@ -46,9 +46,7 @@ def write_png(path, width, height, pixels):
 
 
 def write_sprite_data(path, border):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump({"border": list(border), "pixelsPerUnit": PIXELS_PER_UNIT}, f)
-        f.write("\n")
+    write_json(path, {"border": list(border), "pixelsPerUnit": PIXELS_PER_UNIT}, indent=None)
 
 
 # Signed distances (negative inside), in pixels, from a point (x, y) with y going down.

@@ -21,12 +21,13 @@ Standard library only; the output is the same byte for byte on every run:
 The titles' authored texts are the English table's (DIR/LanguageText/Textenglish.json).
 """
 import argparse
-import json
 import os
 
 import make_collection_wiki as wiki
+from ui_layout import rect, screen_canvas, text_component, text_key, title_bar
+from json_files import write_json
+from text_tables import english_texts
 
-REFERENCE_RESOLUTION = [1280, 720]
 
 # name, group, sorting order, analytics on show, title key, frame size (None: a HUD piece)
 PANELS = [
@@ -59,37 +60,16 @@ SPAWN_POINT = [0, 1, 0]  # the tower's start
 DIE_BANNER_WIDTH = 440  # wide enough for the Russian "Respawn in: 3"
 
 TITLE_COLOR = [1, 1, 1, 1]
-ENGLISH = "LanguageText/Textenglish.json"  # the authored texts, shown until a language is ready
-
-
-def english_texts(resources):
-    with open(os.path.join(resources, ENGLISH), encoding="utf-8") as f:
-        return {entry["key"]: entry["text"] for entry in json.load(f)["data"]}
 
 
 TEXTS = {}
-
-
-def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size)}
-    if position != (0, 0):
-        r["anchoredPosition"] = list(position)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def window_root(name, group, order, analytics, alpha, active):
     """A window's root; with no sorting order it has no canvas of its own and shows inside the
     window it is made under (a root canvas would lay its rectangle out as the screen's)."""
     shown = alpha > 0
-    canvas = [] if order is None else [
-        {"type": "Canvas", "sortingOrder": order},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-        {"type": "GraphicRaycaster"},
-    ]
+    canvas = [] if order is None else screen_canvas(order)
     root = {"name": name, "components": [rect([0, 0], [1, 1])] + canvas + [
         {"type": "CanvasGroup", "alpha": alpha, "interactable": shown, "blocksRaycasts": shown},
         {"type": name, "windowId": name, "groupId": group, "fadeDuration": 0.3, "SendAnalytics": analytics},
@@ -99,12 +79,11 @@ def window_root(name, group, order, analytics, alpha, active):
     return root
 
 
-def label(text_key, size):
+def label(key, size):
     return {"name": "Label", "components": [
         rect([0, 0], [1, 1]),
-        {"type": "Text", "text": TEXTS[text_key], "fontSize": size, "fontStyle": "Bold", "alignment": "MiddleCenter",
-         "color": TITLE_COLOR, "raycastTarget": False},
-        {"type": "LanguageTextKey", "text_key": text_key},
+        text_component(TEXTS[key], size, TITLE_COLOR),
+        text_key(key),
     ]}
 
 
@@ -117,17 +96,13 @@ def panel(name, group, order, analytics, title_key, frame_size):
             rect([0.5, 0.5], [0.5, 0.5], frame_size),
             {"type": "Image", "sprite": "UI/Skin/Panel", "imageType": "Sliced"},
         ], "children": [
-            {"name": "TitleBar", "components": [
-                rect([0, 1], [1, 1], (-6, 64), (0, -2), pivot=(0.5, 1)),
-                {"type": "Image", "sprite": "UI/Skin/PanelTitle", "imageType": "Sliced", "raycastTarget": False},
-            ], "children": [
+            title_bar([
                 {"name": "Title", "components": [
                     rect([0, 0], [1, 1], (-150, 0)),
-                    {"type": "Text", "text": TEXTS[title_key], "fontSize": 28, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                     "color": TITLE_COLOR, "raycastTarget": False},
-                    {"type": "LanguageTextKey", "text_key": title_key},
+                    text_component(TEXTS[title_key], 28, TITLE_COLOR),
+                    text_key(title_key),
                 ]},
-            ]},
+            ]),
             {"name": "Close", "components": [
                 rect([1, 1], [1, 1], (48, 48), (-36, -34)),
                 {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#D9534FFF"},
@@ -155,7 +130,7 @@ def text(key_or_text, size, color=TITLE_COLOR, align="MiddleCenter", localized=T
     if bold:
         parts[0]["fontStyle"] = "Bold"
     if localized:
-        parts.append({"type": "LanguageTextKey", "text_key": key_or_text})
+        parts.append(text_key(key_or_text))
     return parts
 
 
@@ -296,7 +271,7 @@ def name_content(content):
                 rect([0, 0], [1, 1], (-24, 0)),
                 {"type": "Text", "text": TEXTS["choose_name_hint"], "fontSize": 26, "alignment": "MiddleLeft",
                  "color": "#707070FF", "raycastTarget": False},
-                {"type": "LanguageTextKey", "text_key": "choose_name_hint"},
+                text_key("choose_name_hint"),
             ]},
         ]},
         {"name": "Ok", "components": [
@@ -420,24 +395,17 @@ def showcase_scene():
              "onClick": [{"target": "Showcase", "component": "WindowShowcase", "method": "Open", "argument": name}]},
         ], "children": [{"name": "Label", "components": [
             rect([0, 0], [1, 1]),
-            {"type": "Text", "text": name, "fontSize": 22, "fontStyle": "Bold", "alignment": "MiddleCenter",
-             "color": TITLE_COLOR, "raycastTarget": False},
+            text_component(name, 22, TITLE_COLOR),
         ]}]})
     return {"objects": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         {"name": "Showcase", "components": [{"type": "WindowShowcase"}]},
         {"name": "Canvas", "components": [
-            {"type": "RectTransform"},
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-             "referenceResolution": REFERENCE_RESOLUTION, "matchWidthOrHeight": 0.5},
-            {"type": "GraphicRaycaster"},
-        ], "children": [
+            {"type": "RectTransform"}] + screen_canvas(1), "children": [
             {"name": "Background", "components": [rect([0, 0], [1, 1]), {"type": "Image", "color": "#141B2DFF"}]},
             {"name": "Heading", "components": [
                 rect([0, 1], [1, 1], (0, 60), (0, -24), pivot=(0.5, 1)),
-                {"type": "Text", "text": "Windows", "fontSize": 36, "fontStyle": "Bold", "alignment": "MiddleCenter",
-                 "color": "#E8EEFFFF", "raycastTarget": False},
+                text_component("Windows", 36, "#E8EEFFFF"),
             ]},
             {"name": "Menu", "components": [
                 rect([0.5, 0.5], [0.5, 0.5], (820, 420), (0, -30)),
@@ -446,13 +414,6 @@ def showcase_scene():
             ], "children": buttons},
         ]},
     ]}
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(document, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def write(out, root):

@@ -13,6 +13,9 @@ Standard library only; every writer puts out the same bytes for the same input.
 import json
 import os
 
+import text_tables
+from json_files import write_json, write_text
+
 TOWER_SCENE = "scenes/GameSceneRozudKrelo.json"
 COPIED_FROM_TOWER = ["EventSystem", "Lighting", "Sun", "Prefabs/[Cameras]", "GameParticleVisuals", "LevelLooks"]
 COIN_TEMPLATE = "Prefabs/Props/CheckpointCoin"
@@ -160,51 +163,43 @@ def bot_system(scene_name):
          "scene": scene_name}]}
 
 
-def write_json(path, value, lines=True):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        if lines:  # one root object a line, as the other scenes are kept
-            f.write('{"objects": [\n')
-            f.write(",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in value["objects"]))
-            f.write("\n]}\n")
-        else:
-            json.dump(value, f, ensure_ascii=False, indent=2)
-            f.write("\n")
+def write_objects(path, objects):
+    """One root object a line, as the other scenes are kept."""
+    write_text(path, '{"objects": [\n' + ",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in objects) +
+               "\n]}\n")
 
 
 def write_scene(data, scene_name, objects):
-    write_json(os.path.join(data, "scenes", scene_name + ".json"), {"objects": objects})
-    write_json(os.path.join(data, "resources", COIN_TEMPLATE + ".json"), coin_template())
+    write_objects(os.path.join(data, "scenes", scene_name + ".json"), objects)
+    write_objects(os.path.join(data, "resources", COIN_TEMPLATE + ".json"), coin_template()["objects"])
+
+
+def write_level(data, scene_name, objects, start, texts):
+    """What every level script writes besides its materials: the scene (with the coin template),
+    the level's static data and its place in the catalogue, and its text keys."""
+    write_scene(data, scene_name, objects)
+    write_level_data(data, scene_name, start)
+    write_texts(data, texts)
 
 
 def write_level_data(data, scene_name, start):
     """The level's spawn point, and its entry in the level catalogue (added once)."""
     write_json(os.path.join(data, "resources/StaticData/Levels", scene_name + ".json"), {
         "type": "LevelStaticData", "Scenes": scene_name,
-        "SpawnPoints": [{"Id": "PlayerStart", "Type": "Player", "Position": list(start)}]}, lines=False)
+        "SpawnPoints": [{"Id": "PlayerStart", "Type": "Player", "Position": list(start)}]}, indent=2)
     database = os.path.join(data, "resources/StaticData/LevelsDatabase.json")
     with open(database, encoding="utf-8") as f:
         listed = json.load(f)
     entry = "StaticData/Levels/" + scene_name
     if entry not in listed["LevelStaticData"]:
         listed["LevelStaticData"].append(entry)
-    write_json(database, listed, lines=False)
+    write_json(database, listed, indent=2)
 
 
 def write_texts(data, texts):
-    """Puts `texts` (key: (English, Russian)) into both text tables: a key already there keeps its
-    place with the new text, so the levels' scripts may run in any order; a new key goes last."""
-    for file, column in (("Textenglish", 0), ("Textrussian", 1)):
-        path = os.path.join(data, "resources/LanguageText", file + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        rows = [{"key": row["key"], "text": texts[row["key"]][column]} if row["key"] in texts else row
-                for row in table["data"]]
-        present = {row["key"] for row in rows}
-        rows += [{"key": key, "text": names[column]} for key, names in texts.items() if key not in present]
-        lines = [json.dumps(row, ensure_ascii=False) for row in rows]
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('{"data": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+    """Puts `texts` (key: (English, Russian)) into both text tables, each key in its place, so the
+    levels' scripts may run in any order."""
+    text_tables.update_texts(os.path.join(data, "resources"), texts)
 
 
 def write_materials(data, folder, colours, transparent=()):

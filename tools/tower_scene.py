@@ -5,8 +5,11 @@ materials they write.
 Each generator writes only its own groups, replaced in place, so the hand-kept rest of the scene
 and the other generators' groups stay as they are, whatever order the generators run in."""
 import json
-import os
 import pathlib
+from functools import partial
+
+import json_files
+from json_files import write_text
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCENE = "data/scenes/GameSceneRozudKrelo.json"
@@ -36,14 +39,8 @@ def write_groups(groups, root=ROOT):
     write_text(path, text)
 
 
-def write_text(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-
-
-def write_json(path, document, indent=None):
-    write_text(path, json.dumps(document, ensure_ascii=False, indent=indent) + "\n")
+# The tower's materials and templates are kept one line a file.
+write_json = partial(json_files.write_json, indent=None)
 
 
 def colour_material(colour, shader="lit"):

@@ -16,8 +16,8 @@ Run as a script it writes the transparent template the fader uses:
     python3 tools/view_effects.py [--data DIR]   (DIR defaults to data)
 """
 import argparse
-import json
 import os
+from json_files import write_json
 
 ROOT = "ViewEffects"
 TEMPLATE = "Materials/ViewEffects/FadedTemplate"
@@ -73,11 +73,8 @@ def objects(character, centre=(0, 6, 0), distance=26):
 
 def write_template(data):
     path = os.path.join(data, "resources", TEMPLATE + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"type": "Material", "shader": "transparent", "renderQueue": 3000,
-                   "colors": {"_Color": [1, 1, 1, 1]}}, f)
-        f.write("\n")
+    write_json(path, {"type": "Material", "shader": "transparent", "renderQueue": 3000,
+                   "colors": {"_Color": [1, 1, 1, 1]}}, indent=None)
 
 
 def main():
