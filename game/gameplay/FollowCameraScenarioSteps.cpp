@@ -5,6 +5,7 @@
 //   follow-camera behind NAME      it is shown and sits behind the object: its heading is the
 //                                  object's and the real camera is where it put itself
 //   follow-camera heading DEGREES  it looks along that heading (about the vertical, 0 = +Z)
+//   follow-camera range METRES     it keeps that distance behind its target (within 0.01 m)
 #include <cmath>
 #include <string>
 
@@ -61,12 +62,20 @@ bool FollowCameraCondition(ScenarioRunner&, const Words& args, std::string& seen
   float heading = 0;
   const bool headed = args.size() == 2 && args[0] == "heading" &&
                       Engine::Automation::ScenarioNumber::Plain(args[1], heading);
-  if (!controllable && !shown && !behind && !headed) {
-    seen = ScenarioRunner::Expected("follow-camera controllable | shown | behind NAME | heading DEGREES");
+  float range = 0;
+  const bool ranged = args.size() == 2 && args[0] == "range" &&
+                      Engine::Automation::ScenarioNumber::Plain(args[1], range);
+  if (!controllable && !shown && !behind && !headed && !ranged) {
+    seen = ScenarioRunner::Expected(
+        "follow-camera controllable | shown | behind NAME | heading DEGREES | range METRES");
     return false;
   }
   FollowCamera* camera = TheFollowCamera(seen);
   if (!camera) return false;
+  if (ranged) {
+    seen = "the follow camera keeps " + std::to_string(std::abs(camera->Offset().z)) + " m";
+    return std::abs(std::abs(camera->Offset().z) - range) <= 0.01f;
+  }
   if (headed) {
     seen = "the follow camera heads " + std::to_string(camera->CurrentAngleY()) + " degrees";
     return HeadingGap(heading, camera->CurrentAngleY()) <= kHeadingTolerance;
