@@ -27,9 +27,13 @@ into both text tables. The objects:
                                   free_rewards=[("Coins", 50)], ads_rewards=[("Coins", 100), ("Diamonds", 5)])
     level_flow.write_texts(data_folder)
 
-The level's own objects the flow refers to, by default: the camera rig instance "[Cameras]"
-(its connector follows the character), the main starter "Starters" and the bot system
-"BotSystem" (tools/make_bot.py adds it to GameScene; give bots=None to a level without one).
+- "LevelCameras": the level's real camera with its rig brain, and the follow camera behind the
+  character on a virtual camera of that rig, so the preview's camera outranks it during the
+  flight and the brain blends (or, skipped, cuts) back to it. The HUD's range slider sets its
+  distance.
+
+The level's own objects the flow refers to, by default: the main starter "Starters" and the bot
+system "BotSystem" (tools/make_bot.py adds it to GameScene; give bots=None to a level without one).
 The checkpoint system is "Level" and the switcher "LevelUI", for the level's own objects that
 need them (a bot system's checkpointsSystem, a timed ad break).
 
@@ -70,8 +74,15 @@ TEXTS = {
 # The speed of the preview flight over its way, in waypoints a second: slow over the start and
 # the top, quicker between.
 PREVIEW_SPEED_CURVE = [[0, 0.5], [0.4, 0.9], [1, 0.5]]
-# Above the level's camera rig, which lifts its live camera to 110.
+# Above the follow camera, which the flight hands back to.
 PREVIEW_PRIORITY = 200
+CAMERAS = "LevelCameras"
+FOLLOW_CAMERA = f"{CAMERAS}/FollowCamera"
+FOLLOW_PRIORITY = 10
+# Behind and over the character, near enough to see the next pad; the slider reaches from a
+# close-up to a view of a few pads.
+FOLLOW_OFFSET = (0, 2, -7)
+CAMERA_RANGE = (4, 14)
 
 
 def text(key, size, color=WHITE, align="MiddleCenter", localized=True, rich=False):
@@ -193,6 +204,41 @@ def booster_button():
     ]}
 
 
+def camera_range():
+    """The follow camera's distance: a slider under the pause button, its label written by the camera."""
+    path = f"{GAMEPLAY}/CameraRange"
+    return {"name": "CameraRange", "components": [rect([1, 1], [1, 1], (300, 64), (-170, -134))], "children": [
+        {"name": "Label", "components": [rect([0, 0.5], [1, 1])] + text("", 20, localized=False)},
+        {"name": "Slider", "components": [
+            rect([0, 0], [1, 0.5], (0, 0)),
+            {"type": "Image", "sprite": "UI/Skin/SliderTrack", "imageType": "Sliced", "color": "#1B2233E6"},
+            {"type": "Slider", "minValue": CAMERA_RANGE[0], "maxValue": CAMERA_RANGE[1], "value": -FOLLOW_OFFSET[2],
+             "fillRect": f"{path}/Slider/FillArea/Fill", "handleRect": f"{path}/Slider/HandleArea/Handle"}],
+         "children": [
+            {"name": "FillArea", "components": [rect([0, 0], [1, 1], (-8, -8))], "children": [
+                {"name": "Fill", "components": [rect([0, 0], [1, 1]), {
+                    "type": "Image", "sprite": "UI/Skin/SliderFill", "imageType": "Sliced", "color": "#5B8FE8FF",
+                    "raycastTarget": False}]}]},
+            {"name": "HandleArea", "components": [rect([0, 0], [1, 1], (-20, 0))], "children": [
+                {"name": "Handle", "components": [rect([0, 0], [0, 1], (30, 10)), {
+                    "type": "Image", "sprite": "UI/Skin/SliderHandle"}]}]}]},
+    ]}
+
+
+def cameras(character="Character"):
+    """The real camera and the follow camera that the rig's brain shows through it."""
+    return {"name": CAMERAS, "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [
+            {"type": "Camera", "fieldOfView": 60, "clearFlags": "Skybox"},
+            {"type": "CameraBrain", "_defaultBlend": {"style": "EaseInOut", "time": 0.5}},
+            {"type": "AudioListener"}]},
+        {"name": "FollowCamera", "components": [
+            {"type": "VirtualCamera", "_priority": FOLLOW_PRIORITY, "_lens": {"fieldOfView": 60}},
+            {"type": "FollowCamera", "target": character, "offset": list(FOLLOW_OFFSET),
+             "sliderRange": f"{GAMEPLAY}/CameraRange/Slider", "cameraSliderValueText": f"{GAMEPLAY}/CameraRange/Label"}]},
+    ]}
+
+
 def gameplay_window(with_preview):
     children = [
         {"template": "Prefabs/UI/TouchControls", "name": "TouchControls"},
@@ -201,6 +247,7 @@ def gameplay_window(with_preview):
         progress_bar(),
         button(GAMEPLAY, "PauseButton", "level_pause", (170, 64), (-109, -56), BLUE, anchor=(1, 1)),
         booster_button(),
+        camera_range(),
     ]
     if with_preview:
         children.append(dict(button(GAMEPLAY, "SkipPreview", "level_skip_preview", (240, 70), (0, 80), RED,
@@ -244,14 +291,13 @@ def rewards(pairs):
 
 
 def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), free_rewards=(), ads_rewards=(),
-            spawn_yaw=0.0, main_starter="Starters", camera_connector="[Cameras]", bots="BotSystem",
-            character_template="Prefabs/Character"):
+            spawn_yaw=0.0, main_starter="Starters", bots="BotSystem", character_template="Prefabs/Character"):
     """The flow's objects for a level whose checkpoints are the objects at the given paths (in ID
-    order); the main starter, the camera rig's connector and the bot system are the level's own
-    objects at those paths (None when it has none)."""
+    order); the main starter and the bot system are the level's own objects at those paths (None
+    when it has none)."""
     with_preview = bool(preview_path)
     initializer = {"type": "LevelInitializer", "_levelContext": "Level", "_gameOverState": "LevelFlow",
-                   "_character": "Character", "_levelSetup": "LevelFlow",
+                   "_character": "Character", "_levelSetup": "LevelFlow", "_followCamera": FOLLOW_CAMERA,
                    "freeRewardResourceInfo": rewards(free_rewards), "adsRewardResourceInfo": rewards(ads_rewards)}
     if with_preview:
         initializer["mapPreviewPlayer"] = "MapPreview"
@@ -260,10 +306,9 @@ def objects(spawn, checkpoints, preview_path=None, preview_look_at=(0, 0, 0), fr
     if bots:
         initializer["_botSystem"] = bots
     setup = {"type": "LevelSetup", "_ui": UI}
-    if camera_connector:
-        setup["cameraConnector"] = camera_connector
     game_over = {"type": "GameOverState"}
     made = [
+        cameras(),
         {"name": "LevelFlow", "components": [initializer, setup, game_over]},
         {"name": "Level", "components": [
             {"type": "CheckpointsSystem", "_checkpoints": list(checkpoints)},

@@ -196,7 +196,7 @@ def scene(data):
         solid("Shore", "Cube", (0, -0.45, 2), (14, 1, 18), MAT + "Shore"),
         {"name": "Islands", "children": floors},
         {"name": "Portals", "components": [
-            {"type": "PortalsController", "followCameraBase": "[Cameras]/OrbitController"}], "children": portals},
+            {"type": "PortalsController", "levelCamera": level_flow.FOLLOW_CAMERA}], "children": portals},
         {"name": "Checkpoints", "children": [scene_level.checkpoint(i, top, yaw(ISLANDS[i // 2][0]) + 90)
                                              for i, top in enumerate(pads())]},
         scene_level.finish(finish_top(), yaw(ISLANDS[-1][0]) + 90),

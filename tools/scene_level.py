@@ -3,8 +3,8 @@
 A level script (tools/make_checkpoint_level.py, tools/make_ease_level.py, ...) lays out its own
 platforms, adds the scene-placed flow's objects (tools/level_flow.py: the initializer, the
 checkpoint system, the placed character, the windows and HUD) and calls these for the rest: the
-infrastructure copied from the tower's scene, the checkpoints with their pads, pennants and coin
-holders, the finish arch, the recorder, starters and spawn point, the bots, the coin template,
+infrastructure copied from the tower's scene (not its camera rig: the flow brings the level's own),
+the checkpoints with their pads, pennants and coin holders, the finish arch, the recorder, starters and spawn point, the bots, the coin template,
 the level's static data and its entry in the level catalogue, its text keys and its materials,
 and the steps of its scripted climbs.
 
@@ -17,7 +17,7 @@ import text_tables
 from json_files import write_json, write_text
 
 TOWER_SCENE = "scenes/GameSceneRozudKrelo.json"
-COPIED_FROM_TOWER = ["EventSystem", "Lighting", "Sun", "Prefabs/[Cameras]", "GameParticleVisuals", "LevelLooks"]
+COPIED_FROM_TOWER = ["EventSystem", "Lighting", "Sun", "GameParticleVisuals", "LevelLooks"]
 COIN_TEMPLATE = "Prefabs/Props/CheckpointCoin"
 BAIT_FROM_ID = 10         # checkpoints from this ID on show look items
 CHECKPOINT_AREA = (2.6, 2.0, 2.6)  # m: the trigger box over a checkpoint's pad
@@ -127,7 +127,7 @@ def coin_template():
 
 def infrastructure(data):
     """The objects every level takes over from the tower's scene: event system, light, sky,
-    camera rig, particle player and the look catalogue."""
+    particle player and the look catalogue."""
     with open(os.path.join(data, TOWER_SCENE), encoding="utf-8") as f:
         tower = json.load(f)["objects"]
     return [next(o for o in tower if o.get("name", o.get("template")) == name) for name in COPIED_FROM_TOWER]

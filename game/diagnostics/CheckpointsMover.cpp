@@ -9,6 +9,7 @@
 #include "game/gameplay/Character.h"
 #include "game/gameplay/Checkpoint.h"
 #include "game/gameplay/CheckpointsSystem.h"
+#include "game/gameplay/FollowCameraBase.h"
 #include "game/gameplay/FollowOrbitCamera.h"
 #include "game/gameplay/LevelContext.h"
 #include "game/multiplayer/BotInstructionsRecorder.h"
@@ -57,6 +58,7 @@ void CheckpointsMover::FindParts() {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   if (!_character) _character = runtime.FindObjectOfType<Level::Character>();
   if (!_followCamera) _followCamera = runtime.FindObjectOfType<Cameras::FollowOrbitCamera>();
+  if (!_levelCamera) _levelCamera = runtime.FindObjectOfType<Cameras::FollowCameraBase>();
 }
 
 void CheckpointsMover::MoveToCurrentCheckpoint() {
@@ -64,7 +66,7 @@ void CheckpointsMover::MoveToCurrentCheckpoint() {
   FindParts();
   const Lookup& lookup = InstalledLookup();
   const LevelCheckpoints level = lookup ? lookup() : FindInLoadedScenes();
-  if (!level.levelFound || !_character || !_followCamera) {
+  if (!level.levelFound || !_character || (!_followCamera && !_levelCamera)) {
     Engine::Log::Warning(std::string("CheckpointsMover: nothing moved, the scene has no ") +
                          (!level.levelFound ? "level checkpoint system"
                           : !_character     ? "character"
@@ -76,7 +78,8 @@ void CheckpointsMover::MoveToCurrentCheckpoint() {
     _character->Respawn(level.current->position, level.current->rotation);
     if (auto* gravity = _character->CharacterGravity()) gravity->ForceSetGravityType(level.current->gravity);
   }
-  _followCamera->ResetCamera();
+  if (_followCamera) _followCamera->ResetCamera();
+  if (_levelCamera) _levelCamera->ResetCamera();
 }
 
 }  // namespace Game::Scripts::DebugSystems

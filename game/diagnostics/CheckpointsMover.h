@@ -1,11 +1,12 @@
 #pragma once
 // CheckpointsMover: a test level's buttons Next and Prev put the player's character back at the
-// level's current checkpoint with that checkpoint's gravity, re-aim the orbit camera and drop a
-// running bot recording unsaved. Both do the same: testers use them to retry a stretch at once.
+// level's current checkpoint with that checkpoint's gravity, re-aim the level's camera (the
+// tower's orbit camera, or a scene-placed level's follow camera) and drop a running bot
+// recording unsaved. Both do the same: testers use them to retry a stretch at once.
 //
 // The level's checkpoints come through a lookup: by default the level's CheckpointsSystem and
 // its save points (the reached one, else the first, which then becomes the reached one); a level
-// context may install its own. A press without a level, a character or an orbit camera does
+// context may install its own. A press without a level, a character or a camera does
 // nothing but warn, so a test scene missing one of them never crashes.
 #include <functional>
 #include <optional>
@@ -20,7 +21,8 @@ class Character;
 }
 namespace Game::Scripts::Cameras {
 class FollowOrbitCamera;
-}
+class FollowCameraBase;
+}  // namespace Game::Scripts::Cameras
 
 namespace Game::Scripts::DebugSystems {
 
@@ -57,6 +59,7 @@ class CheckpointsMover final : public Engine::Behaviour {
 
   Engine::Ref<Level::Character> _character;
   Engine::Ref<Cameras::FollowOrbitCamera> _followCamera;
+  Engine::Ref<Cameras::FollowCameraBase> _levelCamera;
 };
 
 }  // namespace Game::Scripts::DebugSystems

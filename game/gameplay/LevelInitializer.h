@@ -66,6 +66,7 @@ class LevelInitializer : public Engine::Behaviour {
   // What the scene file sets, for a level put together in code (before it starts).
   void SetUp(LevelContext* context, GameOverState* gameOverState, Level::Character* character,
              MapPreviewPlayer* preview, Starter::MainStarter* starter, LevelSetup* setup = nullptr);
+  void SetFollowCamera(Cameras::FollowCameraBase* camera) { _followCamera = camera; }
 
   static const bool registered;
 

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/game/SceneLoader.h"
-#include "game/gameplay/CameraConnector.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterJumpBooster.h"
 #include "game/gameplay/Checkpoint.h"
@@ -12,6 +11,7 @@
 #include "game/gameplay/CheckpointsProgressBar.h"
 #include "game/gameplay/CheckpointsSystem.h"
 #include "game/gameplay/Finish.h"
+#include "game/gameplay/FollowCameraBase.h"
 #include "game/gameplay/GameOverState.h"
 #include "game/gameplay/JumpBoosterButton.h"
 #include "game/gameplay/LevelContext.h"
@@ -26,11 +26,8 @@
 
 namespace Game::Scripts::Level {
 
-const bool LevelSetup::registered = Engine::TypeBuilder<LevelSetup>("LevelSetup")
-                                        .Base<Engine::Behaviour>()
-                                        .Field("_ui", &LevelSetup::_ui)
-                                        .Field("cameraConnector", &LevelSetup::cameraConnector)
-                                        .Done();
+const bool LevelSetup::registered =
+    Engine::TypeBuilder<LevelSetup>("LevelSetup").Base<Engine::Behaviour>().Field("_ui", &LevelSetup::_ui).Done();
 
 namespace {
 
@@ -41,8 +38,6 @@ Menu::LevelData& RecordOfThisLevel() {
 }  // namespace
 
 void LevelSetup::SetUI(UserInterface::UI* ui) { _ui = ui; }
-
-void LevelSetup::SetCameraConnector(Cameras::CameraConnector* connector) { cameraConnector = connector; }
 
 void LevelSetup::Run(LevelInitializer& initializer) {
   _initializer = &initializer;
@@ -96,9 +91,10 @@ void LevelSetup::Run(LevelInitializer& initializer) {
         character->ForceRespawn(at->GetTransform()->Position(), at->GetTransform()->Rotation());
       }
     }
-    if (cameraConnector) cameraConnector->Initialize(character->GetTransform(), character->CharacterGravity());
     if (auto* recorder = BotSystem::BotInstructionsRecorder::Instance()) recorder->SetCharacter(character);
   }
+  // Behind the character where it stands, the run's checkpoint included.
+  if (camera) camera->ResetCamera();
   if (windows) windows->OpenWindow<Windows::Implementations::GameplayWindow>();
 }
 

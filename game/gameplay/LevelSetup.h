@@ -3,17 +3,14 @@
 // before play. It hands the checkpoint system the player's record of this level from the map
 // selection (a continued run starts at its checkpoint and skips the preview), initialises the
 // game-over, pause and ad-break states, the window switcher, the progress bar and the booster
-// button, gives the finish window its rewards, builds the map-preview state, connects the
-// level's camera rig and the replay recorder to the character, and opens the gameplay window.
+// button, gives the finish window its rewards, builds the map-preview state, puts the follow
+// camera behind the character, connects the replay recorder to it, and opens the gameplay window.
 // What the record learns in play (a checkpoint reached, the level finished) is written back.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Game::Scripts::Cameras {
-class CameraConnector;
-}
 namespace Game::Scripts::CheckpointSystem {
 struct CheckpointData;
 }
@@ -31,7 +28,6 @@ class LevelSetup : public Engine::Behaviour {
 
   UserInterface::UI* GetUI() const { return _ui.Get(); }
   void SetUI(UserInterface::UI* ui);
-  void SetCameraConnector(Cameras::CameraConnector* connector);
 
   static const bool registered;
 
@@ -44,7 +40,6 @@ class LevelSetup : public Engine::Behaviour {
   void RecordFinish();
 
   Engine::Ref<UserInterface::UI> _ui;
-  Engine::Ref<Cameras::CameraConnector> cameraConnector;  // the level's camera rig, when it has one
   Engine::Ref<LevelInitializer> _initializer;
   std::shared_ptr<CheckpointSystem::CheckpointData> _record;
   bool _listening = false;

@@ -19,6 +19,7 @@
 #include "framework/core/LocalizationStorage.h"
 #include "game/gameplay/Character.h"
 #include "game/gameplay/CharacterGravity.h"
+#include "game/gameplay/FollowCamera.h"
 #include "game/gameplay/FollowOrbitCamera.h"
 #include "game/gameplay/GameParticleVisuals.h"
 #include "game/gameplay/PortalsController.h"
@@ -222,6 +223,25 @@ TEST_F(PortalTest, TheControllerHoldsTheCameraWhileThePortalIsUsedAndResetsItAft
   controller->SetEnabled(false);
   entry.handler->EnterTrigger(hero);
   EXPECT_TRUE(camera->IsCanControl()) << "a disabled controller leaves the camera alone";
+}
+
+// A scene-placed level's follow camera is held the same way, and comes out behind the
+// character, which faces along the exit's way.
+TEST_F(PortalTest, TheControllerHoldsALevelsFollowCameraAndPutsItBehindTheCharacterAfter) {
+  auto* camera = GameObject::Create("FollowCamera")->AddComponent<Cameras::FollowCamera>();
+  camera->SetTarget(hero->GetTransform());
+  PortalObject entry = Make("A", 12, PortalType::Entry, {0, 0, 0}, 0);
+  Make("B", 12, PortalType::Exit, {0, 0, 20}, 90);
+  auto* controller = GameObject::Create("Portals")->AddComponent<PortalsController>();
+  controller->SetLevelCamera(camera);
+  RunFor(0.02f);
+
+  entry.handler->EnterTrigger(hero);
+  EXPECT_FALSE(camera->IsCanControl()) << "inside the portal";
+  RunFor(Portal::kActivationDelay + 0.01f);
+  EXPECT_TRUE(camera->IsCanControl()) << "out";
+  EXPECT_NEAR(camera->CurrentAngleY(), 90, 0.01f) << "behind the character, along the exit's way";
+  EXPECT_NEAR(camera->CurrentAngleX(), camera->defaultXRotation, 0.01f);
 }
 
 TEST_F(PortalTest, SideToSidePortalsSendBothWaysAndAnUsedExitStaysClosed) {

@@ -8,6 +8,7 @@ namespace Game::Scripts::Level {
 const bool PortalsController::registered = Engine::TypeBuilder<PortalsController>("PortalsController")
                                                .Base<Engine::Behaviour>()
                                                .Field("followCameraBase", &PortalsController::followCameraBase)
+                                               .Field("levelCamera", &PortalsController::levelCamera)
                                                .Done();
 
 void PortalsController::Awake() {
@@ -33,10 +34,12 @@ void PortalsController::OnDisable() {
 
 void PortalsController::OnCharacterEnter() {
   if (followCameraBase) followCameraBase->SetIsCanControl(false);
+  if (levelCamera) levelCamera->SetIsCanControl(false);
 }
 
 void PortalsController::OnCharacterExit() {
   if (followCameraBase) followCameraBase->ResetCamera();
+  if (levelCamera) levelCamera->ResetCamera();
 }
 
 }  // namespace Game::Scripts::Level
