@@ -320,9 +320,12 @@ float LoadAssetBundle::progress() const { return _isDone ? 1.0f : _progress; }
 
 bool LoadAssetBundle::IsCached() const { return Engine::BundleCache::IsCached(_identifier, _bundle_hash); }
 
+// The routine stops at its next step without ending the load: the panel goes now, or it
+// would stay above the fade with nothing left to take it down.
 void LoadAssetBundle::Dispose() {
   LoadableObject::Dispose();
   _onLoadDone.clear();
+  HideAndForget(_network_panel);
 }
 
 bool LoadAssetBundle::isUsingAlternativeServer() { return UsingAlternative(); }

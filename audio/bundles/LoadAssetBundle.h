@@ -6,8 +6,9 @@
 // one-time switch of every later request to the alternative storage root, a wait for the
 // network, and the update dialog for a 404 on a phone. While a download runs inside a scene
 // transition and the network drops, a waiting panel says so; it goes when the network comes
-// back, the transition ends or the load is over. Every archive is read as untrusted
-// input; a hash that names the archive's content (one from the main manifest) must match it.
+// back, the transition ends, or the load is over or thrown away. Every archive is read as
+// untrusted input; a hash that names the archive's content (one from the main manifest) must
+// match it.
 //
 // Receivers of OnLoadDone hear the bundle, or null once every way to get it has failed.
 #include <cstdint>

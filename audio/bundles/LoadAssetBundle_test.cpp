@@ -342,8 +342,9 @@ TEST_F(LoadAssetBundlePanelTest, TheWaitingPanelFollowsTheNetworkInsideATransiti
   SceneLoaderBase::SetLoadingLevel(false);
 }
 
-// Once an error was counted the retries run without the panel, network or not.
-TEST_F(LoadAssetBundlePanelTest, AfterACountedErrorTheWaitingPanelStaysAway) {
+// Once an error was counted the retries run without the panel, network or not; a loader
+// thrown away takes its panel with it.
+TEST_F(LoadAssetBundlePanelTest, TheWaitingPanelStaysAwayAfterACountedErrorAndGoesWithADisposedLoader) {
   std::atomic<int> answered{0};
   server.Get("/store/AndroidBundles/flaky.locale", [this, &answered] {
     if (answered++ == 0) return Response{500, "down"};
@@ -372,8 +373,10 @@ TEST_F(LoadAssetBundlePanelTest, AfterACountedErrorTheWaitingPanelStaysAway) {
   Situation(true, NetworkReachability::NotReachable);
   Frames(3);
   EXPECT_EQ(Panel(), "Waiting for network connection");
-  loader->Dispose();
   fresh->Dispose();
+  Frames(3);
+  EXPECT_EQ(Panel(), "") << "disposed inside the transition, network still gone";
+  loader->Dispose();
   SceneLoaderBase::SetLoadingLevel(false);
 }
 
