@@ -13,6 +13,7 @@
 #include "framework/core/ORBEXDebug.h"
 #include "framework/core/ORBEXSettings.h"
 #include "framework/core/SceneLoaderBase.h"
+#include "framework/core/ServiceMessage.h"
 #include "framework/core/WaitAllowInternet.h"
 #include "framework/core/WarningPanel.h"
 
@@ -44,6 +45,19 @@ bool IsDesktopOrEditor() {
   const auto platform = Engine::Application::Platform();
   return Engine::Application::IsEditor() || platform == Engine::RuntimePlatform::WindowsPlayer ||
          platform == Engine::RuntimePlatform::OSXPlayer;
+}
+
+// A panel counts as shown until it starts closing.
+bool IsShown(const Engine::Ref<WarningPanel>& panel) { return panel && !panel->IsDisposed(); }
+
+void HideAndForget(Engine::Ref<WarningPanel>& panel) {
+  if (IsShown(panel)) panel->HideMessage();
+  panel.Reset();
+}
+
+// Above the fade, so it reads during a transition's dark screen.
+WarningPanel* ShowNetworkWait() {
+  return WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, true);
 }
 
 }  // namespace
@@ -174,6 +188,7 @@ class LoadAssetBundle::Routine : public IEnumerator {
       }
       if (_request->TotalBytes() > 0) o._content_length = static_cast<std::int64_t>(_request->TotalBytes());
       o._progress = _request->DownloadProgress();
+      if (!o._cached_version) o.HandleNotReachableMessage();
       return true;
     }
     return Outcome(o);
@@ -189,6 +204,7 @@ class LoadAssetBundle::Routine : public IEnumerator {
         o.BreakLoad(nullptr);
         return false;
       }
+      ServiceMessage::Hide();
       Report("Not found " + url);
       WarningPanel::ShowUpdateApplication();
       _stage = Stage::Idle;
@@ -304,9 +320,12 @@ float LoadAssetBundle::progress() const { return _isDone ? 1.0f : _progress; }
 
 bool LoadAssetBundle::IsCached() const { return Engine::BundleCache::IsCached(_identifier, _bundle_hash); }
 
+// The routine stops at its next step without ending the load: the panel goes now, or it
+// would stay above the fade with nothing left to take it down.
 void LoadAssetBundle::Dispose() {
   LoadableObject::Dispose();
   _onLoadDone.clear();
+  HideAndForget(_network_panel);
 }
 
 bool LoadAssetBundle::isUsingAlternativeServer() { return UsingAlternative(); }
@@ -350,7 +369,32 @@ void LoadAssetBundle::CallLoadDoneEvent(const Engine::AssetBundlePtr& bundle) {
   _onLoadDone.clear();
 }
 
-void LoadAssetBundle::BreakLoad(Engine::AssetBundlePtr bundle) { OnLoadDoneReturn(std::move(bundle)); }
+void LoadAssetBundle::BreakLoad(Engine::AssetBundlePtr bundle) {
+  ServiceMessage::Hide();
+  HideAndForget(_network_panel);
+  OnLoadDoneReturn(std::move(bundle));
+}
+
+// After a counted error the server, not the network, is in doubt: the panel is left as it
+// stands until the load ends.
+void LoadAssetBundle::HandleNotReachableMessage() {
+  if (!_last_error.empty()) return;
+  const bool unreachable = Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable;
+  const bool inTransition = SceneManagement::SceneLoaderBase::IsLoadingLevel();
+  if (IsShown(_network_panel)) {
+    if (!inTransition || !unreachable) HideAndForget(_network_panel);
+  } else if (inTransition && unreachable) {
+    _network_panel = ShowNetworkWait();
+  }
+}
+
+void LoadAssetBundle::HandleWaitServerConnection(bool isShow) {
+  if (!isShow) {
+    HideAndForget(_server_panel);
+  } else if (!IsShown(_server_panel)) {
+    _server_panel = ShowNetworkWait();
+  }
+}
 
 bool LoadAssetBundle::IsBreakOnError(std::string error) {
   if (error.empty()) error = "Skip on lost connection";

@@ -4,8 +4,11 @@
 // cache or over HTTPS into it. A download has a stall watch on unscaled time (the request
 // time-out plus 5 s without a byte gives up), a bounded number of retries with a pause, a
 // one-time switch of every later request to the alternative storage root, a wait for the
-// network, and the update dialog for a 404 on a phone. Every archive is read as untrusted
-// input; a hash that names the archive's content (one from the main manifest) must match it.
+// network, and the update dialog for a 404 on a phone. While a download runs inside a scene
+// transition and the network drops, a waiting panel says so; it goes when the network comes
+// back, the transition ends, or the load is over or thrown away. Every archive is read as
+// untrusted input; a hash that names the archive's content (one from the main manifest) must
+// match it.
 //
 // Receivers of OnLoadDone hear the bundle, or null once every way to get it has failed.
 #include <cstdint>
@@ -16,7 +19,12 @@
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/Hash128.h"
+#include "engine/core/Ref.h"
 #include "framework/core/LoadableObject.h"
+
+namespace ORBEX {
+class WarningPanel;
+}
 
 namespace ORBEX::AssetBundles {
 
@@ -61,6 +69,12 @@ class LoadAssetBundle : public LoadableObject {
   bool allow_update_app_dialogue() const { return _allow_update_app_dialogue; }
   const std::string& last_error() const { return _last_error; }
   std::int64_t content_length() const { return _content_length; }
+  // The waiting panel shown for a lost network, or none.
+  WarningPanel* network_panel() const { return _network_panel.Get(); }
+
+  // Shows the network-wait panel (once) or hides it, for code that waits on a server.
+  void HandleWaitServerConnection(bool isShow);
+  WarningPanel* server_panel() const { return _server_panel.Get(); }
 
   // Shared by every loader of the run once a request failed on the main root.
   static bool isUsingAlternativeServer();
@@ -76,7 +90,10 @@ class LoadAssetBundle : public LoadableObject {
  private:
   class Routine;
   friend class Routine;
+  // Clears what the load put on screen, then hands out the result.
   void BreakLoad(Engine::AssetBundlePtr bundle);
+  // Every frame of a download: the waiting panel follows the network inside a transition.
+  void HandleNotReachableMessage();
   // True when the load is over (the attempts are spent).
   bool IsBreakOnError(std::string error);
   void UseAlternativeServer();
@@ -92,6 +109,8 @@ class LoadAssetBundle : public LoadableObject {
   std::string _last_error;
   bool _cached_version = false;
   float _progress = 0;
+  Engine::Ref<WarningPanel> _network_panel;
+  Engine::Ref<WarningPanel> _server_panel;
 };
 
 using LoadAssetBundlePtr = std::shared_ptr<LoadAssetBundle>;

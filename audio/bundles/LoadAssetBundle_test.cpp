@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "audio/bundles/BundleStoreFixture.h"
 #include "engine/bundle/BundleCache.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Languages.h"
+#include "framework/core/SceneLoaderBase.h"
+#include "framework/core/ServiceMessage.h"
+#include "framework/core/WarningPanel.h"
 
 namespace ORBEX::AssetBundles {
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::NetworkReachability;
+using SceneManagement::SceneLoaderBase;
 using Testing::BundleStoreFixture;
 
 class LoadAssetBundleTest : public BundleStoreFixture {
@@ -240,6 +251,191 @@ TEST_F(LoadAssetBundleTest, WithoutNetworkALoaderThatDoesNotWaitSkips) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_FALSE(heard[0]);
   EXPECT_TRUE(log().Contains("Skip Load: " + Url("english.locale") + " Not Reachable network"));
+}
+
+// With the shipped panel templates, so the waiting panel and the service message are the
+// player's and their texts can be read.
+class LoadAssetBundlePanelTest : public LoadAssetBundleTest {
+ protected:
+  LoadAssetBundlePanelTest() {
+    const fs::path shipped = fs::path(TC_SOURCE_DIR) / "data" / "resources";
+    const fs::path resources = root / "data" / "resources";
+    for (const char* file : {"WarningPanel.json", "ServiceMessage.json"})
+      fs::copy_file(shipped / file, resources / file, fs::copy_options::overwrite_existing);
+    fs::copy(shipped / "UI", resources / "UI", fs::copy_options::recursive);
+  }
+  // The current warning panel's title and message, or "" when none is shown.
+  static std::string Panel() {
+    WarningPanel* panel = WarningPanel::Current();
+    if (!panel) return "";
+    std::string out;
+    for (const char* part : {"Window/TitleBar/Title", "Window/Message"})
+      if (Engine::Transform* t = panel->GetTransform()->Find(part); t && t->GetGameObject()->ActiveSelf())
+        out += (out.empty() ? "" : "|") + t->GetGameObject()->GetComponent<Engine::UI::Text>()->GetText();
+    return out;
+  }
+  static bool ServiceMessageShown() {
+    ServiceMessage* message = ServiceMessage::Instance();
+    return message && message->GetGameObject()->ActiveInHierarchy();
+  }
+  void Frames(int n) { runtime->RunFrames(n); }
+  static void Situation(bool inTransition, NetworkReachability network) {
+    SceneLoaderBase::SetLoadingLevel(inTransition);
+    Engine::Application::SetInternetReachability(network);
+  }
+};
+
+// A download that hangs while the network drops inside a scene transition: the waiting panel
+// says so, goes when the network or the transition is over, and goes with the load.
+TEST_F(LoadAssetBundlePanelTest, TheWaitingPanelFollowsTheNetworkInsideATransition) {
+  ServeStalled("/store/AndroidBundles/slow.locale");
+  LaunchStore(R"("available_languages": ["English", "Russian"])");
+  auto loader = Loader("slow.locale");
+  loader->AllowRestartAfterError(0);
+  std::vector<Engine::AssetBundlePtr> heard;
+  loader->OnComplete([&heard](Engine::AssetBundlePtr bundle) { heard.push_back(std::move(bundle)); });
+  loader->LoadAsync();
+  ASSERT_TRUE(StepUntil([&] { return server.Requests("/store/AndroidBundles/slow.locale") == 1; }));
+
+  const std::string english = "Waiting for network connection";
+  const std::string russian = "Ожидание сетевого подключения";
+  struct Row {
+    const char* what;
+    bool inTransition;
+    NetworkReachability network;
+    Languages::Language language;
+    const std::string& panel;  // what the panel says, or "" for none
+  };
+  const std::string none;
+  constexpr auto lost = NetworkReachability::NotReachable;
+  constexpr auto wifi = NetworkReachability::ReachableViaLocalAreaNetwork;
+  constexpr auto mobile = NetworkReachability::ReachableViaCarrierDataNetwork;
+  using L = Languages::Language;
+  // clang-format off
+  const Row rows[] = {
+    {"network lost outside a transition", false, lost,   L::English, none},
+    {"a transition starts",               true,  lost,   L::English, english},
+    {"WiFi is back",                      true,  wifi,   L::English, none},
+    {"lost again",                        true,  lost,   L::English, english},
+    {"mobile data is back",               true,  mobile, L::English, none},
+    {"lost again, in Russian",            true,  lost,   L::Russian, russian},
+    {"the transition ends",               false, lost,   L::Russian, none},
+    {"another transition",                true,  lost,   L::English, english},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    Engine::PlayerPrefs::SetInt(Languages::settings_lang_pref, static_cast<int>(row.language));
+    Situation(row.inTransition, row.network);
+    Frames(3);
+    EXPECT_EQ(Panel(), row.panel) << row.what;
+    EXPECT_EQ(loader->network_panel() != nullptr, !row.panel.empty()) << row.what;
+  }
+  ASSERT_TRUE(heard.empty());
+
+  ReleaseStall();  // the server fails it; with no attempts left the load is over
+  ASSERT_TRUE(StepUntil([&] { return loader->isDone(); }));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_FALSE(heard[0]);
+  EXPECT_EQ(Panel(), "") << "the load is over";
+  Frames(3);
+  EXPECT_EQ(Panel(), "");
+  SceneLoaderBase::SetLoadingLevel(false);
+}
+
+// Once an error was counted the retries run without the panel, network or not; a loader
+// thrown away takes its panel with it.
+TEST_F(LoadAssetBundlePanelTest, TheWaitingPanelStaysAwayAfterACountedErrorAndGoesWithADisposedLoader) {
+  std::atomic<int> answered{0};
+  server.Get("/store/AndroidBundles/flaky.locale", [this, &answered] {
+    if (answered++ == 0) return Response{500, "down"};
+    std::unique_lock lock(stallMutex);
+    stallRelease.wait(lock, [this] { return stallReleased; });
+    return Response{500, "late"};
+  });
+  LaunchStore();
+  auto loader = Loader("flaky.locale");
+  loader->OnComplete([](const Engine::AssetBundlePtr&) {});
+  loader->LoadAsync();
+  ASSERT_TRUE(StepUntil([&] { return server.Requests("/store/AndroidBundles/flaky.locale") == 2; }));
+  EXPECT_EQ(loader->last_error(), "HTTP 500|Code:500");
+  Situation(true, NetworkReachability::NotReachable);
+  Frames(10);
+  EXPECT_EQ(Panel(), "");
+  EXPECT_EQ(loader->network_panel(), nullptr);
+
+  // The same situation before any error shows it, so the panel is not simply missing.
+  ServeStalled("/store/AndroidBundles/slow.locale");
+  Situation(false, NetworkReachability::ReachableViaLocalAreaNetwork);
+  auto fresh = Loader("slow.locale");
+  fresh->OnComplete([](const Engine::AssetBundlePtr&) {});
+  fresh->LoadAsync();
+  ASSERT_TRUE(StepUntil([&] { return server.Requests("/store/AndroidBundles/slow.locale") == 1; }));
+  Situation(true, NetworkReachability::NotReachable);
+  Frames(3);
+  EXPECT_EQ(Panel(), "Waiting for network connection");
+  fresh->Dispose();
+  Frames(3);
+  EXPECT_EQ(Panel(), "") << "disposed inside the transition, network still gone";
+  loader->Dispose();
+  SceneLoaderBase::SetLoadingLevel(false);
+}
+
+TEST_F(LoadAssetBundlePanelTest, TheServerWaitShowsOnePanelAndHidesIt) {
+  LaunchStore();
+  auto loader = Loader("english.locale");
+  struct Row {
+    bool show;
+    bool shown;
+  };
+  // clang-format off
+  const Row rows[] = {{false, false}, {true, true}, {true, true}, {false, false}, {true, true}, {false, false}};
+  // clang-format on
+  WarningPanel* first = nullptr;
+  for (const Row& row : rows) {
+    loader->HandleWaitServerConnection(row.show);
+    Frames(1);
+    EXPECT_EQ(Panel(), row.shown ? "Waiting for network connection" : "") << row.show;
+    if (row.shown && first) {
+      EXPECT_EQ(loader->server_panel(), first) << "a second show keeps the one panel";
+    }
+    first = row.shown ? loader->server_panel() : nullptr;
+  }
+}
+
+// Whatever the load's end, the service message that may have announced it goes.
+TEST_F(LoadAssetBundlePanelTest, TheServiceMessageGoesWhenTheLoadEnds) {
+  const std::string archive = Archive({"hello"});
+  server.Get("/store/AndroidBundles/good.locale", [&] { return Response{200, archive}; });
+  server.Get("/store/AndroidBundles/broken.locale", [] { return Response{500, "down"}; });
+  server.Get("/store/AndroidBundles/missing.locale", [] { return Response{404, "no"}; });
+  struct Case {
+    const char* what;
+    const char* file;
+    bool updateDialog;
+    const char* panel;  // what is on screen afterwards
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"done",                     "good.locale",    false, ""},
+    {"failed",                   "broken.locale",  false, ""},
+    {"404 without the dialog",   "missing.locale", false, ""},
+    {"404 with the update dialog", "missing.locale", true, "Update is available!|Please update!"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    LaunchStore();
+    ServiceMessage::Show("Downloading");
+    ASSERT_TRUE(ServiceMessageShown()) << c.what;
+    auto loader = Loader(c.file);
+    loader->AllowUpdateApp(c.updateDialog).SetWaitNetworkReachable(false);
+    int heard = 0;
+    loader->OnComplete([&heard](const Engine::AssetBundlePtr&) { ++heard; });
+    loader->LoadAsync();
+    ASSERT_TRUE(StepUntil([&] { return heard > 0 || WarningPanel::IsShown(); })) << c.what;
+    EXPECT_FALSE(ServiceMessageShown()) << c.what;
+    EXPECT_EQ(Panel(), c.panel) << c.what;
+    loader->Dispose();
+  }
 }
 
 }  // namespace

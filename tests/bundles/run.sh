@@ -7,7 +7,8 @@
 #   run.sh GAME BUNDLE_SERVER DATA WORK
 # The first start downloads the manifest and both sound bundles and switches the language,
 # which downloads the other language's bundle; the second start finds every version in its
-# download cache and makes no request.
+# download cache and makes no request. A third, fresh start gets its English bundle slowly from
+# a second root and loses the network during that download: the waiting panel comes and goes.
 set -u  # no -e: the runner checks each step, and its exit trap may find nothing left to kill
 source "$(dirname "$0")/../NetplayProcesses.sh"
 netplay_init "$(readlink -f "$1")" "$(readlink -f "$2")" "$(readlink -f "$3")" "$(realpath -m "$4")"
@@ -54,3 +55,39 @@ if command -v xvfb-run > /dev/null; then
   echo "bundles: the windowed start passed"
 fi
 stop "$serverPid" || { echo "bundles: the bundle server did not stop"; exit 1; }
+# A fresh start whose English bundle comes slowly (over 8 s) from a second root, so the network
+# can drop while it downloads behind the first transition's curtain.
+mkdir -p "$work/bundle-server-slow" || exit 1
+timeout -k 5 "$processLimit" "$server" "$data/streaming" "$work/bundle-server-slow" english.locale 8 \
+  > "$work/bundle-server-slow.out" 2>&1 &
+serverPid=$!
+pids+=("$serverPid")
+await_line "$work/bundle-server-slow.out" "listening on https://127.0.0.1:" 10 "$serverPid" ||
+  { cat "$work/bundle-server-slow.out"; exit 1; }
+root=$(sed -n 's/.*listening on \(https:[^ ]*\).*/\1/p' "$work/bundle-server-slow.out")
+python3 - "$data/resources/ProjectSettings.json" "$root" <<'PY'
+import json, sys
+path, root = sys.argv[1], sys.argv[2]
+settings = json.load(open(path))
+settings["global_bundle_storage_path"] = root
+json.dump(settings, open(path, "w"), indent=1)
+PY
+[ $? -eq 0 ] || exit 1
+if ! LC_ALL=en_US.UTF-8 timeout 100 "$game" --headless --realtime --data "$data" --profile "$work/network-lost-profile" \
+     --script "$here/network-lost.scenario" > "$work/network-lost.out" 2>&1 || ! grep -q "script passed" "$work/network-lost.out"; then
+  echo "bundles: the start that loses the network failed"
+  cat "$work/network-lost.out"
+  exit 1
+fi
+echo "bundles: the start that loses the network passed"
+if command -v xvfb-run > /dev/null; then
+  if ! LC_ALL=en_US.UTF-8 timeout 200 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data "$data" \
+       --profile "$work/network-lost-windowed-profile" --script "$here/network-lost-windowed.scenario" \
+       > "$work/network-lost-windowed.out" 2>&1 || ! grep -q "script passed" "$work/network-lost-windowed.out"; then
+    echo "bundles: the windowed start that loses the network failed"
+    cat "$work/network-lost-windowed.out"
+    exit 1
+  fi
+  echo "bundles: the windowed start that loses the network passed"
+fi
+stop "$serverPid" || { echo "bundles: the slow bundle server did not stop"; exit 1; }
