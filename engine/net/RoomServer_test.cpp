@@ -50,6 +50,14 @@ class RawPeer {
   void Send(const MessageWriter& w, std::uint8_t channel = kReliableChannel) {
     Send(std::string(w.Data(), w.Size()), channel);
   }
+  // ENet drops unreliable packets once its throttle has slowed on an RTT spike (a sanitizer
+  // build's slow passes make them, already during the handshake); tests that count every
+  // update keep them all: the throttle stays full.
+  void KeepEveryUnreliablePacket() {
+    ENetPeer* peer = _connect->Peer();
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+    peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+  }
   // Serves the host once; records received types and whether the server cut the line.
   void Poll() {
     ENetEvent event;
@@ -969,6 +977,7 @@ class ViewRateTest : public ::testing::Test {
       ASSERT_TRUE(Serve([&] { return p.Received(MessageType::JoinedRoom); }));
     }
     // The creator is actor 1 and master: it moves the scene's views (ids below kViewIdsPerActor).
+    peers[0]->KeepEveryUnreliablePacket();
     batches.clear();
   }
   void TearDown() override {
