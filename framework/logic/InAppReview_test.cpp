@@ -9,30 +9,15 @@
 #include "framework/core/ConstSettings.h"
 #include "framework/core/PanelTestFixture.h"
 #include "framework/core/WarningPanel.h"
+#include "framework/logic/ScriptedReviewBridge.h"
 
 namespace {
 
 using Engine::Sdk::JavaBridge;
-using Engine::Sdk::JavaProxy;
-using Engine::Sdk::JavaValue;
 using ORBEX::WarningPanel;
 using ORBEX::Services::InAppReview;
 
-// The review plug-in held by the test, which answers when and from where the test says.
-class ScriptedReviewBridge : public Engine::Sdk::JavaClass {
- public:
-  bool CallStatic(const std::string& method, const std::vector<JavaValue>& args, JavaValue&) override {
-    if (method != "launch" || args.size() != 1) return false;
-    listeners.push_back(std::get<std::shared_ptr<JavaProxy>>(args[0]));
-    return true;
-  }
-  // Answers from another thread, as the device's plug-in does.
-  void Answer(const std::string& method) {
-    std::thread device([this, method] { listeners.back()->Invoke(method, {}); });
-    device.join();
-  }
-  std::vector<std::shared_ptr<JavaProxy>> listeners;
-};
+using ORBEX::Testing::ScriptedReviewBridge;
 
 class InAppReviewTest : public ORBEX::Testing::PanelTestFixture {
  protected:

@@ -16,29 +16,15 @@
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaPlugins.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/logic/ScriptedReviewBridge.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Sdk::JavaProxy;
-using Engine::Sdk::JavaValue;
 using RateMePlugin::RateMeModule;
 using State = RateMeModule::DialogState;
 
-// The review plug-in held by the test: it answers when the test says, from another thread.
-class ScriptedReviewBridge : public Engine::Sdk::JavaClass {
- public:
-  bool CallStatic(const std::string& method, const std::vector<JavaValue>& args, JavaValue&) override {
-    if (method != "launch" || args.size() != 1) return false;
-    listeners.push_back(std::get<std::shared_ptr<JavaProxy>>(args[0]));
-    return true;
-  }
-  void Complete() {
-    std::thread device([this] { listeners.back()->Invoke("onComplete", {}); });
-    device.join();
-  }
-  std::vector<std::shared_ptr<JavaProxy>> listeners;
-};
+using ORBEX::Testing::ScriptedReviewBridge;
 
 constexpr const char* kCanvas = R"({"objects": [{"name": "RateMeCanvas", "components": []}]})";
 
@@ -80,7 +66,7 @@ class RateMeTest : public ::testing::Test {
       runtime->Step();
     }
     if (RateMeModule::IsReviewPending()) {
-      bridge->Complete();
+      bridge->Answer("onComplete");
       runtime->RunFrames(2);
     }
   }
@@ -149,7 +135,7 @@ TEST_F(RateMeTest, APositiveStarRatesByItselfAfterASecondOfRealTime) {
   bool closedPositive = false;
   auto onClose = ORBEX::SafeEvent<void(bool)>::Handler([&](bool positive) { closedPositive = positive; });
   RateMeModule::OnCloseDialogue().Add(onClose);
-  bridge->Complete();
+  bridge->Answer("onComplete");
   runtime->RunFrames(2);
   EXPECT_FALSE(RateMeModule::IsVisible());
   EXPECT_TRUE(closedPositive);
@@ -168,7 +154,7 @@ TEST_F(RateMeTest, InputWhileAReviewIsPendingIsIgnored) {
   EXPECT_EQ(RateMeModule::countOfPositiveReview(), 1);
   EXPECT_EQ(RateMeModule::countOfCloseDialog(), 0);
   EXPECT_EQ(bridge->listeners.size(), 1u);
-  bridge->Complete();
+  bridge->Answer("onComplete");
   runtime->RunFrames(2);
   EXPECT_FALSE(RateMeModule::IsReviewPending());
   EXPECT_FALSE(RateMeModule::IsVisible());

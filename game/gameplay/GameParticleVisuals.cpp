@@ -8,6 +8,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/PlayParticleAt.h"
 
 namespace Game::Scripts::Level {
 
@@ -60,11 +61,7 @@ Engine::ParticleSystem* GameParticleVisuals::GetFreeOrNewParticle(ParticlePool& 
 
 Engine::ParticleSystem* GameParticleVisuals::SetParticlePosAndPlay(Engine::ParticleSystem* particle,
                                                                    Engine::Vector3 position) {
-  if (!particle) return nullptr;
-  particle->GetGameObject()->SetActive(true);
-  particle->GetTransform()->SetPosition(position);
-  particle->Play();
-  return particle;
+  return Level::PlayParticleAt(particle, position);
 }
 
 Engine::ParticleSystem* GameParticleVisuals::PlayParticle(GameParticleType type, Engine::Vector3 position) {

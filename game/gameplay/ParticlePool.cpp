@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/PlayParticleAt.h"
 
 namespace Game::Scripts::Level {
 
@@ -31,11 +32,7 @@ Engine::ParticleSystem* ParticlePool::GetFreeOrNewParticle() {
 
 Engine::ParticleSystem* ParticlePool::SetParticlePosAndPlay(Engine::ParticleSystem* particle,
                                                             Engine::Vector3 position) {
-  if (!particle) return nullptr;
-  particle->GetGameObject()->SetActive(true);
-  particle->GetTransform()->SetPosition(position);
-  particle->Play();
-  return particle;
+  return Level::PlayParticleAt(particle, position);
 }
 
 Engine::ParticleSystem* ParticlePool::SetFreeParticlePosAndPlay(Engine::Vector3 position) {

@@ -18,6 +18,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/logic/ScriptedReviewBridge.h"
 #include "framework/rateme/RateMeModule.h"
 #include "game/shell/NewRateMeStar.h"
 #include "game/shell/RateAppService.h"
@@ -26,24 +27,9 @@ namespace Game::Scripts::CustomSettings {
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Sdk::JavaProxy;
-using Engine::Sdk::JavaValue;
 using RateMePlugin::RateMeModule;
 
-// The framework's review plug-in, answering when the test says, from another thread.
-class ScriptedReviewBridge : public Engine::Sdk::JavaClass {
- public:
-  bool CallStatic(const std::string& method, const std::vector<JavaValue>& args, JavaValue&) override {
-    if (method != "launch" || args.size() != 1) return false;
-    listeners.push_back(std::get<std::shared_ptr<JavaProxy>>(args[0]));
-    return true;
-  }
-  void Complete() {
-    std::thread device([this] { listeners.back()->Invoke("onComplete", {}); });
-    device.join();
-  }
-  std::vector<std::shared_ptr<JavaProxy>> listeners;
-};
+using ORBEX::Testing::ScriptedReviewBridge;
 
 // The game's rating panel as it ships, opened the way the game's prompts open it.
 class RatingPanel : public ::testing::Test {
@@ -133,7 +119,7 @@ TEST_F(RatingPanel, FourOrMoreStarsAskTheStoreForOneReviewAndCloseTheRestOnlyClo
     if (c.closedAtOnce) {
       // Closed with a positive star: the module keeps the dialog until the framework's review answers.
       EXPECT_TRUE(RateMeModule::IsReviewPending());
-      bridge->Complete();
+      bridge->Answer("onComplete");
       runtime->RunFrames(3);
       EXPECT_FALSE(PanelUp());
     } else {
