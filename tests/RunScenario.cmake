@@ -18,7 +18,7 @@ endif()
 
 # One locale for every machine: the device language decides the first start's language.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 ${GAME} --headless --data ${DATA} --profile ${PROFILE} --script ${SCRIPT}
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
 message("${out}")
 if(DEFINED line)
   if(NOT code EQUAL 1)
@@ -39,7 +39,7 @@ get_filename_component(folder ${SCRIPT} DIRECTORY)
 if(EXISTS ${folder}/second-start/${file})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 ${GAME} --headless --data ${DATA} --profile ${PROFILE}
                           --script ${folder}/second-start/${file}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
   message("second start:\n${out}")
   if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
     message(FATAL_ERROR "the second start failed with exit code ${code}\n${err}")

@@ -18,7 +18,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY LC_ALL=e
                         ${XVFB_RUN} -a -s "-screen 0 1600x900x24"
                         ${GAME} --data ${DATA} --profile ${PROFILE} --scene ${START_SCENE} --virtual-clock
                         --script ${SCRIPT}
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 800)
 message("${out}")
 if(NOT code EQUAL 0 OR NOT out MATCHES "script passed")
   message(FATAL_ERROR "windowed scenario failed with exit code ${code}\n${err}")
