@@ -175,7 +175,9 @@ def fitted(entry, active=True):
     on a half-width button; hidden until its card shows it when not active."""
     holder = entry if any(c["type"] == "Text" for c in entry["components"]) else entry["children"][0]
     label = next(c for c in holder["components"] if c["type"] == "Text")
-    label.update({"resizeTextForBestFit": True, "resizeTextMinSize": 12, "resizeTextMaxSize": label["fontSize"]})
+    # One line: best fit then shrinks the word to the width instead of breaking it.
+    label.update({"horizontalOverflow": "Overflow", "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+                  "resizeTextMaxSize": label["fontSize"]})
     if not active:
         entry["active"] = False
     return entry

@@ -6,7 +6,8 @@
 //
 // The stored text is {"Levels": [{"Scene": "GameScene", "CheckpointData": {"ID": 3},
 // "CompleteLevel": false, "CheckpointCount": 12}, ...]}, a level named by its scene's name.
-// A row naming a scene this build lacks is kept as it is and written back with the others.
+// A row naming a scene this build lacks (or a scene's second row) is kept as it is and
+// written back after the others.
 // A text that cannot be read is logged with the key, copied aside (UnreadableSave) and left
 // in place until the first save; the records start empty for the run.
 #include <deque>
@@ -27,7 +28,8 @@ class LevelsData {
   // Writes the records to the preference store and flushes it; an unchanged text is not
   // written again.
   void Save() const;
-  // Replaces the records with the stored ones (none when nothing readable is stored).
+  // Sets the records to the stored ones (fresh when nothing readable is stored), in place: a
+  // record already handed out stays where it is.
   void Load();
   static LevelsData& Current();
 
@@ -35,7 +37,7 @@ class LevelsData {
   std::deque<LevelData> Levels;
 
  private:
-  std::vector<nlohmann::ordered_json> _rowsOfUnknownScenes;
+  std::vector<nlohmann::ordered_json> _rowsKeptAsTheyAre;
 };
 
 }  // namespace Game::Scripts::Menu

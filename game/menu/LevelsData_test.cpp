@@ -114,24 +114,34 @@ TEST(LevelsDataStoreTest, AnUnreadableStoredTextIsLoggedKeptAsideAndTheRecordsSt
   }
 }
 
-// A level this build no longer has is not the player's loss: its row goes back as it was.
-TEST(LevelsDataStoreTest, ARowOfASceneThisBuildLacksIsKeptThroughASave) {
+// A level this build no longer has is not the player's loss, nor a level's second row: each
+// goes back as it was. A load sets the records in place, where the cards hold them.
+TEST(LevelsDataStoreTest, RowsOfAnotherBuildAreKeptThroughASaveAndALoadKeepsTheRecordsInPlace) {
   TestWorld world;
   LogCapture log;
   const std::string retired =
       R"({"Scene":"GameSceneRetired","CheckpointData":{"ID":4},"CompleteLevel":true,"CheckpointCount":9})";
+  const std::string repeated = R"({"Scene":"GameScene","CheckpointData":{"ID":9}})";
   StoredBefore(R"({"Levels": [)" + retired +
-               R"(, {"Scene": "GameScene", "CheckpointData": {"ID": 2}, "CheckpointCount": 12}]})");
+               R"(, {"Scene": "GameScene", "CheckpointData": {"ID": 2}, "CheckpointCount": 12}, )" + repeated + "]}");
 
   LevelsData& levels = LevelsData::Current();
   ASSERT_EQ(levels.Levels.size(), 1u);
-  EXPECT_EQ(levels.Levels[0].Scene, Scenes::GameScene);
-  EXPECT_EQ(levels.Levels[0].CheckpointData.ID, 2);
-  EXPECT_EQ(levels.Levels[0].CheckpointCount, 12);
-  levels.Levels[0].CheckpointData.ID = 3;
+  LevelData* held = &levels.Levels[0];
+  EXPECT_EQ(held->Scene, Scenes::GameScene);
+  EXPECT_EQ(held->CheckpointData.ID, 2) << "a scene's first row counts";
+  EXPECT_EQ(held->CheckpointCount, 12);
+  held->CheckpointData.ID = 3;
   levels.Save();
-  EXPECT_NE(PlayerPrefs::GetString(LevelsData::StoreKey).find(retired), std::string::npos)
-      << PlayerPrefs::GetString(LevelsData::StoreKey);
+  const std::string saved = PlayerPrefs::GetString(LevelsData::StoreKey);
+  EXPECT_NE(saved.find(retired), std::string::npos) << saved;
+  EXPECT_NE(saved.find(repeated), std::string::npos) << saved;
+
+  held->CheckpointData.ID = 8;  // not saved
+  levels.Load();
+  EXPECT_EQ(&levels.GetLevelDataByScene(Scenes::GameScene), held);
+  EXPECT_EQ(held->CheckpointData.ID, 3);
+  EXPECT_EQ(levels.Levels.size(), 1u);
   EXPECT_TRUE(log.Errors().empty());
 }
 
