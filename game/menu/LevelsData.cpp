@@ -46,7 +46,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 // The rows of the build's scenes, each scene's first; a row of another scene and a scene's
 // later rows go to `keptAsTheyAre`. False with the reason when any row cannot be read.
 bool ReadRows(const std::string& text, std::vector<std::pair<ORBEX::Scenes, StoredLevel>>& rows,
-              std::vector<nlohmann::ordered_json>& keptAsTheyAre, std::string& error) {
+              std::vector<Engine::Json::Tree>& keptAsTheyAre, std::string& error) {
   StoredLevels stored;
   if (!Engine::Json::TryRead(text, stored, Engine::JsonForm::Game, error)) return false;
   std::set<ORBEX::Scenes> seen;
