@@ -51,10 +51,11 @@ def spot(index):
 
 
 def turn(index):
-    """The pad's turn: its local +x looks back down the climb, as the other levels' pads do."""
+    """The pad's turn: its local +z looks up the climb, so a character put back on it faces the
+    next terrace with the camera behind it."""
     x0, _, z0 = spot(index)
     x1, _, z1 = spot(index + 1)
-    return math.degrees(math.atan2(-(z1 - z0), x1 - x0)) + 180.0
+    return math.degrees(math.atan2(x1 - x0, z1 - z0))
 
 
 def start():

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/testing/ScratchFolder.h"
 #include "engine/testing/TestWorld.h"
 
 using TowerClimb::CommandLine;
@@ -46,7 +45,8 @@ CommandLine Parsed(const std::vector<std::string>& args) {
 // awake: they find the project container built. The developer's scene comes through the
 // game's level load, a few frames in.
 TEST(GameHost, RunsTheCompositionRootOnceBeforeTheFirstSceneAwakes) {
-  const fs::path root = fs::temp_directory_path() / ("towerclimb-gamehost-" + std::to_string(::getpid()));
+  Engine::Testing::ScratchFolder scratch("towerclimb-gamehost-");
+  const fs::path& root = scratch.Path();
   fs::create_directories(root / "data" / "scenes");
   std::ofstream(root / "data" / "scenes" / "Probe.json")
       << R"({"objects": [{"name": "Probe", "components": [{"type": "BootProbe"}]}]})";
@@ -54,7 +54,6 @@ TEST(GameHost, RunsTheCompositionRootOnceBeforeTheFirstSceneAwakes) {
   const int code = GameHost(Parsed({"--headless", "--frames", "10", "--scene", "Probe", "--data",
                                     (root / "data").string(), "--profile", (root / "profile").string()}))
                        .Run();
-  fs::remove_all(root);
   EXPECT_EQ(code, 0);
 
   std::vector<std::string> boot;

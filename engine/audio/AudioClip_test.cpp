@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/ScratchFolder.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -21,14 +22,11 @@ namespace {
 class AudioClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("tc_audioclip_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root / "Sounds" / "UI");
     Log::MessageReceived().Add([this](const std::string& text, const std::string&, LogType type) {
       if (type == LogType::Error) errors.push_back(text);
     });
   }
-  void TearDown() override { fs::remove_all(root); }
 
   void WriteWav(const fs::path& path, int frames, int channels, int rate) {
     SF_INFO info{};
@@ -44,7 +42,8 @@ class AudioClipTest : public ::testing::Test {
   void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
   Runtime runtime;
-  fs::path root;
+  Testing::ScratchFolder scratch{"tc_audioclip_"};
+  const fs::path& root = scratch.Path();
   std::vector<std::string> errors;
 };
 

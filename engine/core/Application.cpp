@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/FreshFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -55,10 +55,7 @@ std::string Application::ProfilePath() {
   auto& settings = S().settings;
   if (settings.profileDir.empty()) {
     // Tests that name no profile get a private temporary one, removed with the runtime.
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("towerclimb-profile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    settings.profileDir = dir.string();
+    settings.profileDir = MakeFreshFolder("towerclimb-profile-").string();
     Runtime::Current().AddTemporaryFolder(settings.profileDir);
   }
   std::error_code ec;

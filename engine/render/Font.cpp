@@ -4,6 +4,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,27 @@ void DrawBox(std::vector<unsigned char>& alpha, int x, int y, int w, int h) {
       if (edge) alpha[static_cast<std::size_t>(y + row) * Font::kAtlasSize + (x + col)] = 255;
     }
 }
+
+// A black lenticular bracket filling a w x h cell: a bar on the outer side whose inner edge
+// curves out to horns at the top and the bottom. Opening brackets have the bar on the left.
+void DrawLenticularBracket(std::vector<unsigned char>& alpha, int x, int y, int w, int h, bool opening) {
+  for (int row = 0; row < h; ++row) {
+    const float t = 2.0f * (static_cast<float>(row) + 0.5f) / static_cast<float>(h) - 1.0f;  // -1 top, 1 bottom
+    const int filled = static_cast<int>(std::lround(static_cast<float>(w) * (0.35f + 0.65f * t * t * t * t)));
+    for (int col = 0; col < filled; ++col) {
+      const int at = opening ? col : w - 1 - col;
+      alpha[static_cast<std::size_t>(y + row) * Font::kAtlasSize + (x + at)] = 255;
+    }
+  }
+}
+
+// Brackets the log console's headings use and the shipped face lacks, drawn instead of boxes.
+constexpr struct {
+  char32_t codepoint;
+  bool opening;
+} kDrawnBrackets[] = {{0x3010, true}, {0x3011, false}};
+constexpr int kBracketWidth = 9;
+constexpr float kBracketBearing = 3.0f;
 
 struct FontCache : RuntimeSystem {
   std::shared_ptr<Font> regular, bold;
@@ -112,19 +134,30 @@ std::shared_ptr<Font> Font::LoadFile(const std::string& path) {
   font->_ascent = ascent * scale;
   font->_descent = descent * scale;
   font->_lineGap = gap * scale;
+  // A glyph drawn here: a w x h cell in the atlas whose bottom lies `below` pixels under the
+  // baseline; left out when the atlas is full.
+  auto packDrawn = [&](char32_t codepoint, int w, int h, int below, float bearing, auto draw) {
+    stbrp_rect cell{};
+    cell.w = w + 1;  // a pixel of padding, as the glyphs have
+    cell.h = h + 1;
+    stbtt_PackFontRangesPackRects(&pack, &cell, 1);
+    if (!cell.was_packed) return;
+    draw(cell.x, cell.y);
+    font->_glyphs[codepoint] = {float(cell.x),    float(cell.y), float(cell.x + w), float(cell.y + h), bearing,
+                                float(below - h), bearing + w,   float(below),      w + 2 * bearing};
+  };
   if (!font->_glyphs.count(kReplacement)) {
     // A box as tall as the capitals stands in for the face's missing replacement glyph.
-    const int w = kBoxWidth, h = std::max(kBoxStroke * 2 + 1, static_cast<int>(font->_ascent * 0.75f));
-    stbrp_rect box{};
-    box.w = w + 1;  // a pixel of padding, as the glyphs have
-    box.h = h + 1;
-    stbtt_PackFontRangesPackRects(&pack, &box, 1);
-    if (box.was_packed) {
-      DrawBox(alpha, box.x, box.y, w, h);
-      font->_glyphs[kReplacement] = {float(box.x),     float(box.y), float(box.x + w),
-                                     float(box.y + h), kBoxBearing,  -float(h),
-                                     kBoxBearing + w,  0.0f,         w + 2 * kBoxBearing};
-    }
+    const int h = std::max(kBoxStroke * 2 + 1, static_cast<int>(font->_ascent * 0.75f));
+    packDrawn(kReplacement, kBoxWidth, h, 0, kBoxBearing, [&](int x, int y) { DrawBox(alpha, x, y, kBoxWidth, h); });
+  }
+  for (const auto& bracket : kDrawnBrackets) {
+    if (font->_glyphs.count(bracket.codepoint)) continue;
+    // From the capitals' top to a little under the baseline, as round brackets reach.
+    const int below = static_cast<int>(-font->_descent * 0.6f);
+    const int h = static_cast<int>(font->_ascent * 0.8f) + below;
+    packDrawn(bracket.codepoint, kBracketWidth, h, below, kBracketBearing,
+              [&](int x, int y) { DrawLenticularBracket(alpha, x, y, kBracketWidth, h, bracket.opening); });
   }
   stbtt_PackEnd(&pack);
 

@@ -76,3 +76,31 @@ TEST(Font, AFaceWithoutAReplacementGlyphDrawsABox) {
                1.0f / Font::kAtlasSize};
   EXPECT_EQ(MaxCoverage(*font, centre), 0);
 }
+
+// The log console's headings use lenticular brackets, which DejaVu lacks: they are drawn, each
+// with its bar on its own outer side, and not shown as the replacement glyph.
+TEST(Font, LenticularBracketsAreDrawnWithTheirBarOutside) {
+  Runtime runtime;
+  auto font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  const GlyphQuad replacement = Draw(*font, 0xFFFD).quad;
+  // clang-format off
+  const struct { char32_t codepoint; bool barOnLeft; } cases[] = {{0x3010, true}, {0x3011, false}};
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.codepoint));
+    const Drawn bracket = Draw(*font, c.codepoint);
+    ASSERT_TRUE(bracket.visible);
+    EXPECT_FALSE(SameUv(bracket.quad, replacement));
+    EXPECT_GT(bracket.quad.position.height, Draw(*font, U'H').quad.position.height * 0.9f);
+    EXPECT_LT(bracket.quad.position.y, 0.0f);  // reaches under the baseline
+    // A one-texel column at the middle row, at the left and at the right edge of the glyph.
+    const float texel = 1.0f / Font::kAtlasSize;
+    GlyphQuad left = bracket.quad, right = bracket.quad;
+    left.uv = {bracket.quad.uv.x, bracket.quad.uv.y + bracket.quad.uv.height / 2, texel, texel};
+    right.uv = {bracket.quad.uv.x + bracket.quad.uv.width - texel, left.uv.y, texel, texel};
+    EXPECT_EQ(MaxCoverage(*font, left), c.barOnLeft ? 255 : 0);
+    EXPECT_EQ(MaxCoverage(*font, right), c.barOnLeft ? 0 : 255);
+  }
+  EXPECT_EQ(font->Measure("\u3010LOG\u3011", kSize).x, font->Measure("LOG", kSize).x + 2 * Draw(*font, 0x3010).advance);
+}

@@ -1,16 +1,13 @@
 #include "engine/testing/TestWorld.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
+
+#include "engine/core/FreshFolder.h"
 
 namespace Engine::Testing {
 
 TestWorld::TestWorld(RuntimeOptions options) {
-  static std::atomic<int> counter{0};
-  _root = std::filesystem::temp_directory_path() /
-          ("towerclimb-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  _root = MakeFreshFolder("towerclimb-test-");
   _data = _root / "data";
   _profile = _root / "profile";
   std::filesystem::create_directories(_data / "resources");

@@ -2,9 +2,7 @@
 // The localization tests' world: data and profile folders that outlive a runtime, so a test
 // can start the application again (Launch) and see what the last start saved and cached.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FreshFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/core/Languages.h"
@@ -31,9 +30,7 @@ struct Device {
 class LocalizationFixture : public ::testing::Test {
  protected:
   LocalizationFixture() {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("towerclimb-l10n-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    root = Engine::MakeFreshFolder("towerclimb-l10n-");
     std::filesystem::create_directories(root / "data" / "resources");
     std::filesystem::create_directories(root / "data" / "scenes");
     std::filesystem::create_directories(root / "profile");

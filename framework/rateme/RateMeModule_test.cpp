@@ -15,6 +15,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaPlugins.h"
+#include "engine/testing/ScratchFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/logic/ScriptedReviewBridge.h"
 
@@ -38,11 +39,7 @@ class RateMeTest : public ::testing::Test {
         << "English Rate us!\nRussian Оцените нас!\n";
     NewRun();
   }
-  ~RateMeTest() override {
-    runtime.reset();
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
+  ~RateMeTest() override { runtime.reset(); }
   void NewRun(Engine::RuntimePlatform platform = Engine::RuntimePlatform::Android) {
     if (runtime) runtime->RunFrames(2);  // the counts are saved on the next frame
     runtime.reset();
@@ -72,8 +69,8 @@ class RateMeTest : public ::testing::Test {
   }
   bool MayShowLater() { return RateMeModule::CanShow(static_cast<float>(Engine::Time::GameTime()) + 1000); }
 
-  fs::path root = fs::temp_directory_path() / ("rateme-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Engine::Testing::ScratchFolder scratch{"rateme-"};
+  const fs::path& root = scratch.Path();
   Engine::Testing::LogCapture log;
   std::unique_ptr<Engine::Runtime> runtime;
   std::shared_ptr<ScriptedReviewBridge> bridge;
