@@ -6,7 +6,8 @@ dragging turns it (MenuViewCharacter). Over it the menu canvas: the title, the p
 opens the game-mode menu (single play, multiplayer, back), and the map-selection panel on the
 right with the tower's card and a card for each level of numbered checkpoints (written by
 tools/make_checkpoint_level.py, make_ease_level.py, make_dynamic_level.py and
-make_portal_level.py), and the shop button; the rooms menu's template, which the mode menu opens for multiplayer, and
+make_portal_level.py), each showing the player's record of its level (the share of the
+checkpoints reached on its picture and Continue beside Play, or its completed mark), and the shop button; the rooms menu's template, which the mode menu opens for multiplayer, and
 the shop page's template (tools/make_shop_page.py), which the shop button opens. Every text is a key of the text tables.
 
 The character is the dressable mannequin (data/resources/Prefabs/Mannequin.json, the level
@@ -116,10 +117,13 @@ def menu_character(data):
 
 
 def map_card(name, path, scene, title_key, image_color, position):
-    """A card of CARD_SIZE: the map's picture on the left, its name and its play button beside."""
+    """A card of CARD_SIZE: the map's picture on the left with the record's progress along its
+    foot, its name and its buttons beside: Play, and Continue (or the completed mark) after it."""
     content = f"{path}/{name}"
     width, height = CARD_SIZE
     picture = height - 16
+    buttons_width = width - picture - 24
+    slot = ((buttons_width - 8) / 2, 42)  # two buttons side by side, 8 apart
     header = text("Header", title_key, 24, rect([0, 1], [1, 1], (-picture - 24, 36), (picture / 2 + 8, -24)),
                   color="#1E2A44FF")
     # A long name (in Russian) shrinks to the card's width instead of wrapping out of sight.
@@ -129,7 +133,9 @@ def map_card(name, path, scene, title_key, image_color, position):
         {"type": "Image", "sprite": "UI/Skin/Button", "imageType": "Sliced", "color": "#E9EEF7FF"},
         {"type": "SelectPlayMapItem", "scene": scene, "comingSoonObject": f"{content}/ComingSoon",
          "mapImage": f"{content}/Image", "mapHeader": f"{content}/Header", "playButtonsObject": f"{content}/Buttons",
-         "playGameButton": f"{content}/Buttons/NewGame"},
+         "playGameButton": f"{content}/Buttons/NewGame", "continueButton": f"{content}/Buttons/Continue",
+         "progressObject": f"{content}/Image/Progress", "progressText": f"{content}/Image/Progress/Text",
+         "completedObject": f"{content}/Buttons/Completed"},
     ], "children": [
         {"name": "Image", "components": [
             rect([0, 0], [0, 1], (picture, -16), (8 + picture / 2, 0)),
@@ -139,16 +145,42 @@ def map_card(name, path, scene, title_key, image_color, position):
                                              {"type": "Image", "color": "#8A8579FF", "raycastTarget": False}]},
             {"name": "Top", "components": [rect([0.5, 0], [0.5, 0], (36, 8), (0, 61)),
                                            {"type": "Image", "color": "#E0B64AFF", "raycastTarget": False}]},
+            # The share of the checkpoints reached, set by the card from the record ("42%").
+            {"name": "Progress", "active": False, "components": [
+                rect([0, 0], [1, 0], (0, 24), (0, 12)),
+                {"type": "Image", "color": [0.08, 0.1, 0.16, 0.75], "raycastTarget": False},
+            ], "children": [
+                {"name": "Text", "components": [rect([0, 0], [1, 1]),
+                                                text_component("0%", 18, WHITE)]},
+            ]},
         ]},
         header,
         text("ComingSoon", "map_coming_soon", 24, rect([0, 0], [1, 1], (-picture - 24, 0), (picture / 2 + 8, 0)),
              color="#5A5F6AFF"),
         {"name": "Buttons", "components": [rect([0, 0], [1, 0], (-picture - 24, 44), (picture / 2 + 8, 30))],
          "children": [
-             button("NewGame", f"{content}/Buttons/NewGame", rect([0.5, 0.5], [0.5, 0.5], (130, 42)), "#4CAF50FF",
-                    "map_new_game", 22),
+             button("NewGame", f"{content}/Buttons/NewGame", rect([0, 0.5], [0, 0.5], slot, (slot[0] / 2, 0)),
+                    "#4CAF50FF", "map_new_game", 22),
+             fitted(button("Continue", f"{content}/Buttons/Continue",
+                           rect([1, 0.5], [1, 0.5], slot, (-slot[0] / 2, 0)), "#3D7CC9FF", "map_continue", 22),
+                    active=False),
+             fitted(text("Completed", "map_completed", 20, rect([1, 0.5], [1, 0.5], slot, (-slot[0] / 2, 0)),
+                         color="#2E7D32FF"), active=False),
          ]},
     ]}
+
+
+def fitted(entry, active=True):
+    """The entry with its text (its own or its label's) shrunk to fit, as a Russian word needs
+    on a half-width button; hidden until its card shows it when not active."""
+    holder = entry if any(c["type"] == "Text" for c in entry["components"]) else entry["children"][0]
+    label = next(c for c in holder["components"] if c["type"] == "Text")
+    # One line: best fit then shrinks the word to the width instead of breaking it.
+    label.update({"horizontalOverflow": "Overflow", "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+                  "resizeTextMaxSize": label["fontSize"]})
+    if not active:
+        entry["active"] = False
+    return entry
 
 
 def customize_button(path):

@@ -52,7 +52,7 @@ void LevelSetup::Run(LevelInitializer& initializer) {
                        "': the level lacks its context, checkpoint system, window switcher or character; "
                        "what it has is wired, the rest stays idle");
 
-  // The map selection's record of this level: a continued run starts at its checkpoint.
+  // The player's record of this level: a continued run starts at its checkpoint.
   _record = std::make_shared<CheckpointSystem::CheckpointData>(RecordOfThisLevel().CheckpointData.ID);
   if (checkpoints) {
     checkpoints->Initialize(_record);
@@ -98,16 +98,21 @@ void LevelSetup::Run(LevelInitializer& initializer) {
   if (windows) windows->OpenWindow<Windows::Implementations::GameplayWindow>();
 }
 
-// The record outlives the scene in the map selection, which shows the progress on its card.
+// The record outlives the scene and the run: the map selection shows the progress on its
+// card, after a restart too.
 void LevelSetup::WriteRecord() {
   auto* context = _initializer ? _initializer->GetLevelContext() : nullptr;
   auto* checkpoints = context ? context->CheckpointSystem() : nullptr;
   Menu::LevelData& record = RecordOfThisLevel();
   record.CheckpointData.ID = _record->ID;
   if (checkpoints) record.CheckpointCount = checkpoints->TotalCheckpoints();
+  Menu::LevelsData::Current().Save();
 }
 
-void LevelSetup::RecordFinish() { RecordOfThisLevel().CompleteLevel = true; }
+void LevelSetup::RecordFinish() {
+  RecordOfThisLevel().CompleteLevel = true;
+  Menu::LevelsData::Current().Save();
+}
 
 void LevelSetup::OnDestroy() {
   if (!_listening) return;

@@ -1,11 +1,12 @@
 #pragma once
 // LevelSetup: the wiring of a level built on the scene-placed flow, run by its initializer
-// before play. It hands the checkpoint system the player's record of this level from the map
-// selection (a continued run starts at its checkpoint and skips the preview), initialises the
-// game-over, pause and ad-break states, the window switcher, the progress bar and the booster
-// button, gives the finish window its rewards, builds the map-preview state, puts the follow
-// camera behind the character, connects the replay recorder to it, and opens the gameplay window.
-// What the record learns in play (a checkpoint reached, the level finished) is written back.
+// before play. It hands the checkpoint system the player's saved record of this level (a
+// continued run starts at its checkpoint and skips the preview), initialises the game-over,
+// pause and ad-break states, the window switcher, the progress bar and the booster button,
+// gives the finish window its rewards, builds the map-preview state, puts the follow camera
+// behind the character, connects the replay recorder to it, and opens the gameplay window.
+// What the record learns in play (a checkpoint reached, the level finished) is written back
+// and saved.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -14,13 +14,17 @@
 #include "engine/rig/PathFollower.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/rig/WaypointPath.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/game/SceneLoader.h"
+#include "game/gameplay/Finish.h"
 #include "game/gameplay/FollowCamera.h"
 #include "game/gameplay/LevelFlowRig.h"
 #include "game/gameplay/LevelInitializer.h"
 #include "game/gameplay/MapPreviewPlayer.h"
 #include "game/menu/LevelsData.h"
+#include "game/menu/SelectPlayMapItem.h"
+#include "game/shell/PreferenceKill.h"
 
 namespace Game::Scripts::Level {
 namespace {
@@ -51,8 +55,6 @@ class LevelCamera : public ::testing::Test {
     follow = followObject->AddComponent<Cameras::FollowCamera>();
     follow->SetTarget(level.character->GetTransform());
   }
-  ~LevelCamera() override { Record() = -1; }
-
   static int& Record() {
     return Menu::LevelsData::Current().GetLevelDataByScene(ORBEX::SceneLoader::GetCurrentScene()).CheckpointData.ID;
   }
@@ -188,6 +190,92 @@ TEST_F(LevelCamera, ThePreviewFlownToItsEndBlendsBackToTheFollowCamera) {
   EXPECT_TRUE(brain->IsBlending());
   world.runtime().RunFor(0.6f);
   ExpectViewBehind(kSpawnYaw, "blended back");
+}
+
+namespace {
+
+// One run of the game on a profile (what an earlier run left on disk, or a fresh one), in the
+// level "GameScene" of three checkpoints (the start and two more), its set-up run as the
+// level's initializer runs it.
+struct GameRun {
+  explicit GameRun(const std::string& disk = "") {
+    if (!disk.empty()) Game::Testing::PreferenceKill::RestartFrom(disk);
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("GameScene"));
+    level = std::make_unique<LevelFlowRig>(
+        std::vector<Testing::CheckpointPlace>{{0, {0, 0, 0}, 0}, {1, {4, 2, 6}, 0}, {2, {8, 4, 12}, 0}});
+    Engine::GameObject* object = Engine::GameObject::Create("LevelFlow");
+    object->SetActive(false);
+    auto* initializer = object->AddComponent<LevelInitializer>();
+    auto* setup = object->AddComponent<LevelSetup>();
+    initializer->SetUp(level->context, level->gameOverState, level->character, nullptr, nullptr, setup);
+    object->SetActive(true);
+    world.runtime().RunFrames(2);
+  }
+  void Reach(int checkpoint) {
+    level->checkpoints->HandlePlayerEnterInCheckpoint(level->checkpoints->Checkpoints()[checkpoint].Get());
+  }
+  // Home to the menu, and Play on the level's card.
+  void NewGameFromTheCard() {
+    Engine::GameObject* card = Engine::GameObject::Create("Card");
+    card->SetActive(false);
+    auto* item = card->AddComponent<Menu::SelectPlayMap::SelectPlayMapItem>();
+    item->scene = ORBEX::Scenes::GameScene;
+    card->SetActive(true);
+    item->PlayNewGameMap();
+  }
+
+  Engine::Testing::TestWorld world;
+  Engine::Testing::LogCapture log;
+  std::unique_ptr<LevelFlowRig> level;
+};
+
+}  // namespace
+
+// What a level writes back to its record is saved at once: a kill right after it and a start
+// of the game on the same profile find the record as the level left it.
+TEST(LevelSetupRecordTest, ALevelsRecordIsSavedAsItChangesAndTheNextRunFindsIt) {
+  struct Case {
+    const char* name;
+    void (*play)(GameRun&);
+    int checkpoint;
+    bool completed;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a checkpoint reached", [](GameRun& run) { run.Reach(1); },                                                    1,  false},
+      {"a completed level",    [](GameRun& run) { run.Reach(2); CheckpointSystem::Finish::OnCharacterFinish().Invoke(); }, 2,  true},
+      {"a new game's reset",   [](GameRun& run) { run.Reach(2); CheckpointSystem::Finish::OnCharacterFinish().Invoke();
+                                                  run.NewGameFromTheCard(); },                                         -1, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string disk;
+    {
+      GameRun run;
+      c.play(run);
+      disk = Game::Testing::PreferenceKill::Disk();
+    }
+    Engine::Testing::TestWorld next;
+    Game::Testing::PreferenceKill::RestartFrom(disk);
+    const Menu::LevelData& record = Menu::LevelsData::Current().GetLevelDataByScene(ORBEX::Scenes::GameScene);
+    EXPECT_EQ(record.CheckpointData.ID, c.checkpoint);
+    EXPECT_EQ(record.CompleteLevel, c.completed);
+    EXPECT_EQ(record.CheckpointCount, 2);
+  }
+}
+
+// The next run of the level starts at the checkpoint the last one reached.
+TEST(LevelSetupRecordTest, TheNextRunOfTheLevelStartsAtTheSavedCheckpoint) {
+  std::string disk;
+  {
+    GameRun run;
+    run.Reach(1);
+    disk = Game::Testing::PreferenceKill::Disk();
+  }
+  GameRun next(disk);
+  EXPECT_EQ(next.level->checkpoints->CurrentCheckpointIndex(), 1);
+  EXPECT_NEAR(Engine::Vector::Distance(next.level->character->GetTransform()->Position(), Vector3{4, 2, 6}), 0, 0.01f);
 }
 
 }  // namespace Game::Scripts::Level

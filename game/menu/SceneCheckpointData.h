@@ -10,6 +10,8 @@ struct SceneCheckpointData {
 
   SceneCheckpointData() = default;
   explicit SceneCheckpointData(std::int32_t id) : ID(id) {}
+
+  static void JsonFields(auto& field) { field("ID", &SceneCheckpointData::ID); }
 };
 
 }  // namespace Game::Scripts::Menu

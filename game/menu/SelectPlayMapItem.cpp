@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/InjectionRegistry.h"
+#include "engine/io/TextFormatter.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,7 @@ const bool SelectPlayMapItem::registered = (Engine::InjectionRegistry::Register(
                                                 .Field("continueButton", &SelectPlayMapItem::continueButton)
                                                 .Field("progressObject", &SelectPlayMapItem::progressObject)
                                                 .Field("progressText", &SelectPlayMapItem::progressText)
+                                                .Field("completedObject", &SelectPlayMapItem::completedObject)
                                                 .Done());
 
 void SelectPlayMapItem::Construct(std::shared_ptr<Infrastructure::ISceneLoaderService> sceneLoaderService) {
@@ -50,17 +52,32 @@ void SelectPlayMapItem::Awake() {
     return;
   }
   _state = PlayMapState::Playable;
-  // The run's record of the level, which the level reads its checkpoint from: a new game
+  // The player's record of the level, which the level reads its checkpoint from: a new game
   // forgets it.
   if (!_levelData) _levelData = &LevelsData::Current().GetLevelDataByScene(scene);
   SetActive(comingSoonObject, false);
   SetActive(playButtonsObject, true);
   SetActive(mapHeader, true);
+  ShowRecord();
   if (playGameButton) playGameButton->OnClick().Add({this, &SelectPlayMapItem::PlayNewGameMap});
+  if (continueButton) continueButton->OnClick().Add({this, &SelectPlayMapItem::PlayMap});
 }
 
 void SelectPlayMapItem::OnDestroy() {
   if (playGameButton) playGameButton->OnClick().RemoveTarget(this);
+  if (continueButton) continueButton->OnClick().RemoveTarget(this);
+}
+
+// Checkpoint 0 is the level's start, where a new game begins too: only a climb past it is
+// worth continuing. A completed level starts afresh.
+void SelectPlayMapItem::ShowRecord() {
+  const bool completed = _levelData && _levelData->CompleteLevel;
+  const bool climbing = _levelData && !completed && _levelData->CheckpointData.ID > 0;
+  if (continueButton) continueButton->GetGameObject()->SetActive(climbing);
+  SetActive(progressObject, climbing);
+  if (climbing && progressText)
+    progressText->SetText(Engine::TextFormatter::Format("{0}%", _levelData->CheckpointProgress()));
+  SetActive(completedObject, completed);
 }
 
 void SelectPlayMapItem::PlayMap() {
@@ -69,7 +86,10 @@ void SelectPlayMapItem::PlayMap() {
 }
 
 void SelectPlayMapItem::PlayNewGameMap() {
-  if (_levelData) _levelData->ResetLevelData();
+  if (_levelData) {
+    _levelData->ResetLevelData();
+    LevelsData::Current().Save();
+  }
   PlayMap();
 }
 

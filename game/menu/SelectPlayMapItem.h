@@ -2,6 +2,9 @@
 // SelectPlayMapItem: one card of the map-selection panel. A card with a scene is playable (its
 // play buttons and header show); a card without one is a map still to come, greyed out under
 // its coming-soon label. A map plays through the game's level loading, so its level set-up runs.
+// A playable card shows the player's record of its level: a level climbed past its start
+// offers Continue beside the new game and shows the share of its checkpoints reached ("42%");
+// a completed level shows its completed mark instead.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -51,6 +54,7 @@ class SelectPlayMapItem : public Engine::Behaviour {
   Engine::Ref<Engine::UI::Button> continueButton;
   Engine::Ref<Engine::GameObject> progressObject;
   Engine::Ref<Engine::UI::Text> progressText;
+  Engine::Ref<Engine::GameObject> completedObject;
 
   static const bool registered;
 
@@ -60,9 +64,11 @@ class SelectPlayMapItem : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void ShowRecord();
+
   PlayMapState _state = PlayMapState::None;
   std::shared_ptr<Infrastructure::ISceneLoaderService> _sceneLoaderService;
-  LevelData* _levelData = nullptr;  // the run's record of its level (LevelsData::Current), from its creation
+  LevelData* _levelData = nullptr;  // the player's record of its level (LevelsData::Current), from its creation
 };
 
 }  // namespace Game::Scripts::Menu::SelectPlayMap
