@@ -38,7 +38,7 @@ void TimeTrackService::InitOrAddTimer(const std::string& timerName, TimeSpan coo
   auto& tracks = Tracks();
   if (!tracks.contains(timerName))
     tracks[timerName] = initActivity ? UtcNowTicks() - cooldownTime.count() : UtcNowTicks();
-  CheckExpiry(timerName, cooldownTime);
+  CheckExpiry(timerName, cooldownTime, CheckAfter::Start);
 }
 
 bool TimeTrackService::CheckCooldown(const std::string& timerName, TimeSpan cooldownTime) {
@@ -59,7 +59,7 @@ void TimeTrackService::RefreshTime(const std::string& timerName, TimeSpan cooldo
     return;
   }
   it->second = UtcNowTicks();
-  CheckExpiry(timerName, cooldownTime);
+  CheckExpiry(timerName, cooldownTime, CheckAfter::Start);
 }
 
 void TimeTrackService::Remove(const std::string& timerName) {
@@ -78,10 +78,10 @@ ITimeTrackService::TimeSpan TimeTrackService::GetPassedTime(const std::string& t
 
 void TimeTrackService::ResetTimer(const std::string& timerName, TimeSpan cooldownTime) {
   Tracks()[timerName] = UtcNowTicks();
-  CheckExpiry(timerName, cooldownTime);
+  CheckExpiry(timerName, cooldownTime, CheckAfter::Start);
 }
 
-void TimeTrackService::CheckExpiry(const std::string& timerName, TimeSpan cooldownTime) {
+void TimeTrackService::CheckExpiry(const std::string& timerName, TimeSpan cooldownTime, CheckAfter after) {
   auto& tracks = Tracks();
   auto it = tracks.find(timerName);
   if (it == tracks.end()) {
@@ -95,15 +95,17 @@ void TimeTrackService::CheckExpiry(const std::string& timerName, TimeSpan cooldo
     return;
   }
   const double remaining = Seconds(cooldownTime - elapsed);
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.0f", remaining);
-  Engine::Log::Info("[TimeTrackService] Таймер '" + timerName + "' запущен, осталось " + seconds + " сек.");
+  if (after == CheckAfter::Start) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", remaining);
+    Engine::Log::Info("[TimeTrackService] Таймер '" + timerName + "' запущен, осталось " + seconds + " сек.");
+  }
   _coroutineRunner->StartCoroutine(WaitThenCheck(timerName, cooldownTime, static_cast<float>(remaining)));
 }
 
 Engine::Routine TimeTrackService::WaitThenCheck(std::string timerName, TimeSpan cooldownTime, float seconds) {
   co_await Engine::Wait::Seconds(seconds);
-  CheckExpiry(timerName, cooldownTime);
+  CheckExpiry(timerName, cooldownTime, CheckAfter::Wait);
 }
 
 }  // namespace Game::Scripts::Infrastructure

@@ -7,6 +7,8 @@
 // pauses at time scale 0), and then checks the timer again: a wait that outlived a refresh
 // waits again for the rest, one whose timer was removed logs and ends. Waits are never
 // cancelled, so several may run for one name and each fires when it finds the timer expired.
+// Only a (re)start logs the time left: when game time runs ahead of the wall clock (a headless
+// run on the virtual clock), a wait ends early and waits again, up to once a frame near the end.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,7 +37,8 @@ class TimeTrackService final : public ITimeTrackService {
 
  private:
   std::map<std::string, std::int64_t>& Tracks() const;
-  void CheckExpiry(const std::string& timerName, TimeSpan cooldownTime);
+  enum class CheckAfter { Start, Wait };
+  void CheckExpiry(const std::string& timerName, TimeSpan cooldownTime, CheckAfter after);
   Engine::Routine WaitThenCheck(std::string timerName, TimeSpan cooldownTime, float seconds);
   static void LogMissing(const std::string& timerName);
 

@@ -42,11 +42,13 @@ class PersistentRunner final : public ICoroutineRunner {
 const std::int64_t kStart = DateTime::FromParts(2026, 12, 26, 12, 0, 0, 0, DateTimeKind::Utc).Ticks();
 
 // The timer service of one run of the game, on a wall clock that follows the runtime's
-// virtual clock from `utcStart`, plus whatever the test moves it by.
+// virtual clock from `utcStart` at `wallRate` wall seconds a second, plus whatever the test
+// moves it by.
 struct TimerRun {
-  explicit TimerRun(std::int64_t utcStart = kStart) : utcStart(utcStart) {
+  explicit TimerRun(std::int64_t utcStart = kStart, double wallRate = 1.0) : utcStart(utcStart), wallRate(wallRate) {
     DateTime::SetUtcClock([this] {
-      return this->utcStart + moved + static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup() * 1e7);
+      return this->utcStart + moved +
+             static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartup() * 1e7 * this->wallRate);
     });
     bus->DeclareSignal<TimeTrackCompletedSignal>();
     bus->Subscribe<TimeTrackCompletedSignal>(
@@ -59,6 +61,7 @@ struct TimerRun {
   std::map<std::string, std::int64_t>& Tracks() { return progress->Progress()->TimeTrackData->TimeTracks; }
 
   std::int64_t utcStart;
+  double wallRate;
   std::int64_t moved = 0;
   std::vector<std::string> fired;
   std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
@@ -152,6 +155,52 @@ TEST(TimeTrackWaits, AWaitRereadsTheTimerWhenItEnds) {
     }
     ASSERT_EQ(firedAt.size(), c.firedAt.size());
     for (std::size_t i = 0; i < firedAt.size(); ++i) EXPECT_NEAR(firedAt[i], c.firedAt[i], 0.05f);
+  }
+}
+
+// A headless run on the virtual clock runs game time ahead of the wall clock: the wait ends
+// before the cooldown has, and waits again for the rest, near the end once a frame. Only the
+// real (re)starts say so in the log; the signal still comes when the wall clock has run out.
+TEST(TimeTrackWaits, OnlyARealStartLogsTheTimeLeftHoweverOftenAWaitEndsEarly) {
+  struct Case {
+    const char* what;
+    double wallRate;     // wall seconds per second of game time
+    float refreshAt;     // s of game time after the start; negative: never
+    int startLines;      // "started" lines logged for the timer
+    float firstFiredAt;  // s of game time after the start
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"the wall clock keeps up with the game",           1.0,  -1.0f, 1, 10.0f},
+    {"the game runs ten times ahead of the wall clock", 0.1,  -1.0f, 1, 100.0f},
+    {"the game runs 200 times ahead",                   0.005, -1.0f, 1, 2000.0f},
+    {"refreshed halfway: a second real start",          1.0,   5.0f, 2, 15.0f},
+    {"ten times ahead, refreshed halfway",              0.1,  50.0f, 2, 150.0f},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Testing::TestWorld caseWorld;
+    Engine::Testing::LogCapture log;
+    TimerRun caseRun(kStart, c.wallRate);
+    caseRun.timers.ResetTimer("RoomUpdateTimer", 10s);
+    const double start = Engine::Time::GameTime();
+    bool refreshed = c.refreshAt < 0;
+    float firedAt = -1;
+    while (firedAt < 0 && Engine::Time::GameTime() - start < 3000.0) {
+      caseWorld.runtime().Step();
+      const double now = Engine::Time::GameTime() - start;
+      if (!refreshed && now >= c.refreshAt) {
+        refreshed = true;
+        caseRun.timers.RefreshTime("RoomUpdateTimer", 10s);
+      }
+      if (!caseRun.fired.empty()) firedAt = static_cast<float>(now);
+    }
+    EXPECT_NEAR(firedAt, c.firstFiredAt, 0.05f);
+    int startLines = 0;
+    for (const auto& line : log.Lines())
+      startLines += line.text.starts_with("[TimeTrackService] Таймер 'RoomUpdateTimer' запущен");
+    EXPECT_EQ(startLines, c.startLines);
   }
 }
 
