@@ -22,6 +22,7 @@ class Probe : public Behaviour {
   std::function<void(Probe*)> onUpdate;
   std::function<void(Probe*)> onAwake;
   std::function<void(Probe*)> onStart;
+  std::function<void(Probe*)> onDisable;
 
  protected:
   void Awake() override {
@@ -39,7 +40,10 @@ class Probe : public Behaviour {
   }
   void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
   void FixedUpdate() override { journal.push_back(tag + ".FixedUpdate"); }
-  void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+  void OnDisable() override {
+    journal.push_back(tag + ".OnDisable");
+    if (onDisable) onDisable(this);
+  }
   void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 };
 
@@ -260,4 +264,57 @@ TEST_F(LifecycleTest, AComponentSwitchedOffByAnEarlierOneMissesTheRestOfTheFrame
   journal.clear();
   runtime.Step();
   EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+// A callback of a tree being destroyed may move one of its objects under a survivor, or a
+// survivor into the tree: the moved object still dies and leaves no pointer in its new parent
+// or its scene; the survivor stays, a root of its scene.
+TEST_F(LifecycleTest, AnObjectMovedDuringItsTreesDestructionLeavesNoDanglingParent) {
+  struct Row {
+    const char* what;
+    bool childEscapes;  // else the survivor is pulled into the tree
+    bool toSurvivor;    // where the escaping child goes: under the survivor or to the roots
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"a child moved under a survivor", true,  true},
+      {"a child moved to the scene's roots", true, false},
+      {"a survivor moved under the dying root", false, false},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameObject* survivor = GameObject::Create("survivor");
+    Probe* root = MakeProbe("root");
+    Probe* child = MakeProbe("child");
+    child->GetTransform()->SetParent(root->GetTransform());
+    Transform* haven = row.toSurvivor ? survivor->GetTransform() : nullptr;
+    if (row.childEscapes) child->onDisable = [haven](Probe* self) { self->GetTransform()->SetParent(haven); };
+    else root->onDisable = [survivor](Probe* self) { survivor->GetTransform()->SetParent(self->GetTransform()); };
+    Ref<Probe> childRef(child);
+    Scene* scene = survivor->GetScene();
+    const int rootsBefore = scene->RootCount();
+    Object::Destroy(root->GetGameObject());
+    runtime.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(survivor->GetTransform()->Children().empty());
+    EXPECT_EQ(survivor->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(scene->RootCount(), rootsBefore - 1);  // the dying root went, the survivor is one
+    for (Transform* t : scene->Roots()) EXPECT_TRUE(t->GetGameObject()->Life()->alive);
+    Object::Destroy(survivor);
+    runtime.Step();
+  }
+}
+
+// An object made by a callback while its scene unloads joins that scene, and goes with it
+// instead of living on, updated, in a scene that is gone.
+TEST_F(LifecycleTest, AnObjectMadeWhileItsSceneUnloadsGoesWithIt) {
+  Scene* scene = runtime.CreateScene("Doomed");
+  runtime.SetActiveSceneRaw(scene);
+  Probe* spawner = MakeProbe("spawner");
+  Ref<GameObject> debris;
+  spawner->onDisable = [&debris](Probe*) { debris = GameObject::Create("debris"); };
+  runtime.UnloadSceneNow(scene);
+  EXPECT_TRUE(debris.IsStale());
+  EXPECT_EQ(scene->RootCount(), 0);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/ApplicationPause.h"
 #include "engine/core/GameObject.h"
@@ -281,9 +283,16 @@ Scene* Runtime::FindLoadedScene(const std::string& name) const {
 
 void Runtime::UnloadSceneNow(Scene* scene) {
   if (!scene || !scene->_loaded) return;
-  auto roots = scene->_roots;
   scene->_unloading = true;  // the roots list is dropped whole, not one erase per root
-  for (Transform* root : roots) FreeGameObject(root->GetGameObject());
+  // What the dying objects' callbacks make without a parent joins this scene: it goes too,
+  // or it would live on, updated, in a scene that is gone.
+  for (int round = 0; round < 16 && !scene->_roots.empty(); ++round) {
+    const std::vector<Transform*> roots = std::exchange(scene->_roots, {});
+    for (Transform* root : roots) FreeGameObject(root->GetGameObject());
+  }
+  if (!scene->_roots.empty())
+    Log::Error("Scene '" + scene->_name + "': objects kept making objects while it unloaded; " +
+               std::to_string(scene->_roots.size()) + " left without a scene");
   scene->_unloading = false;
   scene->_roots.clear();
   scene->_loaded = false;
@@ -467,6 +476,24 @@ void Runtime::FreeGameObject(GameObject* root) {
       _routines->StopAllOf(c.get());
       if (c->_awoken) Guarded([&] { ComponentCalls::OnDestroy(c.get()); });
     }
+  // A callback above may have moved an object of the tree under a survivor or to its scene's
+  // roots, or a survivor into the tree: the first still dies, taken out of its new place; the
+  // second is let go to its scene's roots. Either way no survivor points at freed memory.
+  const std::unordered_set<GameObject*> dying(hierarchy.begin(), hierarchy.end());
+  for (GameObject* go : hierarchy) {
+    Transform* t = go->GetTransform();
+    std::vector<Transform*> strays;
+    for (Transform* child : t->Children())
+      if (!dying.contains(child->GetGameObject())) strays.push_back(child);
+    for (Transform* stray : strays) stray->SetParent(nullptr);
+    if (go == root) continue;
+    if (Transform* parent = t->Parent(); parent && !dying.contains(parent->GetGameObject())) {
+      parent->RemoveChild(t);
+      t->_parent = nullptr;
+    } else if (!parent && go->GetScene()) {
+      std::erase(go->GetScene()->_roots, t);
+    }
+  }
   // Detach the root from its parent or scene.
   Transform* t = root->GetTransform();
   if (t->Parent()) {
