@@ -371,8 +371,10 @@ class CharacterLandingTest : public SurfaceFixture {
         path.push_back(point->GetTransform());
       }
       GameObject* mover = GameObject::Create("Mover");
-      mover->AddComponent<Game::Scripts::Level::Platforms::MovablePlatform>()->SetUp(ground->GetTransform(), 1, path,
-                                                                                     0.1f);
+      // It sets off about when the character has come down on it, slowly enough that the step
+      // a character lags behind ground moved after its own stays within the tolerance.
+      mover->AddComponent<Game::Scripts::Level::Platforms::MovablePlatform>()->SetUp(ground->GetTransform(), 0.5f, path,
+                                                                                     1.8f);
     }
     return ground;
   }
@@ -402,14 +404,17 @@ TEST_F(CharacterLandingTest, AfterALandingTheCapsuleRestsOnTheGround) {
     const char* name;
     Ground ground;
     Start start;
+    bool characterFirst = false;
   };
   // clang-format off
   const Case cases[] = {
-      {"a drop of 1 m onto a still floor",         Ground::Still,   Start::Drop},
-      {"a jump on the spot",                       Ground::Still,   Start::Jump},
-      {"a jump on a platform moving sideways",     Ground::Shuttle, Start::Jump},
-      {"a jump on a platform moving up and down",  Ground::Lift,    Start::Jump},
-      {"a jump on a belt",                         Ground::Belt,    Start::Jump},
+      {"a drop of 1 m onto a still floor",          Ground::Still,   Start::Drop},
+      {"a jump on the spot",                        Ground::Still,   Start::Jump},
+      {"a jump on a platform moving sideways",      Ground::Shuttle, Start::Jump},
+      {"the same, moved after the character",       Ground::Shuttle, Start::Jump, true},
+      {"a jump on a platform moving up and down",   Ground::Lift,    Start::Jump},
+      {"the same, moved after the character",       Ground::Lift,    Start::Jump, true},
+      {"a jump on a belt",                          Ground::Belt,    Start::Jump},
       {"a fall onto a wall under a zone's gravity", Ground::Still,   Start::GravityZone},
   };
   // clang-format on
@@ -419,8 +424,11 @@ TEST_F(CharacterLandingTest, AfterALandingTheCapsuleRestsOnTheGround) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Engine::Camera>();
-    GameObject* ground = MakeGround(c.ground);
+    // Made first, an object takes its physics step first: the ground moves before the
+    // character's step or after it.
+    GameObject* ground = c.characterFirst ? nullptr : MakeGround(c.ground);
     Hero hero = MakeHero("Hero", {0, 0, 0});
+    if (c.characterFirst) ground = MakeGround(c.ground);
     ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 100));
     Steps(10);
     int landings = 0;
