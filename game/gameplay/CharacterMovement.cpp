@@ -24,6 +24,13 @@ constexpr float kMoveEpsilon = 1e-6f;   // squared stick or move length that cou
 constexpr float kRestSpeed = 0.1f;      // units/s along up below which the feet are at rest
 constexpr float kAnchorRayLift = 0.2f;  // the platform ray starts this far above the body
 constexpr float kMinStep = 1e-6f;
+// The ground probe: a sphere a little narrower than the capsule, so a wall at its side is no
+// ground, swept from inside the capsule's lower cap (so ground that rose into the capsule is
+// found) to well past the foot sensor's reach below it.
+constexpr float kProbeSkin = 0.02f;
+constexpr float kProbeLift = 0.2f;
+constexpr float kProbeReach = 0.5f;
+constexpr float kRestGap = 0.005f;  // m between capsule and ground that count as resting on it
 
 Vector3 NormalizedOrZero(Vector3 v) {
   const float length = Vector::Magnitude(v);
@@ -57,6 +64,7 @@ void CharacterMovement::Initialize(CharacterGravity* characterGravity, GroundChe
   _characterGravity = characterGravity;
   _groundChecker = groundChecker;
   _rb = rb;
+  _capsule = rb ? rb->GetComponent<Engine::CapsuleCollider>() : nullptr;
   if (characterGravity) characterGravity->OnGravityChanged().Add({this, &CharacterMovement::OnGravityChanged});
   if (groundChecker) groundChecker->OnLandingToGround().Add({this, &CharacterMovement::OnLanding});
   SetStats(movementStat);
@@ -144,7 +152,12 @@ void CharacterMovement::UpdateMovement(Engine::Vector2 input, bool sprint) {
   } else if (!grounded || !_anchored || _isJumpProcess) {
     upSpeed = speedAlongUp - dt * gravityValue;
   } else {
+    // The probe sees the ground where it is now, whether it moved before or after this step
+    // last time, so a gap it finds (the foot sensor's reach at a landing, a step down, a lift)
+    // is closed within the step in place of the ride along up.
     upSpeed = Vector::Dot(platformMotion / step, up);
+    float gap = 0;
+    if (GapToGround(g, gap) && std::fabs(gap) > kRestGap) upSpeed = -gap / step;
   }
 
   // Measured before this step's velocity is set: only a jump from rest keeps the air jump.
@@ -154,6 +167,28 @@ void CharacterMovement::UpdateMovement(Engine::Vector2 input, bool sprint) {
   if (grounded && !_isJumpProcess && Vector::SqrMagnitude(Vector3{input.x, input.y, 0}) < kMoveEpsilon)
     horizontal = OnPlane(platformMotion, g) / step;
   _rb->SetVelocity(horizontal + up * upSpeed);
+}
+
+bool CharacterMovement::GapToGround(Vector3 g, float& gap) const {
+  if (!_capsule || !_capsule->Enabled() || Vector::SqrMagnitude(g) < kTiny) return false;
+  const Vector3 scale = _capsule->GetTransform()->LossyScale();
+  float radius = 0, halfSegment = 0;
+  Engine::CapsuleCollider::ScaledDimensions(_capsule->Radius(), _capsule->Height(), _capsule->Direction(), scale,
+                                            radius, halfSegment);
+  const Engine::Quaternion rotation = _rb->Rotation();
+  const Vector3 centre = _rb->Position() + rotation * (_capsule->Center() * scale);
+  Vector3 axis{0, 0, 0};
+  axis[_capsule->Direction()] = 1;
+  axis = rotation * axis;
+  if (Vector::Dot(axis, g) < 0) axis = -axis;
+  const float probeRadius = std::max(radius - kProbeSkin, kTiny);
+  const Vector3 lowCap = centre + axis * halfSegment;
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::SphereCast(lowCap - g * kProbeLift, probeRadius, g, hit, kProbeLift + kProbeReach, groundMask,
+                                   Engine::QueryTriggerInteraction::Ignore))
+    return false;
+  gap = hit.distance - kProbeLift - (radius - probeRadius);
+  return true;
 }
 
 void CharacterMovement::ResetMovement() {

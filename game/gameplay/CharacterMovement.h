@@ -2,12 +2,14 @@
 // CharacterMovement: the character's velocity controller. Every physics step it sets the body's
 // whole velocity, its own fall included, in the frame of the character's gravity: walking and
 // sprinting along the camera's axes laid on the floor, turning towards the walk, jumps with
-// coyote time, a jump buffer and one air jump, and riding the ground it landed on.
+// coyote time, a jump buffer and one air jump, and riding the ground it landed on with its
+// capsule resting on it.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/CharacterGravity.h"
 #include "game/gameplay/CharacterMovementStat.h"
@@ -53,6 +55,10 @@ class CharacterMovement : public Engine::Behaviour {
   void OnGravityChanged(CharacterGravity::GravityType type);
   void Unsubscribe();
   Engine::Vector3 GravityDir() const;
+  // How far the capsule's bottom is above the ground under it along g, below 0 when the ground
+  // has risen into it; false when no ground is within reach. The foot sensor reaches below the
+  // capsule, so a landing is heard before the capsule itself touches.
+  bool GapToGround(Engine::Vector3 g, float& gap) const;
 
   float anchorRayLength = 1.5f;
   unsigned groundMask = Engine::LayerMask::kEverything;
@@ -62,6 +68,7 @@ class CharacterMovement : public Engine::Behaviour {
   Engine::Ref<CharacterGravity> _characterGravity;
   Engine::Ref<GroundChecker> _groundChecker;
   Engine::Ref<Engine::Rigidbody> _rb;
+  Engine::Ref<Engine::CapsuleCollider> _capsule;
   Engine::Ref<Engine::Transform> _cameraTransform;
 
   bool _jumpInput = false;

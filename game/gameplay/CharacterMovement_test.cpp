@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -18,6 +19,12 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/CharacterJumpBooster.h"
+#include "game/gameplay/ConveyorPlatform.h"
+#include "game/gameplay/GravityZone.h"
+#include "game/gameplay/MovablePlatform.h"
+#include "game/gameplay/SurfaceFixture.h"
+#include "game/gameplay/Trigger.h"
+#include "game/gameplay/TriggerEventsHandler3D.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -338,3 +345,116 @@ TEST(CharacterJumpBooster, AfterTheBoostTheJumpReturnsToTheHeightTheStatsGave) {
 
 }  // namespace
 }  // namespace Game::Scripts::Character
+
+namespace SurfaceTesting {
+namespace {
+
+using GravityType = Game::Scripts::Character::CharacterGravity::GravityType;
+
+// Where a character comes down after a landing: its capsule on the ground, not held up where
+// its foot sensor, which reaches below the capsule, first touched it.
+class CharacterLandingTest : public SurfaceFixture {
+ protected:
+  enum class Ground { Still, Shuttle, Lift, Belt };
+  enum class Start { Drop, Jump, GravityZone };
+
+  // The ground, 4 m square with its top at y = 0, made to move as the case says.
+  GameObject* MakeGround(Ground kind) {
+    GameObject* ground = Block("Ground", {0, -0.25f, 0}, {4, 0.5f, 4});
+    if (kind == Ground::Belt) ground->AddComponent<ConveyorPlatform>()->SetConveyorSpeed(1);
+    if (kind == Ground::Shuttle || kind == Ground::Lift) {
+      const Vector3 far = kind == Ground::Shuttle ? Vector3{1.5f, -0.25f, 0} : Vector3{0, 1.25f, 0};
+      std::vector<Engine::Transform*> path;
+      for (Vector3 at : {Vector3{0, -0.25f, 0}, far}) {
+        GameObject* point = GameObject::Create("Point");
+        point->GetTransform()->SetPosition(at);
+        path.push_back(point->GetTransform());
+      }
+      GameObject* mover = GameObject::Create("Mover");
+      // It sets off about when the character has come down on it, slowly enough that the step
+      // a character lags behind ground moved after its own stays within the tolerance.
+      mover->AddComponent<Game::Scripts::Level::Platforms::MovablePlatform>()->SetUp(ground->GetTransform(), 0.5f, path,
+                                                                                     1.8f);
+    }
+    return ground;
+  }
+
+  // A wall 3 m to the left, far enough for the turn to end before the fall does, and a zone
+  // around the character that turns its gravity to it.
+  GameObject* TurnGravityToTheWall() {
+    GameObject* wall = Block("Wall", {-3.25f, 4, 0}, {0.5f, 8, 4});
+    GameObject* zone = Block("Zone", {0, 1, 0}, {1, 2, 1});
+    zone->GetComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    auto* handler = zone->AddComponent<Game::Scripts::Components::Triggers::TriggerEventsHandler3D>();
+    auto* trigger = zone->AddComponent<Game::Scripts::Components::Triggers::Trigger>();
+    trigger->SetHandler(handler);
+    zone->AddComponent<Game::Scripts::Level::GravityZone>()->SetUp(trigger, GravityType::Left, 0.3f);
+    return wall;
+  }
+
+  // How far the capsule's bottom is above the surface through `top` facing the character's up.
+  float Gap(const Hero& hero, Vector3 top) const {
+    const Vector3 up = -Engine::Vector::Normalized(hero.gravity->GetGravityVector());
+    return Engine::Vector::Dot(hero.body->Position() - top, up) - kHalfHeight;
+  }
+};
+
+TEST_F(CharacterLandingTest, AfterALandingTheCapsuleRestsOnTheGround) {
+  struct Case {
+    const char* name;
+    Ground ground;
+    Start start;
+    bool characterFirst = false;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a drop of 1 m onto a still floor",          Ground::Still,   Start::Drop},
+      {"a jump on the spot",                        Ground::Still,   Start::Jump},
+      {"a jump on a platform moving sideways",      Ground::Shuttle, Start::Jump},
+      {"the same, moved after the character",       Ground::Shuttle, Start::Jump, true},
+      {"a jump on a platform moving up and down",   Ground::Lift,    Start::Jump},
+      {"the same, moved after the character",       Ground::Lift,    Start::Jump, true},
+      {"a jump on a belt",                          Ground::Belt,    Start::Jump},
+      {"a fall onto a wall under a zone's gravity", Ground::Still,   Start::GravityZone},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.emplace(Engine::RuntimeOptions{.frameDelta = kStep, .fixedDelta = kStep});
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Camera>();
+    // Made first, an object takes its physics step first: the ground moves before the
+    // character's step or after it.
+    GameObject* ground = c.characterFirst ? nullptr : MakeGround(c.ground);
+    Hero hero = MakeHero("Hero", {0, 0, 0});
+    if (c.characterFirst) ground = MakeGround(c.ground);
+    ASSERT_TRUE(StepUntil([&] { return hero.movement->IsGrounded(); }, 100));
+    Steps(10);
+    int landings = 0;
+    hero.checker->OnLandingToGround().Add([&] { ++landings; });
+
+    GameObject* landingSurface = ground;
+    Vector3 top{0, 0.5f, 0};  // a point of the landing surface's top, in its unit block
+    if (c.start == Start::Drop) hero.body->SetPosition(hero.body->Position() + Vector3{0, 1, 0});
+    if (c.start == Start::Jump) stick->Press("jump");
+    if (c.start == Start::GravityZone) {
+      landingSurface = TurnGravityToTheWall();
+      top = {0.5f, 0, 0};
+    }
+    ASSERT_TRUE(StepUntil([&] { return landings == 1; }, 250));
+    Steps(5);
+    float worst = 0;
+    for (int i = 0; i < 20; ++i) {
+      Steps(1);
+      const float gap = Gap(hero, landingSurface->GetTransform()->TransformPoint(top));
+      if (std::fabs(gap) > std::fabs(worst)) worst = gap;
+    }
+    EXPECT_NEAR(worst, 0, 0.02f) << "m from the capsule's bottom to the ground, the worst of 20 steps";
+    EXPECT_TRUE(hero.movement->IsGrounded());
+    EXPECT_EQ(landings, 1) << "it came down once and stayed";
+  }
+}
+
+}  // namespace
+}  // namespace SurfaceTesting

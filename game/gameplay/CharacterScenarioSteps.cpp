@@ -9,7 +9,13 @@
 //                                move stick, as a player would, until it is there (across its
 //                                gravity); the step returns at once, so jumps and waits follow
 //   steer NAME stop              lets go of the stick
-// and the condition `steering NAME`: the stick still walks it towards its point.
+// and the conditions
+//   steering NAME                the stick still walks it towards its point
+//   resting NAME [within T]      the bottom of its capsule is within T (0.02 unless given) of
+//                                the ground under it along its gravity: it stands on the
+//                                floor, not over it
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/automation/ScenarioNumber.h"
@@ -17,9 +23,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
+#include "game/gameplay/CharacterGravity.h"
 #include "game/gameplay/ScriptedSteering.h"
 
 namespace Game::Scripts::Character {
@@ -100,11 +109,43 @@ bool SteeringCondition(ScenarioRunner&, const Words& args, std::string& seen) {
   return steered;
 }
 
+bool RestingCondition(ScenarioRunner&, const Words& args, std::string& seen) {
+  float tolerance = 0.02f;
+  if ((args.size() != 1 && args.size() != 3) ||
+      (args.size() == 3 && (args[1] != "within" || !ScenarioNumber::Plain(args[2], tolerance)))) {
+    seen = ScenarioRunner::Expected("resting NAME [within T]");
+    return false;
+  }
+  Engine::GameObject* object = Engine::GameObject::Find(args[0]);
+  const auto* capsule = object ? object->GetComponent<Engine::CapsuleCollider>() : nullptr;
+  const auto* gravity = object ? object->GetComponent<CharacterGravity>() : nullptr;
+  if (!capsule || !gravity) {
+    seen = object ? "'" + args[0] + "' has no capsule or no gravity" : "no object '" + args[0] + "'";
+    return false;
+  }
+  float radius = 0, halfSegment = 0;
+  Engine::CapsuleCollider::ScaledDimensions(capsule->Radius(), capsule->Height(), capsule->Direction(),
+                                            capsule->GetTransform()->LossyScale(), radius, halfSegment);
+  // From the capsule's middle, which the ray leaves without hitting the capsule itself.
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::Raycast(capsule->WorldCenter(), gravity->GetGravityVector(), hit, Engine::Physics::kInfinity,
+                                Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Ignore)) {
+    seen = "there is no ground under '" + args[0] + "'";
+    return false;
+  }
+  const float gap = hit.distance - halfSegment - radius;
+  char text[96];
+  std::snprintf(text, sizeof text, "the bottom of its capsule is %.3f m above the ground", gap);
+  seen = "'" + args[0] + "': " + text;
+  return std::fabs(gap) <= tolerance;
+}
+
 const bool registered = [] {
   ScenarioRunner::AddStep("camera", CameraStep);
   ScenarioRunner::AddStep("place", PlaceStep);
   ScenarioRunner::AddStep("steer", SteerStep);
   ScenarioRunner::AddCondition("steering", SteeringCondition);
+  ScenarioRunner::AddCondition("resting", RestingCondition);
   return true;
 }();
 

@@ -119,7 +119,8 @@ TEST_F(SimpleTrampolineTest, ABodyDestroyedDuringTheReinforcementIsSkipped) {
 
 TEST_F(SimpleTrampolineTest, ACharacterLandingFromAJumpIsLaunchedOnlyByAPadThatIsNoGroundToIt) {
   // Landing on ground the character rides it: its controller holds it to the ground and
-  // overwrites every re-application, so pads lie on a layer its ground check leaves out.
+  // overwrites every re-application, so pads lie on a layer its ground check leaves out. The
+  // pad still writes its bounce into the held body's velocity, so the launch is told by height.
   struct Case {
     const char* name;
     int padLayer;
@@ -146,13 +147,13 @@ TEST_F(SimpleTrampolineTest, ACharacterLandingFromAJumpIsLaunchedOnlyByAPadThatI
     stick->stick = {1, 0};  // across onto the pad
     Steps(20);
     stick->stick = {0, 0};
-    float topSpeed = 0;
+    float height = 0;  // of the feet over the pad after the landing
     for (int i = 0; i < 120; ++i) {
       Steps(1);
-      if (landings > 0) topSpeed = std::max(topSpeed, hero.body->Velocity().y);
+      if (landings > 0) height = std::max(height, hero.body->Position().y - kHalfHeight);
     }
     EXPECT_GT(hero.body->Position().x, -0.5f) << "it came down over the pad";
-    EXPECT_EQ(topSpeed > 13, c.launched) << topSpeed;
+    EXPECT_EQ(height > 6, c.launched) << height;
     Engine::Object::DestroyImmediate(hero.object);
     Engine::Object::DestroyImmediate(pad->GetGameObject());
     Engine::Object::DestroyImmediate(floor);
