@@ -39,8 +39,8 @@ class ConveyorPlatform : public Engine::Behaviour, public Engine::ICollisionList
   unsigned Callbacks() const override { return Engine::kNoCallbacks; }
 
  private:
-  // A character's foot sensor over the top: the character stands there, its capsule a little
-  // above the belt (the sensor reaches below it and heard the landing first).
+  // A character's foot sensor over the top: the character stands there (the sensor reaches
+  // below its capsule and hears a landing before the capsule touches).
   bool StandsOnTop(const Engine::Collider* footSensor) const;
   // Once per body and physics step, whether its capsule or its foot sensor told of it.
   void CarryOnce(Engine::Rigidbody* body);

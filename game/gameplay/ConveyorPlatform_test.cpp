@@ -98,8 +98,8 @@ TEST_F(ConveyorPlatformTest, ASolidBeltLeavesABodyAtItsSideAloneWhileAVolumeMove
   }
 }
 
-// A landing is heard by the character's foot sensor, which reaches below its capsule, and the
-// character then stands where it was heard, its capsule a little over the belt's top.
+// A landing is heard by the character's foot sensor, which reaches below its capsule, before
+// the capsule settles on the belt's top.
 TEST_F(ConveyorPlatformTest, CarriesTheCharacterOnceItsJumpHasLandedOnTheBelt) {
   Belt();
   Hero hero = MakeHero("Hero", {0, 0, -4});
