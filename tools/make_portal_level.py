@@ -177,7 +177,8 @@ def climb(side, jump_after):
         for top in pad_tops:
             lines += scene_level.hop(aside(top), jump_after) + scene_level.reached(checkpoint)
             checkpoint += 1
-        lines += scene_level.hop(aside(landing), jump_after)
+        # Onto the landing short of its ring: a hop's low arc from a pad would fly into the portal.
+        lines += scene_level.hop(aside(landing, -1.1 if island + 1 < len(ISLANDS) else 0.0), jump_after)
         if island + 1 < len(ISLANDS):
             # Through the ring: the portal takes the climber on before the walk ends.
             ahead = aside(landing, 1.2)
