@@ -8,8 +8,8 @@
 // "CompleteLevel": false, "CheckpointCount": 12}, ...]}, a level named by its scene's name.
 // A row naming a scene this build lacks (or a scene's second row) is kept as it is and
 // written back after the others.
-// A text that cannot be read is logged with the key, copied aside (UnreadableSave) and left
-// in place until the first save; the records start empty for the run.
+// A text that cannot be read is logged with the key and moved aside (UnreadableSave): the copy
+// and the removal reach the disk in the store's next write together; the records start empty.
 #include <deque>
 #include <vector>
 
